@@ -1,0 +1,9 @@
+# The warnings of the project's own targets; every one is an error.
+set(KORVANE_WARNINGS
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wnon-virtual-dtor -Wold-style-cast
+    -Wcast-align -Wunused -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion
+    -Wformat=2 -Wimplicit-fallthrough -Werror)
+
+function(korvane_warnings target)
+  target_compile_options(${target} PRIVATE ${KORVANE_WARNINGS})
+endfunction()

@@ -1,0 +1,111 @@
+// The stream object: binding, opening and the buffer behind every read.
+#include <korvane>
+
+#include <cstring>
+
+#include "platform/platform.h"
+#include "streams/chars.h"
+
+namespace {
+
+// The block read from the handle at a time: large enough that refills are rare, small enough
+// that memory does not depend on the input.
+constexpr std::size_t kBlockSize = std::size_t{1} << 17;
+
+}  // namespace
+
+InStream inputFile;
+InStream outputFile;
+InStream answerFile;
+
+InStream::InStream() = default;
+
+InStream::~InStream() = default;
+
+void InStream::init(const std::string& fileName, StreamMode streamMode) {
+  opened = false;
+  standardHandle = false;
+  boundToHandle_ = false;
+  name = fileName;
+  mode = streamMode;
+  reset();
+}
+
+void InStream::init(std::FILE* handle, StreamMode streamMode) {
+  opened = false;
+  boundToHandle_ = true;
+  name = "untitled";
+  if (handle == stdin) {
+    name = "stdin";
+    standardHandle = true;
+  } else if (handle == stdout) {
+    name = "stdout";
+    standardHandle = true;
+  } else if (handle == stderr) {
+    name = "stderr";
+    standardHandle = true;
+  }
+  file = handle;
+  mode = streamMode;
+  reset();
+}
+
+void InStream::reset() {
+  if (opened) {
+    if (standardHandle) quit(_fail, "Can't reset standard handle");
+    close();
+  }
+  if (!boundToHandle_) {
+    file = std::fopen(name.c_str(), "rb");
+    if (file == nullptr && mode == _output) quit(_pe, "File not found: \"" + name + "\"");
+  }
+  opened = true;
+  if (file != nullptr) korvane::detail::setBinaryMode(file);
+  resetBuffer();
+}
+
+void InStream::close() {
+  if (!opened) return;
+  if (file != nullptr) std::fclose(file);
+  file = nullptr;
+  opened = false;
+  resetBuffer();
+}
+
+void InStream::resetBuffer() {
+  if (file == nullptr) {
+    buffer_ = std::vector<char>();
+  } else {
+    buffer_.resize(kReserve + kBlockSize);
+  }
+  cur_ = end_ = buffer_.data() + (buffer_.empty() ? 0 : kReserve);
+  exhausted_ = file == nullptr;
+}
+
+int InStream::refill() {
+  if (exhausted_) return korvane::detail::kEndOfFile;
+  char* const block = buffer_.data() + kReserve;
+  const std::size_t wanted = buffer_.size() - kReserve;
+  const std::size_t got = std::fread(block, 1, wanted, file);
+  // fread returns short only at the end or on an error: either way nothing more will come.
+  exhausted_ = got < wanted;
+  cur_ = block;
+  end_ = block + got;
+  if (got == 0) return korvane::detail::kEndOfFile;
+  return static_cast<signed char>(*cur_++);
+}
+
+void InStream::growReserve() {
+  // More bytes given back than the reserve holds: move what is unread further in.
+  const std::size_t unread = static_cast<std::size_t>(end_ - cur_);
+  std::vector<char> larger(buffer_.size() + kReserve);
+  std::memcpy(larger.data() + kReserve, cur_, unread);
+  buffer_.swap(larger);
+  cur_ = buffer_.data() + kReserve;
+  end_ = cur_ + unread;
+}
+
+void registerValidation() {
+  inputFile.init(stdin, _input);
+  inputFile.strict = true;
+}

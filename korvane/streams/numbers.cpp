@@ -1,0 +1,157 @@
+// Number conversions and the plain number readers.
+#include <korvane>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+#include "streams/chars.h"
+#include "streams/messages.h"
+
+namespace messages = korvane::detail::messages;
+using korvane::detail::isBlank;
+using korvane::detail::isDigit;
+
+namespace {
+
+constexpr std::string_view kLeastInt64 = "-9223372036854775808";
+constexpr std::size_t kMaxIntegerLength = 20;
+constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
+
+std::string renderDecimal(long long value) {
+  char text[24];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+// Whether a decimal text that from_chars found out of range overflows (its first nonzero digit
+// stands at a power of ten of 0 or more) rather than underflows.
+bool overflows(std::string_view text) {
+  long long integerDigits = 0;
+  long long firstNonzero = -1;  // index among the mantissa's digits
+  long long digits = 0;
+  bool afterPoint = false;
+  std::size_t i = 0;
+  for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+    if (text[i] == '.') {
+      afterPoint = true;
+      continue;
+    }
+    if (!afterPoint) ++integerDigits;
+    if (text[i] != '0' && firstNonzero < 0) firstNonzero = digits;
+    ++digits;
+  }
+  long long exponent = 0;
+  bool negativeExponent = false;
+  if (i < text.size()) {
+    ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativeExponent = text[i++] == '-';
+    for (; i < text.size() && exponent < 1000000000; ++i) exponent = exponent * 10 + (text[i] - '0');
+  }
+  const long long power = integerDigits - 1 - firstNonzero;
+  return power + (negativeExponent ? -exponent : exponent) >= 0;
+}
+
+}  // namespace
+
+void InStream::failExpected(const char* prefix, std::string_view text) {
+  std::string message = prefix;
+  message += '"';
+  message += text;
+  message += "\" found";
+  quit(_pe, message);
+}
+
+long long stringToLongLong(InStream& in, std::string_view text) {
+  if (text == kLeastInt64) return std::numeric_limits<long long>::min();
+  const std::size_t length = text.size();
+  if (length == 0) return 0;
+  if (length > kMaxIntegerLength) in.failExpected(messages::kExpectedInteger, text);
+
+  const bool negative = length >= 2 && text[0] == '-';
+  std::uint64_t accumulator = 0;  // wraps modulo 2^64 on purpose: the checks below rely on it
+  int leadingZeros = 0;
+  bool onlyZerosSoFar = true;
+  for (std::size_t i = negative ? 1 : 0; i < length; ++i) {
+    const char c = text[i];
+    if (c == '0' && onlyZerosSoFar) {
+      ++leadingZeros;
+    } else if (!isDigit(c)) {
+      in.failExpected(messages::kExpectedInteger, text);
+    } else {
+      onlyZerosSoFar = false;
+    }
+    accumulator = accumulator * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (accumulator & kTopBit) in.failExpected(messages::kExpectedInteger, text);
+  if (leadingZeros > 0 && (accumulator != 0 || negative || leadingZeros > 1)) {
+    in.failExpected(messages::kExpectedInteger, text);
+  }
+
+  const auto magnitude = static_cast<long long>(accumulator);
+  const long long value = negative ? -magnitude : magnitude;
+  // Below 19 characters nothing can have wrapped; above, the text must render back unchanged.
+  if (length >= 19 && renderDecimal(value) != text) in.failExpected(messages::kExpectedInt64, text);
+  return value;
+}
+
+int stringToInt(InStream& in, std::string_view text) {
+  const long long value = stringToLongLong(in, text);
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    in.failExpected(messages::kExpectedInt32, text);
+  }
+  return static_cast<int>(value);
+}
+
+// Accepts what the C library's "%lf" reads to the last character: an optional sign, decimal
+// digits with an optional point and exponent, or inf, infinity and nan (any letter case). The
+// value is the correctly rounded one, as the C library gives it; a magnitude beyond the double
+// range gives an infinity, one below it zero.
+double stringToDouble(InStream& in, std::string_view text) {
+  std::string_view body = text;
+  bool negative = false;
+  if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
+    negative = body[0] == '-';
+    body.remove_prefix(1);
+  }
+  if (body.empty() || body[0] == '+' || body[0] == '-') {
+    in.failExpected(messages::kExpectedDouble, text);
+  }
+  for (const char c : body) {
+    if (isBlank(c)) in.failExpected(messages::kExpectedDouble, text);
+  }
+  double value = 0;
+  const auto [end, error] =
+      std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
+  if (end != body.data() + body.size() || error == std::errc::invalid_argument) {
+    in.failExpected(messages::kExpectedDouble, text);
+  }
+  if (error == std::errc::result_out_of_range) {
+    value = overflows(body) ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return negative ? -value : value;
+}
+
+long long InStream::readLong() {
+  if (!strict && seekEof()) quit(_pe, messages::kInt64AtEnd);
+  readTokenInto(token_);
+  return stringToLongLong(*this, token_);
+}
+
+int InStream::readInt() {
+  if (!strict && seekEof()) quit(_pe, messages::kInt32AtEnd);
+  readTokenInto(token_);
+  return stringToInt(*this, token_);
+}
+
+int InStream::readInteger() { return readInt(); }
+
+double InStream::readDouble() {
+  if (!strict && seekEof()) quit(_pe, messages::kDoubleAtEnd);
+  readTokenInto(token_);
+  return stringToDouble(*this, token_);
+}
+
+double InStream::readReal() { return readDouble(); }

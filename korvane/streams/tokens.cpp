@@ -1,0 +1,80 @@
+// Tokens, lines and exact characters.
+#include <korvane>
+
+#include "streams/chars.h"
+#include "streams/messages.h"
+
+namespace messages = korvane::detail::messages;
+using korvane::detail::endsLine;
+using korvane::detail::endsToken;
+using korvane::detail::kDosEnd;
+using korvane::detail::kEndOfFile;
+
+void InStream::readTokenInto(std::string& token) {
+  token.clear();
+  if (!strict) skipBlanks();
+  int c = get();
+  if (c == kEndOfFile || c == kDosEnd) quit(_pe, messages::kTokenAtEnd);
+  if (endsToken(c)) quit(_pe, messages::kTokenAtBlank);
+  do {
+    token.push_back(static_cast<char>(c));
+    c = get();
+  } while (!endsToken(c));
+  unget(c);
+}
+
+std::string InStream::readToken() {
+  std::string token;
+  readTokenInto(token);
+  return token;
+}
+
+std::string InStream::readWord() { return readToken(); }
+
+std::string InStream::readLine() {
+  if (file == nullptr) quit(_pe, messages::kExpectedLine);
+  std::string line;
+  int c = get();
+  while (!endsLine(c)) {
+    line.push_back(static_cast<char>(c));
+    c = get();
+  }
+  unget(c);
+  if (strict) {
+    readEoln();
+  } else {
+    eoln();
+  }
+  return line;
+}
+
+std::string InStream::readString() { return readLine(); }
+
+void InStream::nextLine() { readLine(); }
+
+char InStream::readChar(char c) {
+  const int got = get();
+  if (got == static_cast<signed char>(c)) return c;
+  std::string message = "Unexpected character ";
+  if (got == '\n' || got == '\r') {
+    message += "#" + std::to_string(got);
+  } else {
+    message += '\'';
+    message += static_cast<char>(got);
+    message += '\'';
+  }
+  message += ", but '";
+  message += c;
+  message += "' expected";
+  quit(_pe, message);
+}
+
+char InStream::readSpace() { return readChar(' '); }
+
+void InStream::readEoln() {
+  if (!eoln()) quit(_pe, messages::kExpectedEoln);
+}
+
+void InStream::readEof() {
+  if (!eof()) quit(_pe, messages::kExpectedEof);
+}

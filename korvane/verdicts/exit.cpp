@@ -1,0 +1,9 @@
+#include "verdicts/exit.h"
+
+#include <cstdlib>
+
+namespace korvane::detail {
+
+void exitProcess(int code) { std::exit(code); }
+
+}  // namespace korvane::detail

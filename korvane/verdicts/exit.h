@@ -1,0 +1,14 @@
+// The one final exit of the process.
+#ifndef KORVANE_VERDICTS_EXIT_H_
+#define KORVANE_VERDICTS_EXIT_H_
+
+namespace korvane::detail {
+
+// Ends the process with the exit code. Every ending of the library finishes here, so a test or
+// fuzz build can replace this one definition (it lives alone in its object file) to observe an
+// ending in-process; the delivered programs never do.
+[[noreturn]] void exitProcess(int code);
+
+}  // namespace korvane::detail
+
+#endif  // KORVANE_VERDICTS_EXIT_H_

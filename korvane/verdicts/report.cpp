@@ -1,0 +1,50 @@
+#include "verdicts/report.h"
+
+#include <cstdio>
+
+namespace korvane::detail {
+namespace {
+
+constexpr char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
+
+void writeXml(std::FILE* file, Outcome result, const std::string& message) {
+  std::fputs(kXmlDeclaration, file);
+  if (result >= 5) {
+    std::fprintf(file, "<result outcome = \"%s\" pctype = \"%d\">", outcomeNames[5].c_str(),
+                 result - 5);
+  } else {
+    std::fprintf(file, "<result outcome = \"%s\">", outcomeNames[result].c_str());
+  }
+  writeXmlEscaped(file, message);
+  // A text-mode file: the platform's line end.
+  std::fputs("</result>\n", file);
+}
+
+}  // namespace
+
+bool writeReport(Outcome result, const std::string& message) {
+  std::FILE* file = std::fopen(resultFileName.c_str(), "w");
+  if (file == nullptr) return false;
+  if (appesMode) {
+    writeXml(file, result, message);
+  } else {
+    std::fwrite(message.data(), 1, message.size(), file);
+  }
+  return std::fclose(file) == 0;
+}
+
+}  // namespace korvane::detail
+
+void writeXmlEscaped(std::FILE* file, const std::string& message) {
+  for (const char c : message) {
+    switch (c) {
+      case '&': std::fputs("&amp;", file); break;
+      case '<': std::fputs("&lt;", file); break;
+      case '>': std::fputs("&gt;", file); break;
+      case '"': std::fputs("&quot;", file); break;
+      default:
+        const auto byte = static_cast<unsigned char>(c);
+        std::fputc(byte < 32 ? '.' : byte, file);
+    }
+  }
+}
