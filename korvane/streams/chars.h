@@ -15,9 +15,7 @@ constexpr bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c =
 constexpr bool endsToken(int c) { return isBlank(c) || c == kEndOfFile; }
 
 // What ends a line: line feed, carriage return, byte 26 or the end of file.
-constexpr bool endsLine(int c) {
-  return c == '\n' || c == '\r' || c == kDosEnd || c == kEndOfFile;
-}
+constexpr bool endsLine(int c) { return c == '\n' || c == '\r' || c == kDosEnd || c == kEndOfFile; }
 
 constexpr bool isDigit(int c) { return c >= '0' && c <= '9'; }
 

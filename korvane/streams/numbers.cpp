@@ -48,7 +48,8 @@ bool overflows(std::string_view text) {
   if (i < text.size()) {
     ++i;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativeExponent = text[i++] == '-';
-    for (; i < text.size() && exponent < 1000000000; ++i) exponent = exponent * 10 + (text[i] - '0');
+    for (; i < text.size() && exponent < 1000000000; ++i)
+      exponent = exponent * 10 + (text[i] - '0');
   }
   const long long power = integerDigits - 1 - firstNonzero;
   return power + (negativeExponent ? -exponent : exponent) >= 0;

@@ -12,8 +12,8 @@ template <typename Value>
   if (name.empty()) {
     message += " " + toString(value) + " violates the range [";
   } else {
-    message += " parameter [name=" + name + "] equals to " + toString(value) +
-               ", violates the range [";
+    message +=
+        " parameter [name=" + name + "] equals to " + toString(value) + ", violates the range [";
   }
   message += toString(min) + ", " + toString(max) + "]";
   in.quit(_pe, message);

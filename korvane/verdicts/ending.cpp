@@ -19,11 +19,8 @@ struct VerdictWord {
 
 // The console words of the outcomes 0 to 4.
 constexpr VerdictWord kVerdictWords[] = {
-    {"ok ", 0x0A},
-    {"wrong answer ", 0x0C},
-    {"wrong output format ", 0x0C},
-    {"FAIL ", 0x0C},
-    {"wrong output format ", 0x0B},
+    {"ok ", 0x0A},   {"wrong answer ", 0x0C},        {"wrong output format ", 0x0C},
+    {"FAIL ", 0x0C}, {"wrong output format ", 0x0B},
 };
 constexpr std::uint16_t kPartiallyCorrectAttribute = 0x0E;
 

@@ -38,10 +38,18 @@ bool writeReport(Outcome result, const std::string& message) {
 void writeXmlEscaped(std::FILE* file, const std::string& message) {
   for (const char c : message) {
     switch (c) {
-      case '&': std::fputs("&amp;", file); break;
-      case '<': std::fputs("&lt;", file); break;
-      case '>': std::fputs("&gt;", file); break;
-      case '"': std::fputs("&quot;", file); break;
+      case '&':
+        std::fputs("&amp;", file);
+        break;
+      case '<':
+        std::fputs("&lt;", file);
+        break;
+      case '>':
+        std::fputs("&gt;", file);
+        break;
+      case '"':
+        std::fputs("&quot;", file);
+        break;
       default:
         const auto byte = static_cast<unsigned char>(c);
         std::fputc(byte < 32 ? '.' : byte, file);

@@ -1,0 +1,150 @@
+// Runs reader operations named on the command line against one stream and prints each result on
+// a line of its own, so that a case table can check values, positions and endings byte for byte.
+//
+//   stream_probe <setup> <operation>...
+//
+// Setups bind the stream under test:
+//   strict        registerValidation(): inputFile on standard input, strict
+//   lenient       inputFile on standard input, lenient (failures end as _fail naming "stdin")
+//   output        outputFile on standard input, lenient (failures keep their outcome)
+//   missing:<role> a stream of that role (input, output, answer) on a file that does not exist
+//   unbound       answerFile, never opened
+// Operations (characters given as decimal codes, so that any byte can be named):
+//   cur next read skip blanks eof seekeof eoln seekeoln token word line nextline space readeoln
+//   readeof int long double rest
+//   unread=<code> char=<code> int=<min>,<max>[,<name>] long=... double=...
+//   reset fields quit=<outcome>,<message> (on the stream) globalquit=<outcome>,<message>
+#include <korvane>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+InStream* stream = nullptr;
+
+void print(const char* operation, const std::string& value) {
+  std::printf("%s=", operation);
+  std::fwrite(value.data(), 1, value.size(), stdout);
+  std::printf("\n");
+}
+
+void print(const char* operation, long long value) { std::printf("%s=%lld\n", operation, value); }
+
+void setUp(const std::string& setup) {
+  if (setup == "strict") {
+    registerValidation();
+    stream = &inputFile;
+  } else if (setup == "lenient") {
+    inputFile.init(stdin, _input);
+    stream = &inputFile;
+  } else if (setup == "output") {
+    outputFile.init(stdin, _output);
+    stream = &outputFile;
+  } else if (setup.rfind("missing:", 0) == 0) {
+    const std::string role = setup.substr(8);
+    stream = role == "output" ? &outputFile : role == "answer" ? &answerFile : &inputFile;
+    const StreamMode mode = role == "output" ? _output : role == "answer" ? _answer : _input;
+    stream->init("no-such-file.txt", mode);
+  } else if (setup == "unbound") {
+    stream = &answerFile;
+  } else {
+    std::fprintf(stderr, "unknown setup %s\n", setup.c_str());
+    std::exit(100);
+  }
+}
+
+// "min,max[,name]" of a range read.
+template <typename Value>
+void parseRange(const std::string& text, Value (*convert)(const char*), Value& min, Value& max,
+                std::string& name) {
+  const std::size_t first = text.find(',');
+  const std::size_t second = text.find(',', first + 1);
+  min = convert(text.substr(0, first).c_str());
+  max = convert(text.substr(first + 1, second - first - 1).c_str());
+  name = second == std::string::npos ? "" : text.substr(second + 1);
+}
+
+long long toLong(const char* text) { return std::strtoll(text, nullptr, 10); }
+double toDouble(const char* text) { return std::strtod(text, nullptr); }
+
+void run(const std::string& operation) {
+  const std::size_t equals = operation.find('=');
+  const std::string op = operation.substr(0, equals);
+  const std::string arg = equals == std::string::npos ? "" : operation.substr(equals + 1);
+  InStream& s = *stream;
+  if (op == "cur") return print("cur", s.curChar());
+  if (op == "next") return print("next", s.nextChar());
+  if (op == "read") return print("read", s.readChar());
+  if (op == "skip") return s.skipChar();
+  if (op == "unread") return s.unreadChar(static_cast<char>(std::atoi(arg.c_str())));
+  if (op == "blanks") return s.skipBlanks();
+  if (op == "eof") return print("eof", s.eof());
+  if (op == "seekeof") return print("seekeof", s.seekEof());
+  if (op == "eoln") return print("eoln", s.eoln());
+  if (op == "seekeoln") return print("seekeoln", s.seekEoln());
+  if (op == "token") return print("token", s.readToken());
+  if (op == "word") return print("word", s.readWord());
+  if (op == "line") return print("line", s.readLine());
+  if (op == "nextline") return s.nextLine();
+  if (op == "char") return print("char", s.readChar(static_cast<char>(std::atoi(arg.c_str()))));
+  if (op == "space") return print("space", s.readSpace());
+  if (op == "readeoln") return s.readEoln();
+  if (op == "readeof") return s.readEof();
+  if (op == "reset") return s.reset();
+  if (op == "fields") {
+    std::printf("fields=%s,%d,%d,%d,%d,%d\n", s.name.c_str(), s.mode, s.opened, s.standardHandle,
+                s.strict, s.file != nullptr);
+    return;
+  }
+  if (op == "rest") {
+    std::string codes;
+    for (int c = s.nextChar(); c != -1; c = s.nextChar()) codes += std::to_string(c) + ",";
+    return print("rest", codes);
+  }
+  if (op == "int" || op == "long") {
+    if (arg.empty()) return print(op.c_str(), op == "int" ? s.readInt() : s.readLong());
+    long long min, max;
+    std::string name;
+    parseRange(arg, toLong, min, max, name);
+    if (op == "int") {
+      return print("int", s.readInt(static_cast<int>(min), static_cast<int>(max), name));
+    }
+    return print("long", s.readLong(min, max, name));
+  }
+  if (op == "double") {
+    double value;
+    if (arg.empty()) {
+      value = s.readDouble();
+    } else {
+      double min, max;
+      std::string name;
+      parseRange(arg, toDouble, min, max, name);
+      value = s.readDouble(min, max, name);
+    }
+    std::printf("double=%.17g\n", value);
+    return;
+  }
+  if (op == "quit" || op == "globalquit") {
+    const std::size_t comma = arg.find(',');
+    const auto outcome = static_cast<Outcome>(std::atoi(arg.substr(0, comma).c_str()));
+    if (op == "quit") s.quit(outcome, arg.substr(comma + 1));
+    quit(outcome, arg.substr(comma + 1));
+  }
+  std::fprintf(stderr, "unknown operation %s\n", operation.c_str());
+  std::exit(100);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: stream_probe <setup> <operation>...\n");
+    return 100;
+  }
+  setUp(argv[1]);
+  for (int i = 2; i < argc; ++i) run(argv[i]);
+  return 0;
+}
