@@ -6,7 +6,8 @@
 # The case file (written by korvane_case) sets ARG_COUNT and ARG_<i>, STDIN_TEXT or STDIN_FILE,
 # FILE_COUNT with FILE_NAME_<i> and FILE_TEXT_<i>, STDOUT_TEXT or STDOUT_FILE, EXIT (a number,
 # or "abnormal" for an abort), STDERR_REGEX, and EXPECT_COUNT with EXPECT_NAME_<i> and
-# EXPECT_TEXT_<i> (the text "<absent>" means the file must not exist). Texts use the escapes
+# EXPECT_TEXT_<i> (the text "<absent>" means the file must not exist), and PIPE_STDIN to feed
+# standard input through a pipe. Texts use the escapes
 # \r \n \t \\ and \xHH. TEXT_CRLF expects every line feed of standard output as CR LF, as a
 # program in text mode writes it on Windows; report files, also written in text mode, get the
 # same treatment.
@@ -61,10 +62,14 @@ if(ARG_COUNT GREATER 0)
     string(APPEND command " [==[${ARG_${i}}]==]")
   endforeach()
 endif()
+if(PIPE_STDIN)
+  set(feed "COMMAND [==[${CMAKE_COMMAND}]==] -E cat [==[${input}]==]")
+else()
+  set(feed "INPUT_FILE [==[${input}]==]")
+endif()
 cmake_language(EVAL CODE "
-  execute_process(COMMAND ${command}
+  execute_process(${feed} COMMAND ${command}
     WORKING_DIRECTORY [==[${WORK}]==]
-    INPUT_FILE [==[${input}]==]
     OUTPUT_FILE [==[${WORK}/.stdout]==]
     ERROR_FILE [==[${WORK}/.stderr]==]
     RESULT_VARIABLE result)")

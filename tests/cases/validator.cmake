@@ -65,3 +65,10 @@ korvane_case(validator-fail-zero-byte-in-token PROGRAM validator
 korvane_case(validator-fail-lone-zero-byte PROGRAM validator
              STDIN_FILE ${CMAKE_CURRENT_LIST_DIR}/data/lone-zero-byte.in
              STDOUT [[FAIL Expected integer, but "\x00" found (stdin)\n]] EXIT 3)
+
+# Standard input read through a pipe is judged exactly as a file is.
+korvane_case(validator-pipe-ok PROGRAM validator PIPE STDIN [[25 25 25 25\r\n]] STDOUT "")
+korvane_case(validator-pipe-lf-only PROGRAM validator PIPE STDIN [[25 25 25 25\n]]
+             STDOUT [[FAIL Expected EOLN (stdin)\n]] EXIT 3)
+korvane_case(validator-pipe-dos-end-mark PROGRAM validator PIPE STDIN [[0 0 0 100\r\n\x1a\r\n]]
+             STDOUT "")
