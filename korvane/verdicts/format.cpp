@@ -25,3 +25,27 @@ std::string format(const char* format, ...) {
   va_end(arguments);
   return text;
 }
+
+void setName(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  checkerName = korvane::detail::formatList(format, arguments);
+  va_end(arguments);
+}
+
+void ensuref(bool condition, const char* format, ...) {
+  if (condition) return;
+  va_list arguments;
+  va_start(arguments, format);
+  std::string message = korvane::detail::formatList(format, arguments);
+  va_end(arguments);
+  quit(_fail, message);
+}
+
+void failWith(const std::string& message) { quit(_fail, message); }
+
+void startTest(int test) {
+  // Whatever reopening gives, the program goes on: a failure shows as missing output.
+  std::FILE* const reopened = std::freopen(format("%d", test).c_str(), "w", stdout);
+  static_cast<void>(reopened);
+}

@@ -1,0 +1,53 @@
+// The help screen of a checker: banner, checker name, features and the command line.
+#include "checker/help_screen.h"
+
+#include <korvane>
+
+#include <cstdio>
+
+namespace {
+
+constexpr std::uint16_t kBannerAttribute = 11;  // bright cyan
+constexpr std::uint16_t kNormalAttribute = 7;
+
+// Printed through "%s" as data: row 5's "%d" is text.
+constexpr const char* kFeatures[] = {
+    "Renamed class random -> class random_t",
+    "Supported name parameter for read-and-validation methods, like readInt(1, 2, \"n\")",
+    "Fixed bug in readDouble()",
+    "Improved ensuref(), fixed nextLine to work in case of EOF, added startTest()",
+    "Supported \"partially correct\", example: quitf(_pc(13), \"result=%d\", result)",
+    "Added shuffle(begin, end), use it instead of random_shuffle(begin, end)",
+    "Added readLine(const string& ptrn), fixed the logic of readLine() in the validation mode",
+    "Package extended with samples of generators and validators",
+    "Written the documentation for classes and public methods in korvane",
+    "Implemented random routine to support generators, use registerGen() to switch it on",
+    "Implemented strict mode to validate tests, use registerValidation() to switch it on",
+    "Now gorvet and hesmid are return WA if answer is suffix or prefix of the output",
+    "Added InStream::readLong() and removed InStream::readLongint()",
+    "Now no footer added to each report by default (use directive FOOTER to switch on)",
+    "Now every checker has a name, use setName(const char* format, ...) to set it",
+    "Now it is compatible with TTS (by Kittens Computing)",
+    "Added 'ensure(condition, message = \"\")' feature, it works like assert()",
+    "Fixed compatibility with MS C++ 7.1",
+    "Added footer with exit code information",
+    "Added compatibility with EJUDGE (compile with EJUDGE directive)",
+};
+
+}  // namespace
+
+void korvane::detail::showHelpScreen() {
+  textColor(kBannerAttribute);
+  std::printf("KORVANE %s, ", KORVANE_VERSION);
+  std::printf("https://korvane.example/ ");
+  std::printf("by the korvane developers\n");
+  std::printf("Checker name: \"%s\"\n", checkerName.c_str());
+  textColor(kNormalAttribute);
+  std::printf("\n");
+  std::printf("Latest features: \n");
+  for (const char* feature : kFeatures) std::printf("*) %s\n", feature);
+  std::printf("\n");
+  std::printf("Program must be run with the following arguments: \n");
+  std::printf("    <input-file> <output-file> <answer-file> [<report-file> [<-appes>]]\n\n");
+  exitWithCode(0);
+}

@@ -1,0 +1,20 @@
+// The C library's random numbers, replaced for the whole program. This file holds nothing else:
+// a program takes its object from the static library only when it calls rand() or srand(), and
+// the definitions here then come before the C library's at link time.
+#include <korvane>
+
+#include <cstdlib>
+
+// The C library's declarations stay the ones in force, so each definition takes over their
+// exception specification (noexcept in glibc, none in the Windows runtime).
+extern "C" {
+
+void srand(unsigned) noexcept(noexcept(::srand(0u))) {
+  quitf(_fail,
+        "Don't use srand(), you should use 'registerGen(argc, argv);' to initialize generator "
+        "seed");
+}
+
+int rand() noexcept(noexcept(::rand())) { quitf(_fail, "Don't use rand(), use rnd.next()"); }
+
+}  // extern "C"
