@@ -30,7 +30,10 @@ bool writeReport(Outcome result, const std::string& message) {
   } else {
     std::fwrite(message.data(), 1, message.size(), file);
   }
-  return std::fclose(file) == 0;
+  // A write that failed is not always seen again by fclose (a large block goes out unbuffered,
+  // and its failure leaves nothing to flush), so the error indicator is asked first.
+  const bool written = std::ferror(file) == 0;
+  return std::fclose(file) == 0 && written;
 }
 
 }  // namespace korvane::detail
