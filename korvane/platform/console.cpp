@@ -5,7 +5,9 @@
 #include "platform/platform.h"
 
 #if defined(_WIN32)
+#ifndef NOMINMAX  // MinGW's C++ runtime defines it already
 #define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <fcntl.h>
 #include <io.h>

@@ -23,6 +23,9 @@ InStream::InStream() = default;
 InStream::~InStream() = default;
 
 void InStream::init(const std::string& fileName, StreamMode streamMode) {
+  // A file opened before is closed, not left open behind the new binding; a standard handle is
+  // not the stream's to close.
+  if (!standardHandle) close();
   opened = false;
   standardHandle = false;
   boundToHandle_ = false;
@@ -32,6 +35,7 @@ void InStream::init(const std::string& fileName, StreamMode streamMode) {
 }
 
 void InStream::init(std::FILE* handle, StreamMode streamMode) {
+  if (!standardHandle && file != handle) close();
   opened = false;
   boundToHandle_ = true;
   name = "untitled";
