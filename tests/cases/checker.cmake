@@ -70,6 +70,15 @@ if(TARGET example_checker)
   endforeach()
   checker(no-help-second "input.txt;--help" "" "${usage_hint}" 3)
 
+  find_program(KORVANE_SCRIPT script)
+  if(NOT CMAKE_CROSSCOMPILING AND KORVANE_SCRIPT)
+    add_test(NAME checker-help-terminal-colours
+             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:example_checker>
+                     -DSCRIPT=${KORVANE_SCRIPT} -DGOLDEN=${golden}/help_screen_example.txt
+                     -DWORK=${CMAKE_CURRENT_BINARY_DIR}/work/checker-help-terminal-colours
+                     -P ${CMAKE_CURRENT_LIST_DIR}/checker_help_terminal.cmake)
+  endif()
+
   # --- Usage failures: a wrong count with the hint, a wrong switch without it ---
   checker(no-arguments "" "" "${usage_hint}" 3)
   checker(one-argument "input.txt" "" "${usage_hint}" 3)
