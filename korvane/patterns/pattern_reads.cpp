@@ -1,0 +1,50 @@
+// Lines and tokens read against a pattern.
+#include <korvane>
+
+namespace {
+
+// kind: "Line" or "Token"; namedKind: what stands before "[name=" when a name is given.
+[[noreturn]] void failMismatch(InStream& in, const char* kind, const char* namedKind,
+                               const std::string& value, const std::string& ptrn,
+                               const std::string& name) {
+  std::string message;
+  if (name.empty()) {
+    message = std::string(kind) + " \"" + shortenForMessage(value) + "\" doesn't";
+  } else {
+    message = std::string(namedKind) + " [name=" + name + "] equals to \"" +
+              shortenForMessage(value) + "\", doesn't";
+  }
+  message += " correspond to pattern \"" + ptrn + "\"";
+  in.quit(_pe, message);
+}
+
+}  // namespace
+
+std::string shortenForMessage(const std::string& s) {
+  if (s.size() <= 64) return s;
+  return s.substr(0, 30) + "..." + s.substr(s.size() - 31);
+}
+
+std::string InStream::readLine(const std::string& ptrn, const std::string& valueName) {
+  const pattern form(ptrn);
+  std::string line = readLine();
+  if (!form.matches(line)) failMismatch(*this, "Line", "Line", line, ptrn, valueName);
+  return line;
+}
+
+std::string InStream::readString(const std::string& ptrn, const std::string& valueName) {
+  return readLine(ptrn, valueName);
+}
+
+std::string InStream::readToken(const std::string& ptrn, const std::string& valueName) {
+  const pattern form(ptrn);
+  std::string token = readToken();
+  if (!form.matches(token)) {
+    failMismatch(*this, "Token", "Token parameter", token, ptrn, valueName);
+  }
+  return token;
+}
+
+std::string InStream::readWord(const std::string& ptrn, const std::string& valueName) {
+  return readToken(ptrn, valueName);
+}
