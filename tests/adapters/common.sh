@@ -1,0 +1,51 @@
+# Shared by the adapter test scripts: the programs under test and a table runner.
+#
+#   <script> <source-dir> <outcome-checker> <percent-checker> <percent-validator>
+#
+# Table rows are fields separated by "|"; file contents and expected texts take printf %b escapes.
+export LC_ALL=C
+root=$1
+outcome_checker=$2
+percent_checker=$3
+percent_validator=$4
+adapters=$root/adapters
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+checker_path() {
+  case $1 in
+    outcome) echo "$outcome_checker" ;;
+    percent) echo "$percent_checker" ;;
+    *) echo "unknown checker $1" >&2 && exit 2 ;;
+  esac
+}
+
+# expect <case> <what> <expected> <actual>
+expect() {
+  if [[ $3 == "$4" ]]; then return 0; fi
+  printf 'FAILED %s: %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3" "$4"
+  failures=$((failures + 1))
+}
+
+# expect_match <case> <what> <extended-regex> <actual>
+expect_match() {
+  if [[ $4 =~ $3 ]]; then return 0; fi
+  printf 'FAILED %s: %s\n  expected to match: %s\n  actual: %q\n' "$1" "$2" "$3" "$4"
+  failures=$((failures + 1))
+}
+
+# The whole file, trailing line ends included.
+contents() {
+  local text=
+  [[ -f $1 ]] && IFS= read -r -d '' text <"$1"
+  printf '%s' "$text"
+}
+
+finish() {
+  if ((failures > 0)); then
+    echo "$failures failed"
+    exit 1
+  fi
+  echo "all rows passed"
+}

@@ -1,0 +1,77 @@
+# The ICPC / Kattis input validator adapter and the line-end conversion of the export: the percent
+# validator judges each exported test exactly as it judges the original.
+source "$(dirname "$0")/common.sh" "$@"
+
+validate() {  # validate <validator> <file>: sets status and verdict
+  bash "$adapters/icpc-input-validator.sh" "$1" <"$2" >"$work/verdict" 2>"$work/stderr"
+  status=$?
+  verdict=$(contents "$work/verdict"; echo .)
+  verdict=${verdict%.}
+}
+
+# A stand-in validator that keeps what it was given.
+cat >"$work/keep" <<KEEP
+#!/bin/sh
+cat >"$work/given"
+KEEP
+chmod +x "$work/keep"
+
+printf '%-32s %-6s %s\n' test exit "verdict through the adapter"
+# Valid tests: the ICPC form is valid, the CR LF original is not.
+for test in "$root"/problem/tests/*.in; do
+  name=valid-$(basename "$test" .in)
+  bash "$adapters/to-icpc-line-ends.sh" <"$test" >"$work/icpc.in"
+  expect "$name" "ICPC form has no CR" "" "$(tr -cd '\r' <"$work/icpc.in")"
+  validate "$percent_validator" "$work/icpc.in"
+  expect "$name" "exit code" 42 "$status"
+  expect "$name" "verdict" "" "$verdict"
+  printf '%-32s %-6s %s\n' "$name" "$status" "valid"
+  validate "$percent_validator" "$test"
+  expect "$name-crlf" "exit code" 43 "$status"
+  expect "$name-crlf" "verdict" $'FAIL Expected EOLN (stdin)\n' "$verdict"
+  printf '%-32s %-6s %s' "$name-kept-crlf" "$status" "$verdict"
+done
+
+# Invalid tests: the ICPC form gets the very verdict line of the original, and where the original
+# has no bare LF the validator is handed the original byte for byte.
+for test in "$root"/problem/invalid/*.in; do
+  name=invalid-$(basename "$test" .in)
+  bash "$adapters/to-icpc-line-ends.sh" <"$test" >"$work/icpc.in"
+  validate "$percent_validator" "$work/icpc.in"
+  expect "$name" "exit code" 43 "$status"
+  expect "$name" "verdict" "$(contents "${test%.in}.verdict"; echo .)" "$verdict."
+  expect "$name" "standard error" "" "$(contents "$work/stderr")"
+  if [[ -z $(perl -0777 -ne 'print "bare" if /(?<!\r)\n/' "$test") ]]; then
+    bash "$adapters/icpc-input-validator.sh" "$work/keep" <"$work/icpc.in" >/dev/null 2>&1
+    expect "$name" "bytes given to the validator" "$(od -An -c "$test")" "$(od -An -c "$work/given")"
+  fi
+  printf '%-32s %-6s %s' "$name" "$status" "$verdict"
+done
+
+# The bare-LF test keeps a wrong line end: CR LF in the ICPC form.
+bash "$adapters/to-icpc-line-ends.sh" <"$root/problem/invalid/01-lf-line-end.in" >"$work/icpc.in"
+expect lf-line-end "ICPC form" "$(printf '25 25 25 25\r\n' | od -An -c)" "$(od -An -c "$work/icpc.in")"
+
+# Validators that end in other ways are judge errors.
+fake() {  # fake <name> <shell body>
+  printf '#!/bin/sh\n%s\n' "$2" >"$work/$1"
+  chmod +x "$work/$1"
+}
+fake crash 'kill -ABRT $$'
+fake killed 'kill -KILL $$'
+fake silent-fail 'exit 3'
+fake two-lines 'printf "FAIL a\nFAIL b\n"; exit 3'
+fake talks-when-valid 'echo fine; exit 0'
+fake wrong-code 'exit 1'
+fake exit-42 'exit 42'
+printf '1 2 3 94\n' >"$work/valid.in"
+for name in crash killed silent-fail two-lines talks-when-valid wrong-code exit-42 missing; do
+  validate "$work/$name" "$work/valid.in"
+  expect "validator-$name" "exit code" 1 "$status"
+  expect "validator-$name" "standard output" "" "$verdict"
+  expect_match "validator-$name" "standard error" "ended with exit status" "$(contents "$work/stderr")"
+  printf '%-32s %-6s %s\n' "validator-$name" "$status" "$(head -n1 "$work/stderr")"
+done
+bash "$adapters/icpc-input-validator.sh" </dev/null 2>/dev/null
+expect usage "exit code" 64 $?
+finish
