@@ -14,6 +14,8 @@ set(CMAKE_RC_COMPILER ${KORVANE_MINGW_PREFIX}-windres)
 
 # Everything linked in, the C and C++ runtimes included: each .exe runs with nothing beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Release programs without the symbols and debug sections of the static runtimes.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 
 # Libraries and headers come from the MinGW sysroot only; programs run on the build machine.
 set(CMAKE_FIND_ROOT_PATH /usr/${KORVANE_MINGW_PREFIX})
