@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Runs a korvane checker and reads back its verdict, for the adapters of other judging systems.
 # Sourced by the adapter scripts, never run on its own.
 #
@@ -57,7 +58,7 @@ korvane_read_report() {
   IFS= read -r -d '' text <"$report"
   local head='<\?xml version="1\.0" encoding="windows-1251"\?><result outcome = "'
   local tail=$'([^<]*)</result>\n$'
-  local outcome points= message expected
+  local outcome points="" message expected
   if [[ $text =~ ^${head}(accepted|wrong-answer|presentation-error|fail)\"\>$tail ]]; then
     outcome=${BASH_REMATCH[1]}
     message=${BASH_REMATCH[2]}

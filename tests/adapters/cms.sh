@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The CMS checker adapter: every ending of a korvane checker as a score and a message.
 source "$(dirname "$0")/common.sh" "$@"
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the adapter test scripts: the programs under test and a table runner.
 #
 #   <script> <source-dir> <outcome-checker> <percent-checker> <percent-validator>

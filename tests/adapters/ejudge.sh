@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The ejudge checker adapter: every ending of a korvane checker as an ejudge exit code.
 source "$(dirname "$0")/common.sh" "$@"
 

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The ICPC / Kattis export of the percent package: its tree, its validators on every test file,
 # the output validator on the accepted submission's output and on wrong answers.
 #

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The ICPC / Kattis input validator adapter and the line-end conversion of the export: the percent
 # validator judges each exported test exactly as it judges the original.
 source "$(dirname "$0")/common.sh" "$@"

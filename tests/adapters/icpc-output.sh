@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The ICPC / Kattis output validator adapter: every ending of a korvane checker.
 source "$(dirname "$0")/common.sh" "$@"
 
