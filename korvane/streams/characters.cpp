@@ -22,7 +22,7 @@ void InStream::unreadChar(char c) {
   if (file != nullptr) unget(static_cast<signed char>(c));
 }
 
-void InStream::skipBlanks() {
+void InStream::skipBlanksGeneral() {
   int c;
   do {
     c = get();
@@ -37,7 +37,7 @@ bool InStream::eof() {
   return false;
 }
 
-bool InStream::seekEof() {
+bool InStream::seekEofGeneral() {
   if (file == nullptr) return true;
   skipBlanks();
   return eof();

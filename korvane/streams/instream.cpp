@@ -4,15 +4,10 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "streams/block_size.h"
 #include "streams/chars.h"
 
-namespace {
-
-// The block read from the handle at a time: large enough that refills are rare, small enough
-// that memory does not depend on the input.
-constexpr std::size_t kBlockSize = std::size_t{1} << 17;
-
-}  // namespace
+std::size_t korvane::detail::streamBlockSize = std::size_t{1} << 17;
 
 InStream inputFile;
 InStream outputFile;
@@ -80,7 +75,7 @@ void InStream::resetBuffer() {
   if (file == nullptr) {
     buffer_ = std::vector<char>();
   } else {
-    buffer_.resize(kReserve + kBlockSize);
+    buffer_.resize(kReserve + korvane::detail::streamBlockSize);
   }
   cur_ = end_ = buffer_.data() + (buffer_.empty() ? 0 : kReserve);
   exhausted_ = file == nullptr;

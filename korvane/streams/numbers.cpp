@@ -135,13 +135,13 @@ double stringToDouble(InStream& in, std::string_view text) {
   return negative ? -value : value;
 }
 
-long long InStream::readLong() {
+long long InStream::readLongGeneral() {
   if (!strict && seekEof()) quit(_pe, messages::kInt64AtEnd);
   readTokenInto(token_);
   return stringToLongLong(*this, token_);
 }
 
-int InStream::readInt() {
+int InStream::readIntGeneral() {
   if (!strict && seekEof()) quit(_pe, messages::kInt32AtEnd);
   readTokenInto(token_);
   return stringToInt(*this, token_);

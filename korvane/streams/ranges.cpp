@@ -3,47 +3,35 @@
 
 #include <charconv>
 
-namespace {
-
 template <typename Value>
-[[noreturn]] void failRange(InStream& in, const char* kind, Value value, Value min, Value max,
-                            const std::string& name) {
+void InStream::failRange(const char* kind, Value value, Value min, Value max,
+                         std::string_view valueName) {
   std::string message = kind;
-  if (name.empty()) {
+  if (valueName.empty()) {
     message += " " + toString(value) + " violates the range [";
   } else {
-    message +=
-        " parameter [name=" + name + "] equals to " + toString(value) + ", violates the range [";
+    message += " parameter [name=";
+    message += valueName;
+    message += "] equals to " + toString(value) + ", violates the range [";
   }
   message += toString(min) + ", " + toString(max) + "]";
-  in.quit(_pe, message);
+  quit(_pe, message);
 }
 
-}  // namespace
+template void InStream::failRange(const char*, int, int, int, std::string_view);
+template void InStream::failRange(const char*, long long, long long, long long, std::string_view);
 
-int InStream::readInt(int min, int max, const std::string& valueName) {
-  const int value = readInt();
-  if (min > value || value > max) failRange(*this, "Integer", value, min, max, valueName);
-  return value;
-}
-
-int InStream::readInteger(int min, int max, const std::string& valueName) {
+int InStream::readInteger(int min, int max, std::string_view valueName) {
   return readInt(min, max, valueName);
 }
 
-long long InStream::readLong(long long min, long long max, const std::string& valueName) {
-  const long long value = readLong();
-  if (min > value || value > max) failRange(*this, "Integer", value, min, max, valueName);
-  return value;
-}
-
-double InStream::readDouble(double min, double max, const std::string& valueName) {
+double InStream::readDouble(double min, double max, std::string_view valueName) {
   const double value = readDouble();
-  if (min > value || value > max) failRange(*this, "Double", value, min, max, valueName);
+  if (min > value || value > max) failRange("Double", value, min, max, valueName);
   return value;
 }
 
-double InStream::readReal(double min, double max, const std::string& valueName) {
+double InStream::readReal(double min, double max, std::string_view valueName) {
   return readDouble(min, max, valueName);
 }
 

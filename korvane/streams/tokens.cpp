@@ -41,7 +41,7 @@ std::string InStream::readLine() {
   }
   unget(c);
   if (strict) {
-    readEoln();
+    if (!eoln()) failExpectedEoln();
   } else {
     eoln();
   }
@@ -52,9 +52,7 @@ std::string InStream::readString() { return readLine(); }
 
 void InStream::nextLine() { readLine(); }
 
-char InStream::readChar(char c) {
-  const int got = get();
-  if (got == static_cast<signed char>(c)) return c;
+void InStream::failUnexpected(int got, char expected) {
   std::string message = "Unexpected character ";
   if (got == '\n' || got == '\r') {
     message += "#" + std::to_string(got);
@@ -64,16 +62,12 @@ char InStream::readChar(char c) {
     message += '\'';
   }
   message += ", but '";
-  message += c;
+  message += expected;
   message += "' expected";
   quit(_pe, message);
 }
 
-char InStream::readSpace() { return readChar(' '); }
-
-void InStream::readEoln() {
-  if (!eoln()) quit(_pe, messages::kExpectedEoln);
-}
+void InStream::failExpectedEoln() { quit(_pe, messages::kExpectedEoln); }
 
 void InStream::readEof() {
   if (!eof()) quit(_pe, messages::kExpectedEof);

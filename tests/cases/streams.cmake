@@ -1,9 +1,15 @@
 # The stream readers as a program sees them: stream_probe runs the operations named and prints
 # each result; an ending prints the verdict line. Rows: name, setup, input, operations (a list),
-# expected output, exit code.
+# expected output, exit code. Each row runs three times: with the usual buffer, and with blocks
+# of one and of three bytes, where every token, number and line end crosses a block's edge.
 function(probe name setup input operations expected code)
   korvane_case(stream-${name} PROGRAM stream_probe ARGS ${setup} ${operations} STDIN "${input}"
                STDOUT "${expected}" EXIT ${code})
+  foreach(block 1 3)
+    korvane_case(stream-${name}-block${block} PROGRAM stream_probe
+                 ARGS --block=${block} ${setup} ${operations} STDIN "${input}"
+                 STDOUT "${expected}" EXIT ${code})
+  endforeach()
 endfunction()
 
 set(in " (stdin)\\n")

@@ -28,12 +28,16 @@ int readAnswer() {
 
 }  // namespace
 
-// Runs in a scratch folder of its own under the temporary directory (TMPDIR), where each test's
-// files are written; a stride above 1 (the first argument) keeps every stride-th test only, for
-// slow platforms.
+// exhaustive_test <stride> <folder name>: runs in a scratch folder of that name under the
+// temporary directory (TMPDIR), where each test's files are written; a stride above 1 keeps every
+// stride-th test only, for slow platforms.
 int main(int argc, char* argv[]) {
-  const long stride = argc > 1 ? std::atol(argv[1]) : 1;
-  const auto scratch = std::filesystem::temp_directory_path() / "korvane-exhaustive";
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: exhaustive_test <stride> <folder name>\n");
+    return 2;
+  }
+  const long stride = std::atol(argv[1]);
+  const auto scratch = std::filesystem::temp_directory_path() / argv[2];
   std::filesystem::create_directories(scratch);
   std::filesystem::current_path(scratch);
 

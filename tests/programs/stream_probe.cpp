@@ -1,8 +1,10 @@
 // Runs reader operations named on the command line against one stream and prints each result on
 // a line of its own, so that a case table can check values, positions and endings byte for byte.
 //
-//   stream_probe <setup> <operation>...
+//   stream_probe [--block=<bytes>] <setup> <operation>...
 //
+// --block reads the stream in blocks of that many bytes, so that tokens and line ends cross the
+// edges of the buffer.
 // Setups bind the stream under test:
 //   strict        registerValidation(): inputFile on standard input, strict
 //   lenient       inputFile on standard input, lenient (failures end as _fail naming "stdin")
@@ -15,6 +17,8 @@
 //   unread=<code> char=<code> int=<min>,<max>[,<name>] long=... double=...
 //   reset fields quit=<outcome>,<message> (on the stream) globalquit=<outcome>,<message>
 #include <korvane>
+
+#include "streams/block_size.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -140,11 +144,16 @@ void run(const std::string& operation) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: stream_probe <setup> <operation>...\n");
+  int first = 1;
+  if (argc > 1 && std::strncmp(argv[1], "--block=", 8) == 0) {
+    korvane::detail::streamBlockSize = std::strtoul(argv[1] + 8, nullptr, 10);
+    ++first;
+  }
+  if (argc <= first) {
+    std::fprintf(stderr, "usage: stream_probe [--block=<bytes>] <setup> <operation>...\n");
     return 100;
   }
-  setUp(argv[1]);
-  for (int i = 2; i < argc; ++i) run(argv[i]);
+  setUp(argv[first]);
+  for (int i = first + 1; i < argc; ++i) run(argv[i]);
   return 0;
 }

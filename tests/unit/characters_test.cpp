@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "../support/scratch.h"
+
 namespace {
 
 class StreamOver : public ::testing::Test {
@@ -36,7 +38,7 @@ class StreamOver : public ::testing::Test {
   }
 
  private:
-  std::string path_ = ::testing::TempDir() + "korvane-characters.bin";
+  std::string path_ = korvane::testing::scratchPath("korvane-characters");
   InStream stream_;
 };
 

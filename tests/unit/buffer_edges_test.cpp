@@ -1,0 +1,164 @@
+// Every reader at every edge of the buffer: the same random operations on the same random bytes
+// must give the same results, and end at the same operation, whatever the size of the blocks the
+// stream reads, from one byte up. The usual block is the reference.
+#include <gtest/gtest.h>
+
+#include <korvane>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "../support/ending.h"
+#include "../support/scratch.h"
+#include "streams/block_size.h"
+
+namespace {
+
+// A small fixed generator of the test's own, so that the library under test draws nothing.
+struct Draws {
+  std::uint64_t state;
+  unsigned below(unsigned n) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return static_cast<unsigned>((state >> 33) % n);
+  }
+};
+
+// Bytes that stress the readers: numbers near the fast path's limits, blanks, line ends, byte 26
+// and 0xFF, a zero byte, letters.
+std::string randomInput(Draws& draws) {
+  static const std::string pieces[] = {"0",
+                                       "7",
+                                       "-5",
+                                       "12",
+                                       "100",
+                                       "007",
+                                       "-0",
+                                       "+3",
+                                       "2147483647",
+                                       "-2147483648",
+                                       "2147483648",
+                                       "123456789012345678",
+                                       "1234567890123456789",
+                                       "9223372036854775807",
+                                       "99999999999999999999",
+                                       "-9223372036854775808",
+                                       "1.5",
+                                       "abc",
+                                       " ",
+                                       "  ",
+                                       "\t",
+                                       "\n",
+                                       "\r\n",
+                                       "\r",
+                                       "\x1a",
+                                       "\xff",
+                                       std::string(1, '\0'),
+                                       "x"};
+  std::string input;
+  const unsigned count = draws.below(40);
+  for (unsigned i = 0; i < count; ++i) {
+    input += pieces[draws.below(sizeof pieces / sizeof pieces[0])];
+  }
+  return input;
+}
+
+// Runs the operations drawn from a copy of draws and writes down what each gave.
+std::string run(const std::string& path, bool strict, Draws draws) {
+  InStream s;
+  s.init(path, _output);
+  s.strict = strict;
+  std::string log;
+  try {
+    for (int step = 0; step < 30; ++step) {
+      switch (draws.below(16)) {
+        case 0:
+          log += "c" + std::to_string(s.curChar());
+          break;
+        case 1:
+          log += "n" + std::to_string(s.nextChar());
+          break;
+        case 2:
+          s.unreadChar(static_cast<char>("ab \r\n"[draws.below(5)]));
+          break;
+        case 3:
+          s.skipBlanks();
+          log += "b";
+          break;
+        case 4:
+          log += "e" + std::to_string(s.eof());
+          break;
+        case 5:
+          log += "E" + std::to_string(s.seekEof());
+          break;
+        case 6:
+          log += "l" + std::to_string(s.eoln());
+          break;
+        case 7:
+          log += "L" + std::to_string(s.seekEoln());
+          break;
+        case 8:
+          log += "t" + s.readToken();
+          break;
+        case 9:
+          log += "r" + s.readLine();
+          break;
+        case 10:
+          log += "i" + std::to_string(s.readInt());
+          break;
+        case 11:
+          log += "I" + std::to_string(s.readLong());
+          break;
+        case 12:
+          log += "R" + std::to_string(s.readInt(-100, 100, "v"));
+          break;
+        case 13:
+          s.readSpace();
+          log += "s";
+          break;
+        case 14:
+          s.readEoln();
+          log += "o";
+          break;
+        default:
+          s.readEof();
+          log += "f";
+          break;
+      }
+      log += ';';
+    }
+  } catch (const korvane::testing::Ended& ended) {
+    log += "ended with " + std::to_string(ended.exitCode);
+  }
+  s.close();
+  return log;
+}
+
+TEST(BufferEdges, EveryBlockSizeReadsAlike) {
+  const std::string path = korvane::testing::scratchPath("korvane-buffer-edges");
+  const std::size_t usual = korvane::detail::streamBlockSize;
+  Draws draws{20261222};
+  for (int trial = 0; trial < 4000; ++trial) {
+    const std::string input = randomInput(draws);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(input.data(), 1, input.size(), file);
+    std::fclose(file);
+    const bool strict = draws.below(2) == 0;
+    const Draws operations{draws.state};
+    draws.below(2);
+
+    korvane::detail::streamBlockSize = usual;
+    const std::string expected = run(path, strict, operations);
+    for (const std::size_t block : {1, 2, 3, 5, 8, 19}) {
+      korvane::detail::streamBlockSize = block;
+      ASSERT_EQ(run(path, strict, operations), expected)
+          << "block " << block << ", trial " << trial << ", strict " << strict << ", input "
+          << ::testing::PrintToString(input);
+    }
+  }
+  korvane::detail::streamBlockSize = usual;
+  std::remove(path.c_str());
+}
+
+}  // namespace
