@@ -14,7 +14,7 @@ usage() {
   exit 2
 }
 (($# >= 2)) || usage
-command=$1 prefix=$2
+command=$1 prefix=$(realpath -m -- "$2")  # Wine takes only an absolute prefix
 shift 2
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
