@@ -159,7 +159,7 @@ TEST(PatternParse, StepFunctionsOnAWholeText) {
   const RepetitionRow repetitions[] = {
       {"a{2,3}b", 1, 2, 3, 6}, {"ab", 1, 1, 1, 1},          {"a", 1, 1, 1, 1},
       {"a?", 1, 0, 1, 2},      {"a*", 1, 0, 2147483647, 2}, {"a+", 1, 1, 2147483647, 2},
-      {"a\\+", 1, 1, 1, 1},     {"a{7,}", 1, 7, 7, 5},
+      {"a\\+", 1, 1, 1, 1},    {"a{7,}", 1, 7, 7, 5},
   };
   for (const RepetitionRow& row : repetitions) {
     std::size_t pos = row.pos;

@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Builds and checks the whole judging package of the problem "percent":
+#   1. builds every program;
+#   2. builds the test set (tools/build-tests.sh) and validates every test: a rejected test stops
+#      the run with the validator's verdict;
+#   3. makes the answers with the reference solution;
+#   4. checks that the validator rejects every invalid test with its exact verdict line;
+#   5. runs every solution on every test under the time limit and judges it with the checker;
+#   6. prints a table of solutions against tests, with verdicts and times.
+# The package is sound when the reference is accepted on every test and every wrong solution is
+# rejected on at least one; the exit code says which.
+#
+#   tools/run-package.sh [--windows] [--time-limit <seconds>]
+#
+# --windows takes the 32-bit Windows programs of the windows preset and runs them under Wine.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+preset=host
+limit=2
+while (($#)); do
+  case $1 in
+    --windows) preset=windows; shift ;;
+    --time-limit) limit=$2; shift 2 ;;
+    *) echo "usage: $0 [--windows] [--time-limit <seconds>]" >&2; exit 2 ;;
+  esac
+done
+
+build=$root/build/$preset
+echo "building the $preset programs" >&2
+cmake --preset "$preset" -S "$root" >/dev/null
+cmake --build --preset "$preset" --target validator solution checker generator \
+  wrong-always-hundred wrong-zero-needs-hundred wrong-stops-at-fifty >/dev/null
+
+if [[ $preset == host ]]; then
+  exe=
+  run=()
+else
+  exe=.exe
+  prefix=$build/wine-prefix
+  bash "$root/tools/wine-env.sh" start "$prefix"
+  trap 'bash "$root/tools/wine-env.sh" stop "$prefix"' EXIT
+  run=(bash "$root/tools/wine-env.sh" run "$prefix")
+fi
+program() { echo "$build/$1$exe"; }
+validator=$(program validator/validator)
+checker=$(program checker/checker)
+solutions=(solution wrong-always-hundred wrong-zero-needs-hundred wrong-stops-at-fifty)
+solution_path() {
+  if [[ $1 == solution ]]; then program solution/solution; else program "solution/$1"; fi
+}
+
+work=$build/package
+rm -rf "$work"
+mkdir -p "$work/tests" "$work/runs"
+progress() { printf '\r\033[K%s' "$*" >&2; }
+
+# A verdict line as the Linux programs print it: a Windows program's text-mode CR is dropped.
+plain() { tr -d '\r' < "$1"; }
+
+generator_run=("${run[@]}" "$(program generator/generator)")
+"$root/tools/build-tests.sh" --generator "${generator_run[*]}" "$work/tests"
+tests=("$work"/tests/*.in)
+
+for test in "${tests[@]}"; do
+  name=$(basename "$test" .in)
+  progress "validating test $name"
+  if ! "${run[@]}" "$validator" < "$test" > "$work/verdict"; then
+    printf '\ntest %s is invalid: %s\n' "$name" "$(plain "$work/verdict")" >&2
+    exit 1
+  fi
+done
+
+for test in "${tests[@]}"; do
+  name=$(basename "$test" .in)
+  progress "answering test $name"
+  dir=$work/runs/answer
+  rm -rf "$dir" && mkdir -p "$dir"
+  cp "$test" "$dir/percent.in"
+  (cd "$dir" && "${run[@]}" "$(solution_path solution)")
+  cp "$dir/percent.out" "$work/tests/$name.ans"
+done
+
+invalid_ok=1
+for test in "$root"/problem/invalid/*.in; do
+  name=$(basename "$test" .in)
+  progress "checking invalid test $name"
+  set +e
+  "${run[@]}" "$validator" < "$test" > "$work/verdict"
+  code=$?
+  set -e
+  if [[ $code != 3 ]] || ! diff -q <(plain "$work/verdict") "${test%.in}.verdict" >/dev/null; then
+    printf '\ninvalid test %s: exit %d, "%s", expected exit 3, "%s"\n' "$name" "$code" \
+      "$(plain "$work/verdict")" "$(cat "${test%.in}.verdict")" >&2
+    invalid_ok=0
+  fi
+done
+
+declare -A verdict seconds
+for solution in "${solutions[@]}"; do
+  for test in "${tests[@]}"; do
+    name=$(basename "$test" .in)
+    progress "running $solution on test $name"
+    dir=$work/runs/$solution-$name
+    mkdir -p "$dir"
+    cp "$test" "$dir/percent.in"
+    start=$(date +%s.%N)
+    set +e
+    (cd "$dir" && timeout "$limit" "${run[@]}" "$(solution_path "$solution")" >/dev/null 2>&1)
+    code=$?
+    set -e
+    seconds[$solution,$name]=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "%.2f", e - s }')
+    if [[ $code == 124 ]]; then
+      verdict[$solution,$name]=TL
+    elif [[ $code != 0 ]]; then
+      verdict[$solution,$name]=RE
+    else
+      set +e
+      "${run[@]}" "$checker" "$test" "$dir/percent.out" "$work/tests/$name.ans" > "$dir/check"
+      code=$?
+      set -e
+      case $code in
+        0) verdict[$solution,$name]=OK ;;
+        1) verdict[$solution,$name]=WA ;;
+        2) verdict[$solution,$name]=PE ;;
+        *) verdict[$solution,$name]=FAIL ;;
+      esac
+    fi
+  done
+done
+progress ""
+
+printf '%-5s' test
+for solution in "${solutions[@]}"; do printf ' %-25s' "$solution"; done
+printf '\n'
+sound=$invalid_ok
+for test in "${tests[@]}"; do
+  name=$(basename "$test" .in)
+  printf '%-5s' "$name"
+  for solution in "${solutions[@]}"; do
+    printf ' %-25s' "${verdict[$solution,$name]} ${seconds[$solution,$name]}s"
+  done
+  printf '\n'
+done
+for solution in "${solutions[@]}"; do
+  rejected=0
+  for test in "${tests[@]}"; do
+    [[ ${verdict[$solution,$(basename "$test" .in)]} == OK ]] || rejected=$((rejected + 1))
+  done
+  if [[ $solution == solution ]]; then
+    ((rejected == 0)) || { echo "the reference solution fails $rejected tests"; sound=0; }
+  else
+    ((rejected > 0)) || { echo "$solution is accepted on every test"; sound=0; }
+    echo "$solution: rejected on $rejected of ${#tests[@]} tests"
+  fi
+done
+((invalid_ok)) && echo "all $(ls "$root"/problem/invalid/*.in | wc -l) invalid tests rejected with their verdicts"
+if ((sound)); then
+  echo "the package is sound: ${#tests[@]} tests, the reference accepted on all"
+else
+  echo "the package is NOT sound"
+  exit 1
+fi
