@@ -12,8 +12,7 @@ if [ "${1:-}" = "--generator" ]; then
 fi
 out=${1:?usage: tools/build-tests.sh [--generator <program>] <out-dir>}
 if [ -z "$generator" ]; then
-  cmake --preset host -S "$root" >/dev/null
-  cmake --build --preset host --target generator >/dev/null
+  (cd "$root" && cmake --preset host >/dev/null && cmake --build --preset host --target generator >/dev/null)
   generator=$root/build/host/generator/generator
 fi
 mkdir -p "$out"

@@ -27,7 +27,8 @@ done
 
 build=$root/build/$preset
 echo "building the $preset programs" >&2
-cmake --preset "$preset" -S "$root" >/dev/null
+cd "$root"
+cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" --target validator solution checker generator \
   wrong-always-hundred wrong-zero-needs-hundred wrong-stops-at-fifty >/dev/null
 

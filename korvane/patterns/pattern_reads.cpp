@@ -1,6 +1,10 @@
 // Lines and tokens read against a pattern.
 #include <korvane>
 
+#include <optional>
+
+#include "patterns/sequence.h"
+
 namespace {
 
 // kind: "Line" or "Token"; namedKind: what stands before "[name=" when a name is given.
@@ -18,6 +22,22 @@ namespace {
   in.quit(_pe, message);
 }
 
+// The pattern of one read, parsed before anything is read: a plain sequence on the stack, any
+// other pattern as its tree (whose parser reports an illegal text).
+class Form {
+ public:
+  explicit Form(const std::string& ptrn) {
+    if (!sequence_.compile(ptrn)) tree_.emplace(ptrn);
+  }
+  bool matches(const std::string& s) const {
+    return tree_ ? tree_->matches(s) : sequence_.matches(s);
+  }
+
+ private:
+  korvane::detail::Sequence sequence_;
+  std::optional<pattern> tree_;
+};
+
 }  // namespace
 
 std::string shortenForMessage(const std::string& s) {
@@ -26,7 +46,7 @@ std::string shortenForMessage(const std::string& s) {
 }
 
 std::string InStream::readLine(const std::string& ptrn, const std::string& valueName) {
-  const pattern form(ptrn);
+  const Form form(ptrn);
   std::string line = readLine();
   if (!form.matches(line)) failMismatch(*this, "Line", "Line", line, ptrn, valueName);
   return line;
@@ -37,7 +57,7 @@ std::string InStream::readString(const std::string& ptrn, const std::string& val
 }
 
 std::string InStream::readToken(const std::string& ptrn, const std::string& valueName) {
-  const pattern form(ptrn);
+  const Form form(ptrn);
   std::string token = readToken();
   if (!form.matches(token)) {
     failMismatch(*this, "Token", "Token parameter", token, ptrn, valueName);

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Times korvane's readers against the baselines, side by side: builds with the release flags,
+# makes the inputs, runs every program several times interleaved, and prints the medians, the
+# throughput, the ratios to the hand-written parser (wall time, and instructions counted by
+# valgrind, which repeat exactly) and the peak memory.
+#   benchmarks/run.sh [runs]
+set -euo pipefail
+runs=${1:-5}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build/bench
+data=$build/data
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BUILD_TESTS=OFF \
+  -DKORVANE_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build "$build" --target make_input handwritten korvane_read >/dev/null
+bin=$build/benchmarks
+mkdir -p "$data"
+
+make_input() {  # name kind count
+  [ -s "$data/$1" ] || "$bin/make_input" "$2" "$3" > "$data/$1"
+}
+make_input strict.txt strict 10000000
+make_input percent.txt percent 1000000
+make_input lenient.txt lenient 10000000
+make_input doubles.txt doubles 1000000
+make_input words.txt words 1000000
+
+# Seconds and peak kilobytes of one run, as "seconds kilobytes".
+measure() {  # program mode input
+  /usr/bin/time -f "%e %M" -o "$data/time" "$1" "$2" < "$data/$3" 2>/dev/null >/dev/null || {
+    echo "$1 $2 failed" >&2
+    exit 1
+  }
+  tail -n 1 "$data/time"
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+instructions() {  # program mode input
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" "$2" < "$data/$3" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+
+# Rows: label, program, mode, input, baseline label.
+rows=(
+  "a strict hand|$bin/handwritten|strict|strict.txt|"
+  "a strict korvane|$bin/korvane_read|strict|strict.txt|a strict hand"
+  "a strict scanf|$bin/handwritten|scanf|strict.txt|a strict hand"
+  "a strict cin|$bin/handwritten|cin|strict.txt|a strict hand"
+  "b percent hand|$bin/handwritten|percent|percent.txt|"
+  "b percent korvane|$bin/korvane_read|percent|percent.txt|b percent hand"
+  "c lenient hand|$bin/handwritten|lenient|lenient.txt|"
+  "c lenient korvane|$bin/korvane_read|lenient|lenient.txt|c lenient hand"
+  "d doubles hand|$bin/handwritten|doubles|doubles.txt|"
+  "d doubles korvane|$bin/korvane_read|doubles|doubles.txt|d doubles hand"
+  "e tokens korvane|$bin/korvane_read|tokens|words.txt|"
+  "e pattern korvane|$bin/korvane_read|pattern-tokens|words.txt|e tokens korvane"
+)
+
+declare -A times memory count
+for ((run = 0; run < runs; ++run)); do
+  for row in "${rows[@]}"; do
+    IFS='|' read -r label program mode input _ <<< "$row"
+    read -r seconds kilobytes <<< "$(measure "$program" "$mode" "$input")"
+    times[$label]+="$seconds "
+    memory[$label]=$kilobytes
+  done
+done
+
+printf '%-20s %9s %9s %9s %13s %9s %9s\n' program median MB/s ratio instructions ratio "peak KB"
+for row in "${rows[@]}"; do
+  IFS='|' read -r label program mode input baseline <<< "$row"
+  time=$(tr ' ' '\n' <<< "${times[$label]}" | grep . | median)
+  size=$(stat -c %s "$data/$input")
+  count[$label]=$(instructions "$program" "$mode" "$input")
+  ratio=- iratio=-
+  if [ -n "$baseline" ]; then
+    base=$(tr ' ' '\n' <<< "${times[$baseline]}" | grep . | median)
+    ratio=$(awk -v a="$time" -v b="$base" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }')
+    iratio=$(awk -v a="${count[$label]}" -v b="${count[$baseline]}" 'BEGIN { printf "%.2f", a / b }')
+  fi
+  mbs=$(awk -v s="$size" -v t="$time" 'BEGIN { printf "%.0f", t > 0 ? s / t / 1e6 : 0 }')
+  printf '%-20s %8ss %9s %9s %13s %9s %9s\n' "$label" "$time" "$mbs" "$ratio" "${count[$label]}" \
+    "$iratio" "${memory[$label]}"
+done
