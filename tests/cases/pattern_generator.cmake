@@ -1,8 +1,9 @@
 # The example generator: the same command line always writes the same test, pinned here byte for
-# byte, and every other command line another one.
-if(TARGET example_generator)
+# byte, and every other command line another one. The program and a prefix for the case names
+# come from example_generator_program and case_prefix.
+if(TARGET ${example_generator_program})
   function(generator_case name expected code)
-    korvane_case(pattern-generator-${name} PROGRAM example_generator ARGS ${ARGN}
+    korvane_case(${case_prefix}pattern-generator-${name} PROGRAM ${example_generator_program} ARGS ${ARGN}
                  STDOUT "${expected}" EXIT ${code})
   endfunction()
 

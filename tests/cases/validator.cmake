@@ -1,10 +1,12 @@
-# The percent validator on one-defect tests: the verdict line and the exit code.
+# The percent validator on one-defect tests: the verdict line and the exit code. The program and
+# a prefix for the case names come from validator_program and case_prefix, so that the same table
+# also runs against the validator built from the single-file header.
 set(suffix " (stdin)\\n")
 function(validator_case name input expected)
   if(expected STREQUAL "")
-    korvane_case(validator-${name} PROGRAM validator STDIN "${input}" STDOUT "" EXIT 0)
+    korvane_case(${case_prefix}validator-${name} PROGRAM ${validator_program} STDIN "${input}" STDOUT "" EXIT 0)
   else()
-    korvane_case(validator-${name} PROGRAM validator STDIN "${input}" STDOUT "FAIL ${expected}"
+    korvane_case(${case_prefix}validator-${name} PROGRAM ${validator_program} STDIN "${input}" STDOUT "FAIL ${expected}"
                  EXIT 3)
   endif()
 endfunction()
@@ -59,16 +61,16 @@ validator_case(fail-byte-255-as-end [[25 25 25 25\xff]] "Expected EOLN${suffix}"
 validator_case(fail-layout-before-sum [[50 50 0 1\n]] "Expected EOLN${suffix}")
 
 # A byte 0 ends no token: the whole token is judged, so "25" and a zero byte is no number.
-korvane_case(validator-fail-zero-byte-in-token PROGRAM validator
+korvane_case(${case_prefix}validator-fail-zero-byte-in-token PROGRAM validator
              STDIN_FILE ${CMAKE_CURRENT_LIST_DIR}/data/zero-byte-in-token.in
              STDOUT [[FAIL Expected integer, but "25\x00" found (stdin)\n]] EXIT 3)
-korvane_case(validator-fail-lone-zero-byte PROGRAM validator
+korvane_case(${case_prefix}validator-fail-lone-zero-byte PROGRAM validator
              STDIN_FILE ${CMAKE_CURRENT_LIST_DIR}/data/lone-zero-byte.in
              STDOUT [[FAIL Expected integer, but "\x00" found (stdin)\n]] EXIT 3)
 
 # Standard input read through a pipe is judged exactly as a file is.
-korvane_case(validator-pipe-ok PROGRAM validator PIPE STDIN [[25 25 25 25\r\n]] STDOUT "")
-korvane_case(validator-pipe-lf-only PROGRAM validator PIPE STDIN [[25 25 25 25\n]]
+korvane_case(${case_prefix}validator-pipe-ok PROGRAM ${validator_program} PIPE STDIN [[25 25 25 25\r\n]] STDOUT "")
+korvane_case(${case_prefix}validator-pipe-lf-only PROGRAM ${validator_program} PIPE STDIN [[25 25 25 25\n]]
              STDOUT [[FAIL Expected EOLN (stdin)\n]] EXIT 3)
-korvane_case(validator-pipe-dos-end-mark PROGRAM validator PIPE STDIN [[0 0 0 100\r\n\x1a\r\n]]
+korvane_case(${case_prefix}validator-pipe-dos-end-mark PROGRAM ${validator_program} PIPE STDIN [[0 0 0 100\r\n\x1a\r\n]]
              STDOUT "")
