@@ -1,0 +1,168 @@
+// The stream readers over arbitrary bytes. The input chooses the stream's rules, its role, the
+// size of the blocks it reads and a sequence of reader operations; the rest is the stream's
+// bytes. Every run must end normally or through quit, and the same operations must give the same
+// results, and the same ending, when the stream reads in blocks larger than the whole input.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "fuzz_support.h"
+#include "streams/block_size.h"
+
+namespace {
+
+using korvane::fuzzing::Bytes;
+
+constexpr std::size_t kBlockSizes[] = {1, 2, 3, 4, 5, 7, 8, 16, 17, 64, 4096};
+constexpr int kOperations = 32;
+
+std::string bitsOf(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return std::to_string(bits);
+}
+
+struct Plan {
+  bool strict;
+  StreamMode mode;
+  std::string operations;  // one byte an operation, with an argument byte after some
+  std::string bytes;
+};
+
+// Runs the plan and writes down what each operation gave, then how the run ended.
+std::string run(const Plan& plan, std::size_t blockSize) {
+  korvane::detail::streamBlockSize = blockSize;
+  std::FILE* const file = korvane::fuzzing::openBytes(plan.bytes);
+  InStream s;
+  s.init(file, plan.mode);
+  s.strict = plan.strict;
+  std::string log;
+  const auto ending = korvane::fuzzing::runToEnding([&] {
+    Bytes ops(reinterpret_cast<const std::uint8_t*>(plan.operations.data()),
+              plan.operations.size());
+    while (ops.size() > 0) {
+      const unsigned operation = ops.below(28);
+      log += std::to_string(operation) + ':';
+      switch (operation) {
+        case 0:
+          log += std::to_string(s.curChar());
+          break;
+        case 1:
+          log += std::to_string(s.nextChar());
+          break;
+        case 2:
+          log += std::to_string(s.readChar());
+          break;
+        case 3:
+          s.skipChar();
+          break;
+        case 4:
+          s.unreadChar(static_cast<char>(ops.take()));
+          break;
+        case 5:
+          s.skipBlanks();
+          break;
+        case 6:
+          log += std::to_string(s.eof());
+          break;
+        case 7:
+          log += std::to_string(s.seekEof());
+          break;
+        case 8:
+          log += std::to_string(s.eoln());
+          break;
+        case 9:
+          log += std::to_string(s.seekEoln());
+          break;
+        case 10:
+          log += s.readToken();
+          break;
+        case 11:
+          log += s.readLine();
+          break;
+        case 12:
+          s.nextLine();
+          break;
+        case 13:
+          s.readChar(static_cast<char>(ops.take()));
+          break;
+        case 14:
+          s.readSpace();
+          break;
+        case 15:
+          s.readEoln();
+          break;
+        case 16:
+          s.readEof();
+          break;
+        case 17:
+          log += std::to_string(s.readLong());
+          break;
+        case 18:
+          log += std::to_string(s.readInt());
+          break;
+        case 19:
+          log += bitsOf(s.readDouble());
+          break;
+        case 20: {
+          const int bound = static_cast<signed char>(ops.take());
+          log += std::to_string(s.readInt(-bound, bound * bound, ops.take() % 2 ? "n" : ""));
+          break;
+        }
+        case 21: {
+          const long long bound = static_cast<signed char>(ops.take());
+          log += std::to_string(s.readLong(bound * 1000000007LL, 1LL << 62, "k"));
+          break;
+        }
+        case 22:
+          log += bitsOf(s.readDouble(-1.5, static_cast<signed char>(ops.take()), ""));
+          break;
+        case 23:
+          log += s.readToken("[a-z0-9]{1,5}|-?[0-9]+", ops.take() % 2 ? "t" : "");
+          break;
+        case 24:
+          log += s.readLine("[ -~]{0,20}", "");
+          break;
+        case 25:
+          log += std::to_string(s.readInteger());
+          break;
+        case 26:
+          log += bitsOf(s.readReal());
+          break;
+        default:
+          log += s.readWord();
+          break;
+      }
+      log += '\n';
+    }
+  });
+  if (ending) log += "ended " + std::to_string(ending->exitCode) + ' ' + ending->message;
+  std::fclose(file);
+  return log;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Bytes input(data, size);
+  const unsigned setup = input.take();
+  Plan plan;
+  plan.strict = setup & 1;
+  plan.mode = (setup & 2) ? _output : _answer;
+  const std::size_t blockSize = kBlockSizes[(setup >> 2) % std::size(kBlockSizes)];
+  const unsigned count = input.below(kOperations + 1);
+  for (unsigned i = 0; i < count && input.size() > 0; ++i) {
+    plan.operations += static_cast<char>(input.take());
+    plan.operations += static_cast<char>(input.take());
+  }
+  plan.bytes = input.rest();
+
+  const std::string edges = run(plan, blockSize);
+  const std::string whole = run(plan, plan.bytes.size() + 64);
+  if (edges != whole) {
+    korvane::fuzzing::violated("the block size changed what the readers gave",
+                               "block " + std::to_string(blockSize) + ":\n" + edges +
+                                   "\nwhole input in one block:\n" + whole);
+  }
+  return 0;
+}
