@@ -41,6 +41,9 @@ case $command in
     mkdir -p "$prefix"
     wineserver -p </dev/null >/dev/null 2>&1 || true  # already running is fine
     create_prefix
+    # Wine's services start with the first program of a server's life and outlive it: started
+    # here, they cannot inherit a test's output, for which the test runner would wait.
+    wineboot </dev/null >/dev/null 2>&1 || true
     ;;
   stop)
     (($# == 0)) || usage

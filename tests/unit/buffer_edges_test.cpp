@@ -135,11 +135,18 @@ std::string run(const std::string& path, bool strict, Draws draws) {
   return log;
 }
 
+// Every trial writes and opens a file seven times: fewer of them where files are slow to open.
+#if defined(_WIN32)
+constexpr int kTrials = 1000;
+#else
+constexpr int kTrials = 4000;
+#endif
+
 TEST(BufferEdges, EveryBlockSizeReadsAlike) {
   const std::string path = korvane::testing::scratchPath("korvane-buffer-edges");
   const std::size_t usual = korvane::detail::streamBlockSize;
   Draws draws{20261222};
-  for (int trial = 0; trial < 4000; ++trial) {
+  for (int trial = 0; trial < kTrials; ++trial) {
     const std::string input = randomInput(draws);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     std::fwrite(input.data(), 1, input.size(), file);

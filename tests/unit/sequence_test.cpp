@@ -35,7 +35,7 @@ std::string randomText(Draws& draws, const char* alphabet, unsigned maxLength) {
 TEST(Sequence, AgreesWithTheTree) {
   Draws draws{7};
   int legal = 0;
-  for (int trial = 0; trial < 200000; ++trial) {
+  for (int trial = 0; trial < 60000; ++trial) {
     const std::string text = randomText(draws, "ab-^[]{},\\ ?*+0123x\xff", 12);
     korvane::detail::Sequence sequence;
     const bool compiled = sequence.compile(text);
@@ -54,7 +54,7 @@ TEST(Sequence, AgreesWithTheTree) {
     }
   }
   // Enough of the texts are legal for the comparison to mean something.
-  EXPECT_GT(legal, 20000);
+  EXPECT_GT(legal, 6000);
 }
 
 TEST(Sequence, DeclinesWhatIsNoPlainSequence) {

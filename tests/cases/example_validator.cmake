@@ -1,0 +1,15 @@
+# The example validator on tests of the made-up problem "weights", each with one defect.
+set(valid_weights [[3\r\nab 5\r\nc 1000\r\nXyz 1\r\n2 3 1\r\n]])
+function(weights_case name input expected code)
+  korvane_case(example-validator-${name} PROGRAM example_validator STDIN "${input}"
+               STDOUT "${expected}" EXIT ${code})
+endfunction()
+weights_case(valid "${valid_weights}" "" 0)
+weights_case(weight-zero [[1\r\nab 0\r\n1\r\n]]
+             "FAIL Integer parameter [name=weight] equals to 0, violates the range [1, 1000] (stdin)\\n" 3)
+weights_case(word-with-digit [[1\r\na1 5\r\n1\r\n]]
+             [[FAIL Token parameter [name=word] equals to "a1", doesn't correspond to pattern "[a-zA-Z]{1,20}" (stdin)\n]] 3)
+weights_case(order-twice [[2\r\na 1\r\nb 2\r\n2 2\r\n]] "FAIL the order names 2 twice\\n" 3)
+weights_case(order-out-of-range [[1\r\na 1\r\n2\r\n]]
+             "FAIL Integer parameter [name=p_i] equals to 2, violates the range [1, 1] (stdin)\\n" 3)
+weights_case(lf-line-ends [[1\na 1\n1\n]] "FAIL Expected EOLN (stdin)\\n" 3)
