@@ -10,20 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/draws.h"
 #include "../support/ending.h"
 #include "../support/scratch.h"
 #include "streams/block_size.h"
 
 namespace {
 
-// A small fixed generator of the test's own, so that the library under test draws nothing.
-struct Draws {
-  std::uint64_t state;
-  unsigned below(unsigned n) {
-    state = state * 6364136223846793005u + 1442695040888963407u;
-    return static_cast<unsigned>((state >> 33) % n);
-  }
-};
+using korvane::testing::Draws;
 
 // Bytes that stress the readers: numbers near the fast path's limits, blanks, line ends, byte 26
 // and 0xFF, a zero byte, letters.

@@ -8,18 +8,13 @@
 #include <cstdint>
 #include <string>
 
+#include "../support/draws.h"
 #include "../support/ending.h"
 #include "patterns/sequence.h"
 
 namespace {
 
-struct Draws {
-  std::uint64_t state;
-  unsigned below(unsigned n) {
-    state = state * 6364136223846793005u + 1442695040888963407u;
-    return static_cast<unsigned>((state >> 33) % n);
-  }
-};
+using korvane::testing::Draws;
 
 std::string randomText(Draws& draws, const char* alphabet, unsigned maxLength) {
   const std::string letters(alphabet);
