@@ -2,7 +2,6 @@
 #include <korvane>
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <system_error>
