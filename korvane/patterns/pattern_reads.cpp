@@ -9,16 +9,20 @@ namespace {
 
 // kind: "Line" or "Token"; namedKind: what stands before "[name=" when a name is given.
 [[noreturn]] void failMismatch(InStream& in, const char* kind, const char* namedKind,
-                               const std::string& value, const std::string& ptrn,
-                               const std::string& name) {
+                               const std::string& value, std::string_view ptrn,
+                               std::string_view name) {
   std::string message;
   if (name.empty()) {
     message = std::string(kind) + " \"" + shortenForMessage(value) + "\" doesn't";
   } else {
-    message = std::string(namedKind) + " [name=" + name + "] equals to \"" +
-              shortenForMessage(value) + "\", doesn't";
+    message = namedKind;
+    message += " [name=";
+    message += name;
+    message += "] equals to \"" + shortenForMessage(value) + "\", doesn't";
   }
-  message += " correspond to pattern \"" + ptrn + "\"";
+  message += " correspond to pattern \"";
+  message += ptrn;
+  message += '"';
   in.quit(_pe, message);
 }
 
@@ -26,8 +30,8 @@ namespace {
 // other pattern as its tree (whose parser reports an illegal text).
 class Form {
  public:
-  explicit Form(const std::string& ptrn) {
-    if (!sequence_.compile(ptrn)) tree_.emplace(ptrn);
+  explicit Form(std::string_view ptrn) {
+    if (!sequence_.compile(ptrn)) tree_.emplace(std::string(ptrn));
   }
   bool matches(const std::string& s) const {
     return tree_ ? tree_->matches(s) : sequence_.matches(s);
@@ -45,18 +49,18 @@ std::string shortenForMessage(const std::string& s) {
   return s.substr(0, 30) + "..." + s.substr(s.size() - 31);
 }
 
-std::string InStream::readLine(const std::string& ptrn, const std::string& valueName) {
+std::string InStream::readLine(std::string_view ptrn, std::string_view valueName) {
   const Form form(ptrn);
   std::string line = readLine();
   if (!form.matches(line)) failMismatch(*this, "Line", "Line", line, ptrn, valueName);
   return line;
 }
 
-std::string InStream::readString(const std::string& ptrn, const std::string& valueName) {
+std::string InStream::readString(std::string_view ptrn, std::string_view valueName) {
   return readLine(ptrn, valueName);
 }
 
-std::string InStream::readToken(const std::string& ptrn, const std::string& valueName) {
+std::string InStream::readToken(std::string_view ptrn, std::string_view valueName) {
   const Form form(ptrn);
   std::string token = readToken();
   if (!form.matches(token)) {
@@ -65,6 +69,6 @@ std::string InStream::readToken(const std::string& ptrn, const std::string& valu
   return token;
 }
 
-std::string InStream::readWord(const std::string& ptrn, const std::string& valueName) {
+std::string InStream::readWord(std::string_view ptrn, std::string_view valueName) {
   return readToken(ptrn, valueName);
 }
