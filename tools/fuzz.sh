@@ -2,10 +2,10 @@
 # Runs every fuzz target for the given number of seconds, in parallel, and prints per target the
 # executions, the coverage reached and the findings.
 #
-#   tools/fuzz.sh <seconds> [jobs]
+#   tools/fuzz.sh <seconds> [jobs [target...]]
 #
-# jobs (default: the number of cores) fuzzer processes share out among the targets, at least one
-# each; the workers of a target share its corpus. A worker that finds a crash restarts until the
+# jobs (default: the number of cores) fuzzer processes share out among the targets (all four
+# unless named), at least one each; the workers of a target share its corpus. A worker that finds a crash restarts until the
 # time is up, so the count of executions goes on. Builds the fuzz preset first (clang with
 # libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer). Everything lands in build/fuzz/run:
 #   corpus/<target>    the corpus grown from fuzz/corpus/<target>
@@ -15,9 +15,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds=${1:?usage: tools/fuzz.sh <seconds> [jobs]}
+seconds=${1:?usage: tools/fuzz.sh <seconds> [jobs [target...]]}
 jobs=${2:-$(nproc)}
 targets=(streams numbers pattern report)
+if (($# > 2)); then targets=("${@:3}"); fi
 # Shares of the workers, by how slow an execution of each target is.
 declare -A weight=([streams]=6 [numbers]=2 [pattern]=5 [report]=2)
 declare -A max_len=([streams]=512 [numbers]=128 [pattern]=512 [report]=1024)

@@ -9,10 +9,10 @@ set -uo pipefail
 
 #  row                      expects
 rows=(
-  token-1g-lenient        # a 1 GiB token read leniently: its length, _ok; memory <= 3 x token
-  token-1g-strict         # the same strictly, then EOF: its length, exit 0; memory <= 3 x token
-  line-1g-lenient         # a 1 GiB line without a line end: its length, _ok; memory <= 3 x line
-  line-1g-strict          # a 1 GiB line and CR LF, then EOF: its length, exit 0; memory <= 3 x line
+  token-1g-lenient        # a 1 GiB token read leniently: its length, _ok; memory <= 2 x token
+  token-1g-strict         # the same strictly, then EOF: its length, exit 0; memory <= 2 x token
+  line-1g-lenient         # a 1 GiB line without a line end: its length, _ok; memory <= 2 x line
+  line-1g-strict          # a 1 GiB line and CR LF, then EOF: its length, exit 0; memory <= 2 x line
   blanks-1e8-number       # 10^8 blanks then 42, lenient: 42, _ok; memory < 64 MiB
   blanks-1e8-strict       # the same strictly: "Unexpected white-space - token expected", _fail
   cr-1e7-number           # 10^7 carriage returns then 5, lenient: 5, _ok; memory < 64 MiB
@@ -73,25 +73,27 @@ repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }
 
 timed() { /usr/bin/time -f %M -o mem "$@"; }
 
-three_times=$((3 * GiB / 1024 + 512 * 1024))  # three times a 1 GiB text and 512 MiB more, in KiB
+# Twice the text and 256 MiB more, in KiB: a string that doubles as it grows has touched at most
+# twice its final length when that length is a power of two.
+twice=$((2 * GiB / 1024 + 256 * 1024))
 small=$((64 * 1024))
 
 case $row in
   token-1g-lenient)
     repeat a $GiB | timed "$probe" lenient token >out
-    check "$row" 0 "${PIPESTATUS[1]}" "token $GiB"$'\nok done' $three_times
+    check "$row" 0 "${PIPESTATUS[1]}" "token $GiB"$'\nok done' $twice
     ;;
   token-1g-strict)
     repeat a $GiB | timed "$probe" strict token eof >out
-    check "$row" 0 "${PIPESTATUS[1]}" "token $GiB" $three_times
+    check "$row" 0 "${PIPESTATUS[1]}" "token $GiB" $twice
     ;;
   line-1g-lenient)
     repeat ' ' $GiB | timed "$probe" lenient line >out
-    check "$row" 0 "${PIPESTATUS[1]}" "line $GiB"$'\nok done' $three_times
+    check "$row" 0 "${PIPESTATUS[1]}" "line $GiB"$'\nok done' $twice
     ;;
   line-1g-strict)
     { repeat x $GiB; printf '\r\n'; } | timed "$probe" strict line eof >out
-    check "$row" 0 "${PIPESTATUS[1]}" "line $GiB" $three_times
+    check "$row" 0 "${PIPESTATUS[1]}" "line $GiB" $twice
     ;;
   blanks-1e8-number)
     { repeat ' ' 100000000; printf '42'; } | timed "$probe" lenient int >out
@@ -143,7 +145,9 @@ case $row in
     printf '1\n' >input
     printf '1\n' >answer
     mkfifo output
-    { yes 1 | head -n 100000000 >output; } 2>/dev/null &
+    # The writer blocks until the checker opens the pipe; killing it (also when the checker never
+    # opened it) ends the pipeline, yes by SIGPIPE.
+    yes 1 2>/dev/null | head -n 100000000 >output 2>/dev/null &
     writer=$!
     start=$SECONDS
     timed "$probe" checker input output answer -- int answer >out
