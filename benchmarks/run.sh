@@ -24,13 +24,16 @@ make_input lenient.txt lenient 10000000
 make_input doubles.txt doubles 1000000
 make_input words.txt words 1000000
 
-# Seconds and peak kilobytes of one run, as "seconds kilobytes".
+# Seconds (from the clock, to the nanosecond) and peak kilobytes of one run.
 measure() {  # program mode input
-  /usr/bin/time -f "%e %M" -o "$data/time" "$1" "$2" < "$data/$3" 2>/dev/null >/dev/null || {
+  local start end
+  start=$(date +%s%N)
+  /usr/bin/time -f "%M" -o "$data/time" "$1" "$2" < "$data/$3" 2>/dev/null >/dev/null || {
     echo "$1 $2 failed" >&2
     exit 1
   }
-  tail -n 1 "$data/time"
+  end=$(date +%s%N)
+  echo "$(awk -v ns=$((end - start)) 'BEGIN { printf "%.3f", ns / 1e9 }') $(tail -n 1 "$data/time")"
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 instructions() {  # program mode input
@@ -73,10 +76,10 @@ for row in "${rows[@]}"; do
   ratio=- iratio=-
   if [ -n "$baseline" ]; then
     base=$(tr ' ' '\n' <<< "${times[$baseline]}" | grep . | median)
-    ratio=$(awk -v a="$time" -v b="$base" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }')
+    ratio=$(awk -v a="$time" -v b="$base" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
     iratio=$(awk -v a="${count[$label]}" -v b="${count[$baseline]}" 'BEGIN { printf "%.2f", a / b }')
   fi
-  mbs=$(awk -v s="$size" -v t="$time" 'BEGIN { printf "%.0f", t > 0 ? s / t / 1e6 : 0 }')
+  mbs=$(awk -v s="$size" -v t="$time" 'BEGIN { printf "%.0f", (t > 0 ? s / t / 1e6 : 0) }')
   printf '%-20s %8ss %9s %9s %13s %9s %9s\n' "$label" "$time" "$mbs" "$ratio" "${count[$label]}" \
     "$iratio" "${memory[$label]}"
 done
