@@ -53,7 +53,8 @@ solution_path() {
 work=$build/package
 rm -rf "$work"
 mkdir -p "$work/tests" "$work/runs"
-progress() { printf '\r\033[K%s' "$*" >&2; }
+# The progress line, rewritten in place on a terminal; a log gets none.
+progress() { if [[ -t 2 ]]; then printf '\r\033[K%s' "$*" >&2; fi; }
 
 # A verdict line as the Linux programs print it: a Windows program's text-mode CR is dropped.
 plain() { tr -d '\r' < "$1"; }
