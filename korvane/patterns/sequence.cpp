@@ -23,20 +23,25 @@ struct SpecialBytes {
 };
 constexpr SpecialBytes kSpecial;
 
-// The text with its unescaped blanks removed, and which positions an odd backslash run precedes.
-// A text without blanks and backslashes, the usual kind, is used where it stands.
-class Text {
+// A text without blanks, backslashes, parentheses and bars, the usual kind: used where it stands,
+// and no character in it is escaped.
+class PlainText {
  public:
-  // False for a text too long, or one with an unescaped "(", ")" or "|": no plain sequence.
+  explicit PlainText(std::string_view text) : text_(text) {}
+  std::size_t size() const { return text_.size(); }
+  char at(std::size_t i) const { return text_[i]; }
+  bool unescaped(std::size_t i, char c) const { return i < text_.size() && text_[i] == c; }
+
+ private:
+  std::string_view text_;
+};
+
+// Any other text: a copy with its unescaped blanks removed, and for each position whether an odd
+// backslash run precedes it.
+class EscapedText {
+ public:
+  // False for a text with an unescaped "(", ")" or "|": no plain sequence.
   bool load(std::string_view text) {
-    if (text.size() > Sequence::kMaxText) return false;
-    unsigned char special = 0;
-    for (const char c : text) special |= kSpecial.of[static_cast<unsigned char>(c)];
-    if (special == 0) {
-      chars_ = text.data();
-      size_ = text.size();
-      return true;
-    }
     bool odd = false;
     for (const char c : text) {
       if (!odd && (c == ' ' || c == '(' || c == ')' || c == '|')) {
@@ -44,25 +49,21 @@ class Text {
         continue;
       }
       escaped_[size_] = odd;
-      copy_[size_++] = c;
+      chars_[size_++] = c;
       odd = c == '\\' && !odd;
     }
-    chars_ = copy_;
-    escapes_ = true;
     return true;
   }
   std::size_t size() const { return size_; }
   char at(std::size_t i) const { return chars_[i]; }
   bool unescaped(std::size_t i, char c) const {
-    return i < size_ && chars_[i] == c && !(escapes_ && escaped_[i]);
+    return i < size_ && chars_[i] == c && !escaped_[i];
   }
 
  private:
-  const char* chars_ = nullptr;
-  std::size_t size_ = 0;
-  bool escapes_ = false;  // escaped_ holds the parities
-  char copy_[Sequence::kMaxText];
+  char chars_[Sequence::kMaxText];
   bool escaped_[Sequence::kMaxText];
+  std::size_t size_ = 0;
 };
 
 void add(SequenceElement& element, int c) {
@@ -96,6 +97,7 @@ bool has(const SequenceElement& element, char c) {
 }
 
 // One character, a backslash escaping the next; false for a backslash that ends the text.
+template <typename Text>
 bool readCharacter(const Text& text, std::size_t& pos, char& c) {
   if (pos >= text.size()) return false;
   if (text.at(pos) != '\\') {
@@ -108,6 +110,7 @@ bool readCharacter(const Text& text, std::size_t& pos, char& c) {
   return true;
 }
 
+template <typename Text>
 bool readClass(const Text& text, std::size_t& pos, SequenceElement& element) {
   const bool negated = text.unescaped(pos, '^');
   int pending = kNoPending;
@@ -190,6 +193,7 @@ class Count {
 };
 
 // A brace group from just past its "{": pieces split at unescaped commas.
+template <typename Text>
 bool readBraces(const Text& text, std::size_t& pos, SequenceElement& element) {
   Count pieces[3];
   std::size_t count = 0;  // pieces closed by a comma
@@ -219,6 +223,7 @@ bool readBraces(const Text& text, std::size_t& pos, SequenceElement& element) {
   return element.minCount <= element.maxCount;
 }
 
+template <typename Text>
 bool readRepetition(const Text& text, std::size_t& pos, SequenceElement& element) {
   element.minCount = element.maxCount = 1;
   if (pos >= text.size() || !text.unescaped(pos, text.at(pos))) return true;
@@ -242,15 +247,13 @@ bool readRepetition(const Text& text, std::size_t& pos, SequenceElement& element
   return true;
 }
 
-}  // namespace
-
-bool Sequence::compile(std::string_view source) {
-  Text text;
-  if (!text.load(source) || text.size() == 0) return false;
-  count_ = 0;
+template <typename Text>
+bool compileText(const Text& text, SequenceElement* elements, std::size_t& count) {
+  if (text.size() == 0) return false;
+  count = 0;
   for (std::size_t pos = 0; pos < text.size();) {
-    if (count_ == kMaxElements) return false;
-    SequenceElement& element = elements_[count_++];
+    if (count == Sequence::kMaxElements) return false;
+    SequenceElement& element = elements[count++];
     element = SequenceElement{{0, 0, 0, 0}, 1, 1};
     if (text.unescaped(pos, '[')) {
       ++pos;
@@ -263,6 +266,17 @@ bool Sequence::compile(std::string_view source) {
     if (!readRepetition(text, pos, element)) return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool Sequence::compile(std::string_view source) {
+  if (source.size() > kMaxText) return false;
+  unsigned char special = 0;
+  for (const char c : source) special |= kSpecial.of[static_cast<unsigned char>(c)];
+  if (special == 0) return compileText(PlainText(source), elements_, count_);
+  EscapedText text;
+  return text.load(source) && compileText(text, elements_, count_);
 }
 
 bool Sequence::matches(const std::string& s) const {
