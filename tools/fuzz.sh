@@ -56,6 +56,7 @@ deadline=$((SECONDS + seconds))
 pids=()
 for target in "${targets[@]}"; do
   mkdir -p "$run/corpus/$target" "$run/findings/$target" "$run/logs"
+  rm -f "$run/logs/$target"-*.log  # a run counts its own executions only
   workers=$((jobs * weight[$target] / total_weight))
   ((workers >= 1)) || workers=1
   for ((n = 1; n <= workers; ++n)); do
