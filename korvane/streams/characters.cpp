@@ -30,7 +30,7 @@ void InStream::skipBlanksGeneral() {
   unget(c);
 }
 
-bool InStream::eof() {
+bool InStream::eofGeneral() {
   const int c = get();
   if (c == kEndOfFile || c == kDosEnd) return true;
   unget(c);
