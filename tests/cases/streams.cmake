@@ -107,7 +107,25 @@ probe(readeof-lenient-before-line-end lenient [[5\r\n]] "int;readeof" "int=5\\nF
 probe(readeof-after-line-end strict [[5\r\n]] "int;readeoln;readeof" "int=5\\n" 0)
 
 # --- Numbers ---
-set(integer_cases
+# Rows "text|result": the value the reader gives, or the kind of conversion message it fails with
+# (integer, int64, double).
+function(conversion_cases reader)
+  set(i 0)
+  foreach(row IN LISTS ARGN)
+    math(EXPR i "${i} + 1")
+    string(REPLACE "|" ";" row "${row}")
+    list(GET row 0 text)
+    list(GET row 1 result)
+    if(result MATCHES "^(integer|int64|double)$")
+      probe(${reader}-${i} output "${text}" ${reader}
+            "wrong output format Expected ${result}, but \"${text}\" found\\n" 2)
+    else()
+      probe(${reader}-${i} output "${text}" ${reader} "${reader}=${result}\\n" 0)
+    endif()
+  endforeach()
+endfunction()
+
+conversion_cases(long
   "0|0" "-0|integer" "00|integer" "007|integer" "-01|integer" "+5|integer" "1a|integer"
   "-|integer" "--5|integer" "9223372036854775807|9223372036854775807"
   "-9223372036854775808|-9223372036854775808" "9223372036854775808|integer"
@@ -115,18 +133,6 @@ set(integer_cases
   "18446744073709551615|integer" "18446744073709551616|int64" "99999999999999999999|int64"
   "-9999999999999999999|integer" "123456789012345678901|integer" "1000000000000000000|1000000000000000000"
   "-5|-5")
-set(i 0)
-foreach(row IN LISTS integer_cases)
-  math(EXPR i "${i} + 1")
-  string(REPLACE "|" ";" row "${row}")
-  list(GET row 0 text)
-  list(GET row 1 result)
-  if(result MATCHES "^(integer|int64)$")
-    probe(long-${i} output "${text}" "long" "wrong output format Expected ${result}, but \"${text}\" found\\n" 2)
-  else()
-    probe(long-${i} output "${text}" "long" "long=${result}\\n" 0)
-  endif()
-endforeach()
 probe(int-max output "2147483647 -2147483648" "int;int" "int=2147483647\\nint=-2147483648\\n" 0)
 probe(int-over output "2147483648" "int" [[wrong output format Expected int32, but "2147483648" found\n]] 2)
 probe(int-int64-message-first output "99999999999999999999" "int"
@@ -141,21 +147,9 @@ probe(lenient-double-at-end output [[\x1a]] "double"
 probe(lenient-int-mixed-blanks output [[ 1\t2\r\n3\n\n -4 ]] "int;int;int;int;seekeof"
       "int=1\\nint=2\\nint=3\\nint=-4\\nseekeof=1\\n" 0)
 
-set(double_cases "1.5|1.5" "5|5" "-2.5|-2.5" "+1|1" ".5|0.5" "5.|5" "1e10|10000000000"
+conversion_cases(double "1.5|1.5" "5|5" "-2.5|-2.5" "+1|1" ".5|0.5" "5.|5" "1e10|10000000000"
   "1E-3|0.001" "1e400|inf" "-1e400|-inf" "1e-400|0" "0.1|0.10000000000000001"
-  "1.5x|fail" "abc|fail" "1,5|fail" ".|fail" "+-1|fail" "1e|fail" "1e+|fail" "--1|fail")
-set(i 0)
-foreach(row IN LISTS double_cases)
-  math(EXPR i "${i} + 1")
-  string(REPLACE "|" ";" row "${row}")
-  list(GET row 0 text)
-  list(GET row 1 result)
-  if(result STREQUAL "fail")
-    probe(double-${i} output "${text}" "double" "wrong output format Expected double, but \"${text}\" found\\n" 2)
-  else()
-    probe(double-${i} output "${text}" "double" "double=${result}\\n" 0)
-  endif()
-endforeach()
+  "1.5x|double" "abc|double" "1,5|double" ".|double" "+-1|double" "1e|double" "1e+|double" "--1|double")
 
 # --- Range-checked reads ---
 probe(range-bounds strict "0 100" "int=0,100;space;int=0,100" "int=0\\nspace=32\\nint=100\\n" 0)
