@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 // The C library's declarations stay the ones in force, so each definition takes over their
-// exception specification (noexcept in glibc, none in the Windows runtime).
+// exception guarantee: noexcept in glibc, none in the Windows runtime.
 extern "C" {
 
 void srand(unsigned) noexcept(noexcept(::srand(0u))) {
