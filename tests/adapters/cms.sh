@@ -44,13 +44,7 @@ for row in "${rows[@]}"; do
   expect "$name" "score" "$stdout" "${got%.}"
   got=$(contents "$dir/stderr"; echo .)
   got=${got%.}
-  if [[ $stderr == '~'* ]]; then
-    printf -v stderr '%b' "${stderr#\~}"
-    expect_match "$name" "message" "$stderr" "$got"
-  else
-    printf -v stderr '%b' "$stderr"
-    expect "$name" "message" "$stderr" "$got"
-  fi
+  expect_text "$name" "message" "$stderr" "$got"
   printf '%-26s exit %-2s score %-9s %s\n' "$name" "$actual" "$(contents "$dir/stdout")" \
     "$(head -n1 <<<"$got")"
 done

@@ -36,6 +36,19 @@ expect_match() {
   failures=$((failures + 1))
 }
 
+# expect_text <case> <what> <expected> <actual>: the expected text with printf's %b escapes, or,
+# after a leading "~", an extended regex that the actual text must match.
+expect_text() {
+  local wanted
+  if [[ $3 == '~'* ]]; then
+    printf -v wanted '%b' "${3#\~}"
+    expect_match "$1" "$2" "$wanted" "$4"
+  else
+    printf -v wanted '%b' "$3"
+    expect "$1" "$2" "$wanted" "$4"
+  fi
+}
+
 # The whole file, trailing line ends included.
 contents() {
   local text=

@@ -44,13 +44,7 @@ for row in "${rows[@]}"; do
   expect "$name" "exit code" "$code" "$actual"
   got=$(contents "$dir/feedback/judgemessage.txt"; echo .)
   got=${got%.}
-  if [[ $message == '~'* ]]; then
-    printf -v message '%b' "${message#\~}"
-    expect_match "$name" judgemessage.txt "$message" "$got"
-  else
-    printf -v message '%b' "$message"
-    expect "$name" judgemessage.txt "$message" "$got"
-  fi
+  expect_text "$name" judgemessage.txt "$message" "$got"
   expect "$name" "standard output" "" "$(contents "$dir/stdout")"
   printf '%-28s exit %-3s %s\n' "$name" "$actual" "$(head -n1 <<<"$got")"
 done
