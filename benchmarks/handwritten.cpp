@@ -5,9 +5,10 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <vector>
+
+#include "modes.h"
 
 namespace {
 
@@ -148,24 +149,11 @@ long long viaCin() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const char* mode = argc > 1 ? argv[1] : "";
-  long long result;
-  if (std::strcmp(mode, "strict") == 0) {
-    result = strict();
-  } else if (std::strcmp(mode, "percent") == 0) {
-    result = percent();
-  } else if (std::strcmp(mode, "lenient") == 0) {
-    result = lenient();
-  } else if (std::strcmp(mode, "doubles") == 0) {
-    result = doubles();
-  } else if (std::strcmp(mode, "scanf") == 0) {
-    result = viaScanf();
-  } else if (std::strcmp(mode, "cin") == 0) {
-    result = viaCin();
-  } else {
-    std::fprintf(stderr, "usage: handwritten strict|percent|lenient|doubles|scanf|cin\n");
-    return 2;
-  }
-  std::fprintf(stderr, "%lld\n", result);
-  return 0;
+  return runMode(argc, argv, "handwritten",
+                 {{"strict", strict},
+                  {"percent", percent},
+                  {"lenient", lenient},
+                  {"doubles", doubles},
+                  {"scanf", viaScanf},
+                  {"cin", viaCin}});
 }

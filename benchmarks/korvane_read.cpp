@@ -4,7 +4,8 @@
 #include <korvane>
 
 #include <cstdio>
-#include <cstring>
+
+#include "modes.h"
 
 namespace {
 
@@ -59,26 +60,17 @@ long long tokens(bool withPattern) {
   return length;
 }
 
+long long plainTokens() { return tokens(false); }
+long long patternTokens() { return tokens(true); }
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const char* mode = argc > 1 ? argv[1] : "";
-  long long result;
-  if (std::strcmp(mode, "strict") == 0) {
-    result = strict();
-  } else if (std::strcmp(mode, "percent") == 0) {
-    result = percent();
-  } else if (std::strcmp(mode, "lenient") == 0) {
-    result = lenient();
-  } else if (std::strcmp(mode, "doubles") == 0) {
-    result = doubles();
-  } else if (std::strcmp(mode, "tokens") == 0 || std::strcmp(mode, "pattern-tokens") == 0) {
-    result = tokens(std::strcmp(mode, "pattern-tokens") == 0);
-  } else {
-    std::fprintf(stderr,
-                 "usage: korvane_read strict|percent|lenient|doubles|tokens|pattern-tokens\n");
-    return 2;
-  }
-  std::fprintf(stderr, "%lld\n", result);
-  return 0;
+  return runMode(argc, argv, "korvane_read",
+                 {{"strict", strict},
+                  {"percent", percent},
+                  {"lenient", lenient},
+                  {"doubles", doubles},
+                  {"tokens", plainTokens},
+                  {"pattern-tokens", patternTokens}});
 }
