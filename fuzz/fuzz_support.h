@@ -63,27 +63,47 @@ inline std::string readAll(std::FILE* file) {
   return text;
 }
 
-// A handle that reads the bytes, positioned at their start; the bytes must outlive it. glibc reads
-// them in place, elsewhere they go through a temporary file.
-inline std::FILE* openBytes(const std::string& bytes) {
-#ifdef __GLIBC__
-  std::FILE* const file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
-  if (file == nullptr) violated("fmemopen failed", "");
+#ifdef _WIN32
+// A scratch file for update in binary, deleted once closed ("D"). It lies in the temporary
+// folder: the C library's tmpfile() places its files in the root of the current drive, which
+// need not be writable.
+inline std::FILE* scratchFile() {
+  const std::string path =
+      (std::filesystem::temp_directory_path() /
+       ("korvane-fuzz-scratch-" + std::to_string(std::random_device{}()) + ".bin"))
+          .string();
+  std::FILE* const file = std::fopen(path.c_str(), "w+bD");
+  if (file == nullptr) violated("no scratch file", path);
   return file;
-#else
-  std::FILE* const file = std::tmpfile();
-  if (file == nullptr) violated("no temporary file", "");
+}
+#endif
+
+// A handle that reads the bytes, positioned at their start; the bytes must outlive it. POSIX
+// reads them in place, Windows through a scratch file.
+inline std::FILE* openBytes(const std::string& bytes) {
+#ifdef _WIN32
+  std::FILE* const file = scratchFile();
   std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::rewind(file);
+  return file;
+#else
+  std::FILE* const file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
+  if (file == nullptr) violated("fmemopen failed", "");
   return file;
 #endif
 }
 
-// What the writer writes to a handle. glibc keeps it in memory, elsewhere it goes through a
-// temporary file.
+// What the writer writes to a handle. POSIX keeps it in memory, Windows in a scratch file.
 template <typename Writer>
 std::string writtenBy(Writer&& writer) {
-#ifdef __GLIBC__
+#ifdef _WIN32
+  std::FILE* const file = scratchFile();
+  std::forward<Writer>(writer)(file);
+  std::rewind(file);
+  std::string text = readAll(file);
+  std::fclose(file);
+  return text;
+#else
   char* buffer = nullptr;
   std::size_t size = 0;
   std::FILE* const file = open_memstream(&buffer, &size);
@@ -92,14 +112,6 @@ std::string writtenBy(Writer&& writer) {
   std::fclose(file);
   std::string text(buffer, size);
   std::free(buffer);
-  return text;
-#else
-  std::FILE* const file = std::tmpfile();
-  if (file == nullptr) violated("no temporary file", "");
-  std::forward<Writer>(writer)(file);
-  std::rewind(file);
-  std::string text = readAll(file);
-  std::fclose(file);
   return text;
 #endif
 }
