@@ -134,7 +134,7 @@ TEST(DoubleDelta, TheSmallerOfAbsoluteAndRelative) {
       {0, 1, 1, "expected 0: absolute"},
       {1e-9, 1, 0.999999999, "1e-9 is not above the threshold: absolute"},
       {-1e-9, 1, 1.000000001, "nor is -1e-9"},
-      {2, 3, 0.5, "both measures are 0.5"},
+      {2, 3, 0.5, "relative 0.5, absolute 1"},
       {4, 0, 1, "relative"},
       {-10, -12, 0.2, "relative of a negative expected value"},
       {10, 10, 0, "equal"},
