@@ -49,7 +49,6 @@ void printVerdictWord(Outcome result) {
 
 int outcomeExitCode(Outcome result) {
   if (result < 0) return _fail;
-  if (result == _extra) return _pe;
   if (result >= 5) return result - 5;
   return result;
 }
