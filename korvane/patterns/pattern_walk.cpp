@@ -47,6 +47,16 @@ pattern& pattern::operator=(const pattern& other) {
   return *this;
 }
 
+// The node is taken out first, as it may live in the tree that the assignment replaces.
+pattern& pattern::operator=(pattern&& other) noexcept {
+  pattern taken(std::move(other));
+  children.swap(taken.children);
+  charSet.swap(taken.charSet);
+  minCount = taken.minCount;
+  maxCount = taken.maxCount;
+  return *this;
+}
+
 // Each node taken from the list hands its children to the list before it goes, so the nodes
 // destroyed on the way have no children left and the destructor never recurses.
 pattern::~pattern() {

@@ -292,6 +292,9 @@ TEST(PatternCopy, CopiesAreWholeAndIndependent) {
   EXPECT_EQ(tree(assigned), tree(original.children[0]));
   pattern moved(std::move(assigned));
   EXPECT_EQ(tree(moved), tree(original.children[0]));
+  // A node of the tree moved over its own root.
+  moved = std::move(moved.children[0]);
+  EXPECT_EQ(tree(moved), tree(original.children[0].children[0]));
 }
 
 }  // namespace
