@@ -12,8 +12,12 @@ std::string formatList(const char* format, std::va_list arguments) {
   const std::unique_ptr<char[]> buffer(new char[kFormatBufferSize]);
   const int length = std::vsnprintf(buffer.get(), kFormatBufferSize, format, arguments);
   if (length < 0) return std::string();
-  return std::string(buffer.get(),
-                     std::min(static_cast<std::size_t>(length), kFormatBufferSize - 1));
+  // The text is the buffer's up to its first zero byte: a %c of 0 ends it there.
+  const char* const text = buffer.get();
+  return std::string(
+      text,
+      std::find(text, text + std::min(static_cast<std::size_t>(length), kFormatBufferSize - 1),
+                '\0'));
 }
 
 }  // namespace korvane::detail

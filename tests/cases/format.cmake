@@ -16,6 +16,7 @@ format_case(length-far-over-limit "length=6291456" [[length=2097151 prefix=1\n]]
 format_case(quitf-percent-directive "output;quitf=50" [[wrong answer 50%\n]] 1)
 format_case(quitf-finished-text-unchanged "output;quitftext=100%d%s%n%%" [[wrong answer 100%d%s%n%%\n]] 1)
 format_case(quitf-unregistered-output-is-fail "quitf=7" [[FAIL 7% ()\n]] 3)
+format_case(quitf-text-ends-at-zero-byte "output;quitfzero" [[wrong answer a\n]] 1)
 
 # ensuref: a true condition formats nothing; a false one ends with _fail and no suffix.
 format_case(ensuref-true-returns "ensuretrue;print=next" [[ensuref returned\nnext\n]] 0)

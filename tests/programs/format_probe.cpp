@@ -7,6 +7,7 @@
 //   length=<n>        prints the length of format("%s", n bytes), and whether it is their start
 //   quitf=<n>         quitf(_wa, "%d%%", n)
 //   quitftext=<text>  quitf(_wa, "%s", text): a finished text with percent signs
+//   quitfzero         quitf(_wa, "a%cb", 0): a zero byte in the formatted text
 //   ensuretrue        ensuref(true, ...) with an argument that formatting would crash on
 //   ensurefalse=<t>   ensuref(false, "value %d is %s", 7, t)
 //   failwith=<text>   failWith(text)
@@ -37,6 +38,8 @@ void run(const std::string& operation) {
     quitf(_wa, "%d%%", std::atoi(arg.c_str()));
   } else if (op == "quitftext") {
     quitf(_wa, "%s", arg.c_str());
+  } else if (op == "quitfzero") {
+    quitf(_wa, "a%cb", 0);
   } else if (op == "ensuretrue") {
     // An address that no string lives at: formatting it would crash the program.
     ensuref(true, "%s", reinterpret_cast<const char*>(std::uintptr_t{16}));
