@@ -61,10 +61,10 @@ validator_case(fail-byte-255-as-end [[25 25 25 25\xff]] "Expected EOLN${suffix}"
 validator_case(fail-layout-before-sum [[50 50 0 1\n]] "Expected EOLN${suffix}")
 
 # A byte 0 ends no token: the whole token is judged, so "25" and a zero byte is no number.
-korvane_case(${case_prefix}validator-fail-zero-byte-in-token PROGRAM validator
+korvane_case(${case_prefix}validator-fail-zero-byte-in-token PROGRAM ${validator_program}
              STDIN_FILE ${CMAKE_CURRENT_LIST_DIR}/data/zero-byte-in-token.in
              STDOUT [[FAIL Expected integer, but "25\x00" found (stdin)\n]] EXIT 3)
-korvane_case(${case_prefix}validator-fail-lone-zero-byte PROGRAM validator
+korvane_case(${case_prefix}validator-fail-lone-zero-byte PROGRAM ${validator_program}
              STDIN_FILE ${CMAKE_CURRENT_LIST_DIR}/data/lone-zero-byte.in
              STDOUT [[FAIL Expected integer, but "\x00" found (stdin)\n]] EXIT 3)
 
