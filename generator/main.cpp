@@ -78,7 +78,7 @@ std::string randomMask() {
 }
 
 Test uniform() {
-  // A composition of 100 into four parts, uniform: three distinct cut points among 1..103.
+  // A composition of 100 into four parts, uniform: three distinct cut points among 0..102.
   for (;;) {
     std::array<int, 3> cuts = {rnd.next(103), rnd.next(103), rnd.next(103)};
     std::sort(cuts.begin(), cuts.end());
