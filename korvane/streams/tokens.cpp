@@ -42,8 +42,11 @@ std::string InStream::readLine() {
   unget(c);
   if (strict) {
     if (!eoln()) failExpectedEoln();
-  } else {
-    eoln();
+  } else if (!eoln() && curChar() == '\r') {
+    // A carriage return that eoln() gave back with nothing after it, or with a second one after
+    // it, would end every later line at once: the reader would return empty lines forever
+    // without moving. It is taken as this line's end.
+    skipChar();
   }
   return line;
 }

@@ -90,6 +90,13 @@ probe(lenient-line-ends lenient [[a\nb\r\nc]] "line;line;line;line;line"
       "line=a\\nline=b\\nline=c\\nline=\\nline=\\n" 0)
 probe(lenient-line-lone-cr lenient [[ab\rcd\n]] "line;line;line"
       "line=ab\\nline=c\\nline=d\\n" 0)
+# A carriage return with nothing, or a second one, after it still moves the reader on. The
+# carriage return given back behind the c ends a third, empty line.
+probe(lenient-line-cr-at-end lenient [[ab\r]] "line;eof" "line=ab\\neof=1\\n" 0)
+probe(lenient-line-cr-cr lenient [[ab\r\r\nc]] "line;line;line;eof"
+      "line=ab\\nline=\\nline=c\\neof=1\\n" 0)
+probe(lenient-line-cr-then-text-at-end lenient [[ab\rc\r]] "line;line;line;eof"
+      "line=ab\\nline=c\\nline=\\neof=1\\n" 0)
 probe(lenient-line-dos-mark lenient [[ab\x1acd]] "line;line" "line=ab\\nline=cd\\n" 0)
 probe(next-line lenient [[skip\nkeep]] "nextline;line" "line=keep\\n" 0)
 
