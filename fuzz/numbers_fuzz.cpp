@@ -98,9 +98,13 @@ bool startsWithWord(const std::string& text, std::size_t pos, const char* word) 
 
 // The real rules, decimal forms and the words: an optional sign, then digits with an optional
 // point (at least one digit in all) and an optional exponent of an optional sign and digits; or
-// inf, infinity, nan, nan(letters, digits, underscores), any letter case. Nothing else, blanks
-// and bytes 0 included.
-bool referenceRealForm(const std::string& text) {
+// inf, infinity, nan, nan(letters, digits, underscores), any letter case; vertical tabs and form
+// feeds, the C library's white space other than the blanks, may stand before and after. Nothing
+// else, blanks and bytes 0 included.
+bool referenceRealForm(const std::string& padded) {
+  const std::size_t first = padded.find_first_not_of("\v\f");
+  if (first == std::string::npos) return false;
+  const std::string text = padded.substr(first, padded.find_last_not_of("\v\f") + 1 - first);
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   if (startsWithWord(text, i, "infinity")) return i + 8 == text.size();

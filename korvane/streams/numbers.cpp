@@ -12,6 +12,7 @@
 namespace messages = korvane::detail::messages;
 using korvane::detail::isBlank;
 using korvane::detail::isDigit;
+using korvane::detail::isScanSpace;
 
 namespace {
 
@@ -105,12 +106,19 @@ int stringToInt(InStream& in, std::string_view text) {
   return static_cast<int>(value);
 }
 
-// Accepts what the C library's "%lf" reads to the last character: an optional sign, decimal
-// digits with an optional point and exponent, or inf, infinity and nan (any letter case). The
-// value is the correctly rounded one, as the C library gives it; a magnitude beyond the double
-// range gives an infinity, one below it zero.
+// Accepts what the C library's "%lf%s" scan reads as one number with nothing after it: an
+// optional sign, decimal digits with an optional point and exponent, or inf, infinity and nan
+// (any letter case). The scan skips white space before the number and, for the "%s" that finds
+// nothing, after it; blanks are refused outright, so vertical tabs and form feeds are what is
+// left of that. The value is the correctly rounded one, as the C library gives it; a magnitude
+// beyond the double range gives an infinity, one below it zero.
 double stringToDouble(InStream& in, std::string_view text) {
+  for (const char c : text) {
+    if (isBlank(c)) in.failExpected(messages::kExpectedDouble, text);
+  }
   std::string_view body = text;
+  while (!body.empty() && isScanSpace(body.front())) body.remove_prefix(1);
+  while (!body.empty() && isScanSpace(body.back())) body.remove_suffix(1);
   bool negative = false;
   if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
     negative = body[0] == '-';
@@ -118,9 +126,6 @@ double stringToDouble(InStream& in, std::string_view text) {
   }
   if (body.empty() || body[0] == '+' || body[0] == '-') {
     in.failExpected(messages::kExpectedDouble, text);
-  }
-  for (const char c : body) {
-    if (isBlank(c)) in.failExpected(messages::kExpectedDouble, text);
   }
   double value = 0;
   const auto [end, error] =

@@ -156,7 +156,9 @@ probe(lenient-int-mixed-blanks output [[ 1\t2\r\n3\n\n -4 ]] "int;int;int;int;se
 
 conversion_cases(double "1.5|1.5" "5|5" "-2.5|-2.5" "+1|1" ".5|0.5" "5.|5" "1e10|10000000000"
   "1E-3|0.001" "1e400|inf" "-1e400|-inf" "1e-400|0" "0.1|0.10000000000000001"
-  "1.5x|double" "abc|double" "1,5|double" ".|double" "+-1|double" "1e|double" "1e+|double" "--1|double")
+  "1.5x|double" "abc|double" "1,5|double" ".|double" "+-1|double" "1e|double" "1e+|double" "--1|double"
+  "\\x0b1.5|1.5" "1.5\\x0c|1.5" "\\x0c\\x0b-2\\x0b\\x0c|-2" "\\x0b+.5|0.5" "\\x0b|double"
+  "-\\x0b1|double" "1.5\\x0bx|double" "1\\x0be5|double" "1e\\x0b|double")
 
 # --- Range-checked reads ---
 probe(range-bounds strict "0 100" "int=0,100;space;int=0,100" "int=0\\nspace=32\\nint=100\\n" 0)
