@@ -76,8 +76,10 @@ cmake_language(EVAL CODE "
 
 file(READ "${WORK}/.stderr" stderr_text)
 if(EXIT STREQUAL "abnormal")
-  # An abort: a signal on POSIX systems, exit code 3 from the Windows C runtime.
-  if(NOT (result MATCHES "[A-Za-z]" OR (EMULATOR AND result EQUAL 3)))
+  # An abort: SIGABRT on POSIX systems ("Subprocess aborted", "Child aborted" in older CMake),
+  # exit code 3 from the Windows C runtime. Another signal, or a program that never started, is
+  # no abort.
+  if(NOT (result MATCHES "aborted$" OR (EMULATOR AND result EQUAL 3)))
     fail("exit: expected an abnormal end, got ${result}\nstderr: ${stderr_text}")
   endif()
 elseif(NOT result STREQUAL EXIT)
