@@ -9,7 +9,6 @@ if(TARGET ${example_generator_program})
 
   set(default_five "5\\ngdvqj 943\\nxnkyp 114\\ndxss 253\\nihnw 458\\neojmnpd 905\\n4 3 1 5 2\\n")
   generator_case(default-pattern "${default_five}" 0 5)
-  generator_case(default-pattern-again "${default_five}" 0 5)
   generator_case(pattern-given
                  "5\\nnbp 403\\nhbrgn 104\\nwwnglg 287\\nxeezauv 835\\nqdbb 223\\n1 5 3 2 4\\n" 0
                  5 "[a-z]{3,8}")
