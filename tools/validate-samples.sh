@@ -5,7 +5,8 @@
 #
 # --windows takes the 32-bit Windows validator of the windows preset and runs it under Wine. Its
 # standard output is in text mode, so a verdict line must end in CR LF; the CR is checked and
-# dropped, and the table reads exactly as the Linux one.
+# dropped, and the table reads exactly as the Linux one. CI compares the table with
+# tests/golden/sample-verdicts.txt, the verdict each sample must get.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=host
