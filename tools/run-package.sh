@@ -7,8 +7,9 @@
 #   4. checks that the validator rejects every invalid test with its exact verdict line;
 #   5. runs every solution on every test under the time limit and judges it with the checker;
 #   6. prints a table of solutions against tests, with verdicts and times.
-# The package is sound when the reference is accepted on every test and every wrong solution is
-# rejected on at least one; the exit code says which.
+# The package is sound when the reference is accepted on every test, every wrong solution is
+# rejected on at least one and the checker never fails (a FAIL is no rejection); the exit code
+# says which.
 #
 #   tools/run-package.sh [--windows] [--time-limit <seconds>]
 #
@@ -155,6 +156,11 @@ for solution in "${solutions[@]}"; do
     echo "$solution: rejected on $rejected of ${#tests[@]} tests"
   fi
 done
+checker_failures=0
+for key in "${!verdict[@]}"; do
+  if [[ ${verdict[$key]} == FAIL ]]; then checker_failures=$((checker_failures + 1)); fi
+done
+((checker_failures == 0)) || { echo "the checker failed on $checker_failures runs"; sound=0; }
 ((invalid_ok)) && echo "all $(ls "$root"/problem/invalid/*.in | wc -l) invalid tests rejected with their verdicts"
 if ((sound)); then
   echo "the package is sound: ${#tests[@]} tests, the reference accepted on all"
