@@ -69,6 +69,7 @@ for pid in "${pids[@]}"; do wait "$pid"; done
 
 printf '%-8s %14s %8s %8s %s\n' target executions cov corpus findings
 status=0
+idle=()
 for target in "${targets[@]}"; do
   executions=$(cat "$run"/logs/"$target"-*.log |
     sed -n 's/^stat::number_of_executed_units: \([0-9]*\)$/\1/p' | awk '{s += $1} END {print s + 0}')
@@ -78,5 +79,11 @@ for target in "${targets[@]}"; do
   findings=$(find "$run/findings/$target" -type f | wc -l)
   printf '%-8s %14s %8s %8s %s\n' "$target" "$executions" "${cov:-0}" "$corpus" "$findings"
   ((findings == 0)) || status=1
+  ((executions > 0)) || idle+=("$target")
+done
+# A fuzzer that never ran (it did not start, or failed on its options) found nothing either.
+for target in "${idle[@]}"; do
+  echo "$target: no executions, see $run/logs/$target-*.log"
+  status=1
 done
 exit $status
