@@ -1,6 +1,6 @@
 // Every reader at every edge of the buffer: the same random operations on the same random bytes
-// must give the same results, and end at the same operation, whatever the size of the blocks the
-// stream reads, from one byte up. The usual block is the reference.
+// must give the same results, and end at the same operation with the same message, whatever the
+// size of the blocks the stream reads, from one byte up. The usual block is the reference.
 #include <gtest/gtest.h>
 
 #include <korvane>
@@ -58,7 +58,24 @@ std::string randomInput(Draws& draws) {
   return input;
 }
 
-// Runs the operations drawn from a copy of draws and writes down what each gave.
+// The whole of a file; one that cannot be read is a failure of the test.
+std::string contents(const std::string& path) {
+  std::string text;
+  std::FILE* const file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    ADD_FAILURE() << "no report file " << path;
+    return text;
+  }
+  char block[256];
+  for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) {
+    text.append(block, got);
+  }
+  std::fclose(file);
+  return text;
+}
+
+// Runs the operations drawn from a copy of draws and writes down what each gave, and how the
+// run ended: the exit code and the message, which an ending writes to the report file.
 std::string run(const std::string& path, bool strict, Draws draws) {
   InStream s;
   s.init(path, _output);
@@ -123,7 +140,7 @@ std::string run(const std::string& path, bool strict, Draws draws) {
       log += ';';
     }
   } catch (const korvane::testing::Ended& ended) {
-    log += "ended with " + std::to_string(ended.exitCode);
+    log += "ended with " + std::to_string(ended.exitCode) + ": " + contents(resultFileName);
   }
   s.close();
   return log;
@@ -138,6 +155,7 @@ constexpr int kTrials = 4000;
 
 TEST(BufferEdges, EveryBlockSizeReadsAlike) {
   const std::string path = korvane::testing::scratchPath("korvane-buffer-edges");
+  resultFileName = korvane::testing::scratchPath("korvane-buffer-edges-report");
   const std::size_t usual = korvane::detail::streamBlockSize;
   Draws draws{20261222};
   for (int trial = 0; trial < kTrials; ++trial) {
@@ -160,6 +178,8 @@ TEST(BufferEdges, EveryBlockSizeReadsAlike) {
   }
   korvane::detail::streamBlockSize = usual;
   std::remove(path.c_str());
+  std::remove(resultFileName.c_str());
+  resultFileName.clear();
 }
 
 }  // namespace
