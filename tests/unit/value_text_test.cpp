@@ -59,8 +59,8 @@ TEST(Conversions, AcceptedTextsGiveTheirValues) {
   EXPECT_EQ(stringToDouble(inputFile, "-Infinity"), -std::numeric_limits<double>::infinity());
 }
 
-// Every value from -1 to 101 and its neighbours in text: only the canonical texts of 0..100 pass
-// the percent validator's read, which is the integer grammar plus the range.
+// Every value from -1000 to 1000, the percent validator's range and far around it: its canonical
+// text converts back to it. (The texts it rejects are the conversion rows of the stream cases.)
 TEST(Conversions, CanonicalTextsRoundTrip) {
   for (long long value = -1000; value <= 1000; ++value) {
     EXPECT_EQ(stringToLongLong(inputFile, std::to_string(value)), value);
