@@ -5,11 +5,11 @@
 #
 # Builds the percent programs with the host preset, or takes them from an existing build tree
 # given by --build-dir. <out-dir> must not exist yet, or be empty. The tests are those of
-# tools/build-tests.sh when it exists (run as "tools/build-tests.sh <dir>", writing CR LF *.in
-# files into <dir>), otherwise problem/tests/*.in. Every test must pass the percent validator;
-# the answers come from the reference solution. Test files get LF line ends
-# (adapters/to-icpc-line-ends.sh); the validators and the output validator are the korvane
-# programs behind the adapters in adapters/.
+# tools/build-tests.sh when it exists (run as "tools/build-tests.sh --generator <program> <dir>"
+# with the generator of the same build, writing CR LF *.in files into <dir>), otherwise
+# problem/tests/*.in. Every test must pass the percent validator; the answers come from the
+# reference solution. Test files get LF line ends (adapters/to-icpc-line-ends.sh); the validators
+# and the output validator are the korvane programs behind the adapters in adapters/.
 set -euo pipefail
 export LC_ALL=C
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,14 +34,15 @@ fi
 wrong_solutions=(always-hundred stops-at-fifty zero-needs-hundred)
 if [[ -z $build ]]; then
   cmake --preset host -S "$root" >/dev/null
-  cmake --build --preset host --target validator checker solution \
+  cmake --build --preset host --target validator checker solution generator \
     "${wrong_solutions[@]/#/wrong-}" >/dev/null
   build=$root/build/host
 fi
 validator=$build/validator/validator
 checker=$build/checker/checker
 solution=$build/solution/solution
-for program in "$validator" "$checker" "$solution"; do
+generator=$build/generator/generator
+for program in "$validator" "$checker" "$solution" "$generator"; do
   [[ -x $program ]] || { echo "$0: $program is not built" >&2 && exit 1; }
 done
 
@@ -55,7 +56,7 @@ mkdir -p "$out"/{problem_statement,data/sample,data/secret,data/invalid_input} \
 # The tests, CR LF as the validator wants them.
 mkdir "$work/tests"
 if [[ -f $root/tools/build-tests.sh ]]; then
-  bash "$root/tools/build-tests.sh" "$work/tests"
+  bash "$root/tools/build-tests.sh" --generator "$generator" "$work/tests"
 else
   cp "$root"/problem/tests/*.in "$work/tests/"
 fi
