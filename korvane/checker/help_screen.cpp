@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "verdicts/exit.h"
+
 namespace {
 
 constexpr std::uint16_t kBannerAttribute = 11;  // bright cyan
@@ -49,5 +51,5 @@ void korvane::detail::showHelpScreen() {
   std::printf("\n");
   std::printf("Program must be run with the following arguments: \n");
   std::printf("    <input-file> <output-file> <answer-file> [<report-file> [<-appes>]]\n\n");
-  exitWithCode(0);
+  korvane::detail::exitProcess(0);
 }
