@@ -39,14 +39,9 @@ for row in "${rows[@]}"; do
     "$dir/correct.txt" "$dir/contestant.txt" >"$dir/stdout" 2>"$dir/stderr"
   actual=$?
   expect "$name" "exit code" "$code" "$actual"
-  got=$(contents "$dir/stdout"; echo .)
-  printf -v stdout '%b' "$stdout"
-  expect "$name" "score" "$stdout" "${got%.}"
-  got=$(contents "$dir/stderr"; echo .)
-  got=${got%.}
-  expect_text "$name" "message" "$stderr" "$got"
+  expect_outputs "$name" score "$stdout" "$stderr" "$dir"
   printf '%-26s exit %-2s score %-9s %s\n' "$name" "$actual" "$(contents "$dir/stdout")" \
-    "$(head -n1 <<<"$got")"
+    "$(head -n1 "$dir/stderr")"
 done
 
 for options in "" "--pc-max" "--pc-max 0" "--pc-max x" "--pc-max 1000000000"; do

@@ -49,6 +49,18 @@ expect_text() {
   fi
 }
 
+# expect_outputs <case> <what> <stdout> <stderr> <dir>: the standard output a run left in
+# <dir>/stdout against the expected text (printf's %b escapes), called <what>, and its standard
+# error in <dir>/stderr as expect_text takes it.
+expect_outputs() {
+  local got wanted
+  printf -v wanted '%b' "$3"
+  got=$(contents "$5/stdout"; echo .)
+  expect "$1" "$2" "$wanted" "${got%.}"
+  got=$(contents "$5/stderr"; echo .)
+  expect_text "$1" "message" "$4" "${got%.}"
+}
+
 # The whole file, trailing line ends included.
 contents() {
   local text=

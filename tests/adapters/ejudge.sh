@@ -34,14 +34,9 @@ for row in "${rows[@]}"; do
     "$dir/correct.txt" >"$dir/stdout" 2>"$dir/stderr"
   actual=$?
   expect "$name" "exit code" "$code" "$actual"
-  got=$(contents "$dir/stdout"; echo .)
-  printf -v stdout '%b' "$stdout"
-  expect "$name" "points" "$stdout" "${got%.}"
-  got=$(contents "$dir/stderr"; echo .)
-  got=${got%.}
-  expect_text "$name" "message" "$stderr" "$got"
+  expect_outputs "$name" points "$stdout" "$stderr" "$dir"
   printf '%-26s exit %-2s points %-3s %s\n' "$name" "$actual" "$(contents "$dir/stdout")" \
-    "$(head -n1 <<<"$got")"
+    "$(head -n1 "$dir/stderr")"
 done
 
 bash "$adapters/ejudge-checker.sh" "$outcome_checker" a b </dev/null 2>/dev/null
