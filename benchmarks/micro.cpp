@@ -34,47 +34,42 @@ std::string numbers(int count, const char* separator) {
   return text;
 }
 
-void StrictReadInt(benchmark::State& state) {
-  ScratchStream scratch(numbers(100000, " "));
+constexpr int kValues = 100000;
+
+// Reads kValues values from the text with read(stream) in each run and sums them, so that no
+// read can be optimised away.
+template <typename Read>
+void sumEach(benchmark::State& state, const std::string& text, bool strict, Read read) {
+  ScratchStream scratch(text);
   InStream stream;
   for (auto _ : state) {
-    scratch.open(stream, true);
-    long long sum = 0;
-    for (int i = 0; i < 100000; ++i) {
-      sum += stream.readInt(-1000000, 1000000, "a_i");
-      stream.readSpace();
-    }
+    scratch.open(stream, strict);
+    double sum = 0;
+    for (int i = 0; i < kValues; ++i) sum += read(stream);
     benchmark::DoNotOptimize(sum);
   }
-  state.SetItemsProcessed(state.iterations() * 100000);
+  state.SetItemsProcessed(state.iterations() * kValues);
+}
+
+void StrictReadInt(benchmark::State& state) {
+  sumEach(state, numbers(kValues, " "), true, [](InStream& stream) {
+    const int value = stream.readInt(-1000000, 1000000, "a_i");
+    stream.readSpace();
+    return value;
+  });
 }
 BENCHMARK(StrictReadInt);
 
 void LenientReadInt(benchmark::State& state) {
-  ScratchStream scratch(numbers(100000, " \t\n"));
-  InStream stream;
-  for (auto _ : state) {
-    scratch.open(stream, false);
-    long long sum = 0;
-    for (int i = 0; i < 100000; ++i) sum += stream.readInt();
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations() * 100000);
+  sumEach(state, numbers(kValues, " \t\n"), false,
+          [](InStream& stream) { return stream.readInt(); });
 }
 BENCHMARK(LenientReadInt);
 
 void LenientReadDouble(benchmark::State& state) {
   std::string text;
-  for (int i = 0; i < 100000; ++i) text += std::to_string(i % 1000) + ".456789\n";
-  ScratchStream scratch(text);
-  InStream stream;
-  for (auto _ : state) {
-    scratch.open(stream, false);
-    double sum = 0;
-    for (int i = 0; i < 100000; ++i) sum += stream.readDouble();
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations() * 100000);
+  for (int i = 0; i < kValues; ++i) text += std::to_string(i % 1000) + ".456789\n";
+  sumEach(state, text, false, [](InStream& stream) { return stream.readDouble(); });
 }
 BENCHMARK(LenientReadDouble);
 
