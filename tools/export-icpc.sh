@@ -110,7 +110,7 @@ mkdir -p "$out"/{"$statement_dir",data/sample,data/secret,input_validators/perce
 
 # The statement: Markdown, or for legacy the same text as LaTeX (its sections are the Markdown's
 # "## " lines; the text holds no character that LaTeX treats specially outside math).
-statement=$root/adapters/icpc-package/problem.en.md
+statement=$root/problem/statement.en.md
 if [[ $format == legacy ]]; then
   {
     echo '\problemname{Percent}'
