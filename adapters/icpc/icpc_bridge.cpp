@@ -20,12 +20,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -176,6 +177,52 @@ std::string unescape(std::string text) {
   return text;
 }
 
+struct Report {
+  std::string outcome;
+  std::string points;  // of partially-correct: "0", or up to ten digits without a leading zero
+  std::string message;
+};
+
+// Takes the expected text off the front of rest.
+bool take(std::string_view* rest, std::string_view expected) {
+  if (rest->substr(0, expected.size()) != expected) return false;
+  rest->remove_prefix(expected.size());
+  return true;
+}
+
+// The XML report exactly as korvane writes it with -appes, one line:
+// <?xml version="1.0" encoding="windows-1251"?><result outcome = "O"[ pctype = "N"]>M</result>
+// with N only for partially-correct and M free of '<'.
+bool parseReport(std::string_view rest, Report* report) {
+  if (!take(&rest, "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"")) {
+    return false;
+  }
+  const std::size_t quote = rest.find('"');
+  if (quote == std::string_view::npos) return false;
+  report->outcome = std::string(rest.substr(0, quote));
+  rest.remove_prefix(quote + 1);
+  const char* outcomes[] = {"accepted", "wrong-answer", "presentation-error", "fail",
+                            "partially-correct"};
+  if (std::find(std::begin(outcomes), std::end(outcomes), report->outcome) == std::end(outcomes)) {
+    return false;
+  }
+  if (report->outcome == "partially-correct") {
+    if (!take(&rest, " pctype = \"")) return false;
+    const std::size_t digits = std::min(rest.find_first_not_of("0123456789"), rest.size());
+    if (digits == 0 || digits > 10 || (digits > 1 && rest[0] == '0')) return false;
+    report->points = std::string(rest.substr(0, digits));
+    rest.remove_prefix(digits);
+    if (!take(&rest, "\"")) return false;
+  }
+  if (!take(&rest, ">")) return false;
+  const std::string_view end = "</result>\n";
+  if (rest.size() < end.size() || rest.substr(rest.size() - end.size()) != end) return false;
+  rest.remove_suffix(end.size());
+  if (rest.find('<') != std::string_view::npos) return false;
+  report->message = std::string(rest);
+  return true;
+}
+
 // The report against the exit status, as adapters/lib/korvane-judge.sh reads it.
 Verdict readReport(const std::string& reportPath, int status) {
   Verdict verdict;
@@ -187,33 +234,28 @@ Verdict readReport(const std::string& reportPath, int status) {
     verdict.message = ended + " without a report file";
     return verdict;
   }
-  static const std::regex form(
-      "<\\?xml version=\"1\\.0\" encoding=\"windows-1251\"\\?><result outcome = \""
-      "(accepted|wrong-answer|presentation-error|fail|partially-correct)\""
-      "( pctype = \"(0|[1-9][0-9]{0,9})\")?>([^<]*)</result>\n");
-  std::smatch parts;
-  const bool partial = std::regex_match(text, parts, form) && parts[1] == "partially-correct";
-  if (parts.empty() || partial != parts[2].matched) {
+  Report report;
+  if (!parseReport(text, &report)) {
     verdict.message =
         ended + " with a garbled report file: " + printable(text.substr(0, 200), false);
     return verdict;
   }
-  const std::string outcome = parts[1];
+  const bool partial = report.outcome == "partially-correct";
   int expected = 0;
   if (partial) {
-    expected = static_cast<int>(std::stoll(parts[3]) % 256);  // the low eight bits of _pc(n)
+    expected = static_cast<int>(std::stoll(report.points) % 256);  // the low eight bits of _pc(n)
   } else {
     const char* order[] = {"accepted", "wrong-answer", "presentation-error", "fail"};
-    while (outcome != order[expected]) ++expected;
+    while (report.outcome != order[expected]) ++expected;
   }
   if (status != expected) {
-    verdict.message = ended + " contradicts the reported outcome " + outcome +
-                      (partial ? " " + parts[3].str() : std::string());
+    verdict.message = ended + " contradicts the reported outcome " + report.outcome +
+                      (partial ? " " + report.points : std::string());
     return verdict;
   }
-  verdict.outcome = outcome;
-  verdict.points = parts[3];
-  verdict.message = unescape(parts[4]);
+  verdict.outcome = report.outcome;
+  verdict.points = report.points;
+  verdict.message = unescape(report.message);
   return verdict;
 }
 
