@@ -9,7 +9,8 @@
 #
 # problemtools is found at $KORVANE_PROBLEMTOOLS, or in shared/tools/problemtools beside the
 # source tree or one level above it; its Python (>= 3.11, PyYAML, pydantic 2) at $PT_KIT_PYTHON,
-# or as the first of python3, /usr/bin/python3, python3.13, python3.12, python3.11 that has them.
+# or as the first of python3, /usr/bin/python3, python3.13, python3.12, python3.11 and pyenv's
+# Pythons that has them. (Debian 12's python3-pydantic is 1.10, too old; Debian 13's will do.)
 # Without either the test is skipped (exit 77), except in CI (CI=true), where it fails.
 export LC_ALL=C
 root=$1
@@ -42,7 +43,8 @@ for candidate in "${KORVANE_PROBLEMTOOLS-}" "$root/../shared/tools/problemtools"
 done
 [[ -n $kit ]] || missing "no problemtools (set KORVANE_PROBLEMTOOLS)"
 python=
-for candidate in "${PT_KIT_PYTHON-}" python3 /usr/bin/python3 python3.13 python3.12 python3.11; do
+for candidate in "${PT_KIT_PYTHON-}" python3 /usr/bin/python3 python3.13 python3.12 python3.11 \
+  "${PYENV_ROOT:-$HOME/.pyenv}"/versions/*/bin/python3; do
   [[ -n $candidate ]] || continue
   if "$candidate" -c 'import sys, yaml, pydantic
 sys.exit(sys.version_info < (3, 11) or int(pydantic.VERSION.split(".")[0]) < 2)' 2>/dev/null; then
