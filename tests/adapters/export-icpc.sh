@@ -72,6 +72,9 @@ grep -q '\\le ' "$pkg/$statement" || fail "statement has no \\le"
 grep -q '25 25 25 25' "$pkg/$statement" && fail "statement repeats a sample"
 (cd "$work" && unzip -qo percent.zip -d unzipped) || fail "cannot unzip percent.zip"
 diff -r "$pkg" "$work/unzipped" >/dev/null || fail "percent.zip differs from the package"
+for script in input_validators/percent/build input_validators/percent/run "$validator/build"; do
+  [[ -x $work/unzipped/$script ]] || fail "$script from percent.zip is not executable"
+done
 shopt -s nullglob
 tests=("$pkg"/data/sample/*.in "$pkg"/data/secret/*.in)
 invalid=("$pkg"/data/invalid_input/*.in)
