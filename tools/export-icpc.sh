@@ -14,7 +14,7 @@
 # so a judge with a shell and a C++ compiler builds it. The export builds its own copy of each that
 # way and runs every test and invalid test through it.
 #
-# Folder and key names per version (problemtools at /work/shared/tools/problemtools knows legacy
+# Folder and key names per version (problemtools, in shared/tools/problemtools, knows legacy
 # and 2023-07-draft: formatversion.py, metadata.py, verifyproblem.py; 2025-09 is the published
 # specification of that version):
 #   legacy         problem_statement/problem.en.tex, output_validators/percent/ with
