@@ -3,7 +3,8 @@
 # format version it knows (legacy, 2023-07-draft; it has no 2025-09): 0 errors, and no warning
 # but those listed below with their reasons. Then the proof that korvane's programs are the ones
 # that judged: a package whose checker turns every verdict around, and one whose validator wants
-# another sum, must each fail verification.
+# another sum, must each fail verification. Where pandoc and LuaLaTeX are installed, the Markdown
+# statement must render too.
 #
 #   verifyproblem.sh <source-dir> <build-dir>
 #
@@ -122,6 +123,17 @@ for format in "${formats[@]}"; do
   grep -q '^ERROR Input format validator .* did not accept input .*sample/1.in, exit code: 43' \
     "$log" || fail "$format: a validator for a sum of 99 accepts the samples"
 done
+
+# The statement, where its toolchain is installed (pandoc and LuaLaTeX; problemtools' HTML of a
+# LaTeX statement needs plasTeX, which Debian lacks, so only the Markdown one): PDF and HTML.
+if command -v pandoc >/dev/null && command -v lualatex >/dev/null; then
+  mkdir "$work/statement" && cp -r "$work/2023-07-draft/percent" "$work/statement/"
+  PT_KIT_PYTHON=$python PT_KIT_STATEMENT=1 "$kit/verifyproblem" "$work/statement/percent" \
+    -p statement >"$work/statement.log" 2>&1 || fail "statement: $(tail -n 20 "$work/statement.log")"
+  echo "2023-07-draft statement: $(summary "$work/statement.log")"
+else
+  echo "statement not rendered: no pandoc and LuaLaTeX here"
+fi
 
 if ((failures > 0)); then
   echo "$failures failed"
