@@ -83,6 +83,7 @@ wrong=("$pkg"/submissions/wrong_answer/*.cpp)
 (($(ls "$pkg"/data/sample/*.in | wc -l) >= 1)) || fail "no sample"
 if [[ $format == 2025-09 ]]; then
   ((${#invalid[@]} == $(ls "$root"/problem/invalid/*.in | wc -l))) || fail "invalid tests missing"
+  [[ -z $(ls "$pkg/data/invalid_input" | grep -v '\.in$') ]] || fail "invalid_input holds more than tests"
 fi
 ((${#wrong[@]} >= 1)) || fail "no wrong submission"
 duplicates=$(cat "${tests[@]}" | sort | uniq -d)
