@@ -149,7 +149,7 @@ int validateInput(const std::string& self, const std::vector<std::string>& valid
   if (status == 0 && verdict.empty()) return 42;
   const std::size_t end = verdict.find('\n');
   if (status == 3 && verdict.compare(0, 5, "FAIL ") == 0 && end == verdict.size() - 1) {
-    std::fputs(verdict.c_str(), stdout);
+    std::fwrite(verdict.data(), 1, verdict.size(), stdout);
     return 43;
   }
   std::fprintf(stderr, "%s: validator %s ended with exit status %d and printed:\n%s", self.c_str(),
