@@ -57,9 +57,8 @@ fi
 
 wrong_solutions=(always-hundred stops-at-fifty zero-needs-hundred)
 if [[ -z $build ]]; then
-  cmake --preset host -S "$root" >/dev/null
-  cmake --build --preset host --target validator solution generator single_header \
-    "${wrong_solutions[@]/#/wrong-}" >/dev/null
+  (cd "$root" && cmake --preset host >/dev/null &&
+    cmake --build --preset host --target validator solution generator single_header >/dev/null)
   build=$root/build/host
 fi
 validator=$build/validator/validator
