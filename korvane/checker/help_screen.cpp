@@ -5,12 +5,12 @@
 
 #include <cstdio>
 
+#include "platform/console.h"
 #include "verdicts/exit.h"
 
 namespace korvane::detail {
 
-constexpr std::uint16_t kBannerAttribute = 11;  // bright cyan
-constexpr std::uint16_t kNormalAttribute = 7;
+constexpr std::uint16_t kBannerAttribute = kCyanAttribute;
 
 // Printed through "%s" as data: row 5's "%d" is text.
 constexpr const char* kFeatures[] = {

@@ -49,10 +49,10 @@ int random_t::next(int n) {
 void registerGen(int argc, char* argv[]) {
   korvane::detail::Word state = korvane::detail::kInitialSeed;
   for (int i = 1; i < argc; ++i) {
-    for (const char* byte = argv[i]; *byte != '\0'; ++byte) {
+    for (const char* next = argv[i]; *next != '\0'; ++next) {
       // The byte as a signed value widened to 32 bits: 128..255 become byte + 4294967040.
       const auto c =
-          static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(*byte)));
+          static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(*next)));
       state = state * (c * korvane::detail::kMultiplier) + korvane::detail::kAddend;
     }
     state += korvane::detail::kArgumentEnd;

@@ -4,13 +4,12 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/console.h"
 #include "verdicts/exit.h"
 #include "verdicts/format.h"
 #include "verdicts/report.h"
 
 namespace korvane::detail {
-
-constexpr std::uint16_t kNormal = 0x07;
 
 struct VerdictWord {
   const char* text;
@@ -19,10 +18,13 @@ struct VerdictWord {
 
 // The console words of the outcomes 0 to 4.
 constexpr VerdictWord kVerdictWords[] = {
-    {"ok ", 0x0A},   {"wrong answer ", 0x0C},        {"wrong output format ", 0x0C},
-    {"FAIL ", 0x0C}, {"wrong output format ", 0x0B},
+    {"ok ", kGreenAttribute},
+    {"wrong answer ", kRedAttribute},
+    {"wrong output format ", kRedAttribute},
+    {"FAIL ", kRedAttribute},
+    {"wrong output format ", kCyanAttribute},
 };
-constexpr std::uint16_t kPartiallyCorrectAttribute = 0x0E;
+constexpr std::uint16_t kPartiallyCorrectAttribute = kYellowAttribute;
 
 // A report file that cannot be written turns the ending into a fail, which tries the file once
 // more; after that the fail goes to the console alone.
@@ -55,17 +57,6 @@ int outcomeExitCode(Outcome result) {
 
 void exitWithCode(int code) { korvane::detail::exitProcess(code); }
 
-void printColored(std::uint16_t attribute, const std::string& text) {
-  if (!resultFileName.empty()) return;
-  textColor(attribute);
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  textColor(korvane::detail::kNormal);
-}
-
-void printColored(std::uint16_t attribute, const char* text) {
-  printColored(attribute, std::string(text));
-}
-
 void InStream::quit(Outcome result, const char* message) { quit(result, std::string(message)); }
 
 void InStream::quit(Outcome result, const std::string& message) {
@@ -82,14 +73,14 @@ void InStream::quit(Outcome result, const std::string& message) {
     quit(_fail, "Can not write to Result file");
   }
 
-  printColored(korvane::detail::kNormal, message);
+  printColored(korvane::detail::kNormalAttribute, message);
   std::fputs("\n", stdout);
 
   korvane::detail::closeHandle(inputFile);
   korvane::detail::closeHandle(outputFile);
   korvane::detail::closeHandle(answerFile);
 
-  textColor(korvane::detail::kNormal);
+  textColor(korvane::detail::kNormalAttribute);
   if (!resultFileName.empty()) std::fputs("See file to check exit message\n", stdout);
   korvane::detail::exitProcess(outcomeExitCode(result));
 }

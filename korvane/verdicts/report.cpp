@@ -51,8 +51,8 @@ void writeXmlEscaped(std::FILE* file, const std::string& message) {
         std::fputs("&quot;", file);
         break;
       default:
-        const auto byte = static_cast<unsigned char>(c);
-        std::fputc(byte < 32 ? '.' : byte, file);
+        const auto code = static_cast<unsigned char>(c);
+        std::fputc(code < 32 ? '.' : code, file);
     }
   }
 }
