@@ -11,6 +11,11 @@
 
 #include <cstdio>
 
+// The public include folder holds the public header alone.
+#if __has_include("streams/chars.h") || __has_include("verdicts/exit.h")
+#error "a private header of the library is reachable from a program"
+#endif
+
 // The Windows macros that programs commonly use as names.
 int ERROR(1), DELETE(1), IN(1), OUT(1), near(1), far(1), small(1), min(1), max(1), interface(1);
 // What the C runtime's POSIX headers declare.
