@@ -1,12 +1,14 @@
-// The help screen of a checker: banner, checker name, features and the command line.
+// The help screen of a checker: banner, checker name, features and the command line; the name.
 #include "checker/help_screen.h"
 
 #include <korvane>
 
+#include <cstdarg>
 #include <cstdio>
 
 #include "platform/console.h"
 #include "verdicts/exit.h"
+#include "verdicts/format.h"
 
 namespace korvane::detail {
 
@@ -37,6 +39,15 @@ constexpr const char* kFeatures[] = {
 };
 
 }  // namespace korvane::detail
+
+std::string checkerName = "untitled checker";
+
+void setName(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  checkerName = korvane::detail::formatList(format, arguments);
+  va_end(arguments);
+}
 
 void korvane::detail::showHelpScreen() {
   textColor(kBannerAttribute);
