@@ -45,9 +45,9 @@ void writeEscape(std::uint16_t attribute) {
     std::fputs("\033[0m", stdout);
     return;
   }
-  const int colour =
-      ((attribute & 0x04) ? 1 : 0) | ((attribute & 0x02) ? 2 : 0) | ((attribute & 0x01) ? 4 : 0);
-  const int base = (attribute & 0x08) ? 90 : 30;
+  const int colour = ((attribute & kRedBit) ? 1 : 0) | ((attribute & kGreenBit) ? 2 : 0) |
+                     ((attribute & kBlueBit) ? 4 : 0);
+  const int base = (attribute & kIntensityBit) ? 90 : 30;
   std::fprintf(stdout, "\033[%dm", base + colour);
 }
 

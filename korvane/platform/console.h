@@ -7,11 +7,17 @@
 
 namespace korvane::detail {
 
-constexpr std::uint16_t kNormalAttribute = 0x07;  // grey, what every coloured text returns to
-constexpr std::uint16_t kGreenAttribute = 0x0A;   // bright green
-constexpr std::uint16_t kCyanAttribute = 0x0B;    // bright cyan
-constexpr std::uint16_t kRedAttribute = 0x0C;     // bright red
-constexpr std::uint16_t kYellowAttribute = 0x0E;  // bright yellow
+constexpr std::uint16_t kBlueBit = 0x01;
+constexpr std::uint16_t kGreenBit = 0x02;
+constexpr std::uint16_t kRedBit = 0x04;
+constexpr std::uint16_t kIntensityBit = 0x08;
+
+// Grey (0x07), what every coloured text returns to.
+constexpr std::uint16_t kNormalAttribute = kRedBit | kGreenBit | kBlueBit;
+constexpr std::uint16_t kGreenAttribute = kIntensityBit | kGreenBit;             // 0x0A
+constexpr std::uint16_t kCyanAttribute = kIntensityBit | kGreenBit | kBlueBit;   // 0x0B
+constexpr std::uint16_t kRedAttribute = kIntensityBit | kRedBit;                 // 0x0C
+constexpr std::uint16_t kYellowAttribute = kIntensityBit | kRedBit | kGreenBit;  // 0x0E
 
 }  // namespace korvane::detail
 

@@ -65,8 +65,9 @@ void writeXmlEscaped(std::FILE* file, const std::string& message) {
         std::fputs("&quot;", file);
         break;
       default:
+        // The control characters, 0 to 31.
         const auto code = static_cast<unsigned char>(c);
-        std::fputc(code < 32 ? '.' : code, file);
+        std::fputc(code < ' ' ? '.' : code, file);
     }
   }
 }
