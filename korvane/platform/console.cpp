@@ -4,7 +4,6 @@
 
 #include <korvane>
 
-#include "platform/platform.h"
 #include "platform/win32.h"
 
 #if !defined(_WIN32) && defined(__GLIBC__)
@@ -30,10 +29,6 @@ void textColor(std::uint16_t attribute) {
   win32::SetConsoleTextAttribute(win32::GetStdHandle(win32::kStdOutputHandle), attribute);
 }
 
-void korvane::detail::setBinaryMode(std::FILE* file) {
-  win32::_setmode(_fileno(file), win32::kBinaryMode);
-}
-
 #else
 
 namespace korvane::detail {
@@ -56,8 +51,6 @@ void writeEscape(std::uint16_t attribute) {
 void textColor(std::uint16_t attribute) {
   if (korvane::detail::isatty(fileno(stdout))) korvane::detail::writeEscape(attribute);
 }
-
-void korvane::detail::setBinaryMode(std::FILE*) {}
 
 #endif
 
