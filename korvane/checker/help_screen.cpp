@@ -1,4 +1,4 @@
-// The help screen of a checker: banner, checker name, features and the command line; the name.
+// The checker's name and its help screen: banner, name, features and the command line.
 #include "checker/help_screen.h"
 
 #include <korvane>
