@@ -1,0 +1,68 @@
+// Matching a text against a pattern tree, in a loop with its own stack of untried alternatives,
+// never by recursion: a sequence is a chain as deep as it is long.
+#include <korvane>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace korvane::detail {
+
+bool charSetHolds(const std::vector<char>& charSet, char c) {
+  if (charSet.size() == 1) return charSet[0] == c;
+  return std::binary_search(charSet.begin(), charSet.end(), c, [](char a, char b) {
+    return static_cast<signed char>(a) < static_cast<signed char>(b);
+  });
+}
+
+}  // namespace korvane::detail
+
+bool pattern::matches(const std::string& s) const { return matches(s, 0); }
+
+// A node with one child passes on to it directly; only a node with alternatives left to try is
+// remembered, with the position to try them at.
+bool pattern::matches(const std::string& s, std::size_t pos) const {
+  struct Choice {
+    const pattern* node;
+    std::size_t pos;
+    std::size_t next;
+  };
+  std::vector<Choice> choices;
+  const pattern* node = this;
+  for (;;) {
+    bool fits = true;
+    if (node->maxCount > 0) {
+      // Counting beyond the larger count changes neither the test nor the advance.
+      const auto limit = static_cast<std::size_t>(std::max(node->minCount, node->maxCount));
+      std::size_t count = 0;
+      while (count < limit && pos + count < s.size() &&
+             korvane::detail::charSetHolds(node->charSet, s[pos + count])) {
+        ++count;
+      }
+      if (count < static_cast<std::size_t>(std::max(node->minCount, 0))) {
+        fits = false;
+      } else {
+        pos += std::min(count, static_cast<std::size_t>(node->maxCount));
+      }
+    }
+    if (fits) {
+      if (node->children.empty()) {
+        if (pos == s.size()) return true;
+      } else {
+        if (node->children.size() > 1) choices.push_back({node, pos, 1});
+        node = &node->children[0];
+        continue;
+      }
+    }
+    // This way failed: the next untried alternative, or false when none is left.
+    for (;;) {
+      if (choices.empty()) return false;
+      Choice& choice = choices.back();
+      if (choice.next < choice.node->children.size()) {
+        node = &choice.node->children[choice.next++];
+        pos = choice.pos;
+        break;
+      }
+      choices.pop_back();
+    }
+  }
+}
