@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "patterns/pattern_grammar.h"
+
 namespace korvane::detail {
 
 bool charSetHolds(const std::vector<char>& charSet, char c) {
@@ -29,21 +31,9 @@ bool pattern::matches(const std::string& s, std::size_t pos) const {
   std::vector<Choice> choices;
   const pattern* node = this;
   for (;;) {
-    bool fits = true;
-    if (node->maxCount > 0) {
-      // Counting beyond the larger count changes neither the test nor the advance.
-      const auto limit = static_cast<std::size_t>(std::max(node->minCount, node->maxCount));
-      std::size_t count = 0;
-      while (count < limit && pos + count < s.size() &&
-             korvane::detail::charSetHolds(node->charSet, s[pos + count])) {
-        ++count;
-      }
-      if (count < static_cast<std::size_t>(std::max(node->minCount, 0))) {
-        fits = false;
-      } else {
-        pos += std::min(count, static_cast<std::size_t>(node->maxCount));
-      }
-    }
+    const bool fits = korvane::detail::takeRun(
+        s, pos, node->minCount, node->maxCount,
+        [node](char c) { return korvane::detail::charSetHolds(node->charSet, c); });
     if (fits) {
       if (node->children.empty()) {
         if (pos == s.size()) return true;
