@@ -1,10 +1,12 @@
-// Generating a random text from a pattern tree: one pass down the chosen path.
+// Generating a random text from a pattern tree: one pass down the chosen path; and from a
+// pattern text, through the tree kept for it.
 #include <korvane>
 
 #include <cstddef>
 
 #include "patterns/pattern_grammar.h"
 #include "patterns/pattern_messages.h"
+#include "patterns/text_cache.h"
 
 std::string pattern::next(random_t& random) const {
   std::string result;
@@ -25,4 +27,10 @@ std::string pattern::next(random_t& random) const {
     const int choice = random.next(static_cast<int>(node->children.size()));
     node = &node->children[static_cast<std::size_t>(choice)];
   }
+}
+
+std::string pattern::next(std::string_view ptrn, random_t& random) {
+  static korvane::detail::TextCache<pattern> trees;
+  return trees.get(ptrn, [](std::string_view text) { return pattern(std::string(text)); })
+      .next(random);
 }

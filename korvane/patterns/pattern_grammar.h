@@ -208,18 +208,36 @@ bool readRepetition(const Text& text, std::size_t& pos, int& minCount, int& maxC
   return true;
 }
 
-// The greedy run of one element in s from pos: the characters that holds(c) accepts, stopping
-// at the first other one; fewer than minCount is no match, else pos advances by at most
-// maxCount. An element whose maxCount is 0 or less takes nothing and checks nothing.
+// How the counts of an element with a positive maxCount bound its greedy run in matching.
+struct RunBounds {
+  std::size_t least;  // a shorter run is no match
+  std::size_t limit;  // counting beyond changes neither the test nor the advance
+  std::size_t most;   // the advance, at the most
+};
+
+constexpr RunBounds runBounds(int minCount, int maxCount) {
+  return {static_cast<std::size_t>(std::max(minCount, 0)),
+          static_cast<std::size_t>(std::max(minCount, maxCount)),
+          static_cast<std::size_t>(maxCount)};
+}
+
+// The greedy run of one element from pos, in a text that ends at end: the characters that
+// holds(c) accepts, stopping at the first other one; shorter than bounds.least is no match, else
+// pos advances by at most bounds.most. (An element whose maxCount is 0 or less takes nothing and
+// checks nothing, so it has no run.)
 template <typename Holds>
-bool takeRun(const std::string& s, std::size_t& pos, int minCount, int maxCount, Holds holds) {
-  if (maxCount <= 0) return true;
-  // Counting beyond the larger count changes neither the test nor the advance.
-  const auto limit = static_cast<std::size_t>(std::max(minCount, maxCount));
-  std::size_t count = 0;
-  while (count < limit && pos + count < s.size() && holds(s[pos + count])) ++count;
-  if (count < static_cast<std::size_t>(std::max(minCount, 0))) return false;
-  pos += std::min(count, static_cast<std::size_t>(maxCount));
+bool takeRun(const char*& pos, const char* end, const RunBounds& bounds, Holds holds) {
+  const char* const stop =
+      static_cast<std::size_t>(end - pos) > bounds.limit ? pos + bounds.limit : end;
+  const char* run = pos;
+  // Four at a time first: the runs of the pattern-checked reads are whole tokens.
+  while (stop - run >= 4 && holds(run[0]) && holds(run[1]) && holds(run[2]) && holds(run[3])) {
+    run += 4;
+  }
+  while (run != stop && holds(*run)) ++run;
+  const auto count = static_cast<std::size_t>(run - pos);
+  if (count < bounds.least) return false;
+  pos += std::min(count, bounds.most);
   return true;
 }
 

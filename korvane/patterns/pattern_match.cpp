@@ -21,22 +21,28 @@ bool charSetHolds(const std::vector<char>& charSet, char c) {
 bool pattern::matches(const std::string& s) const { return matches(s, 0); }
 
 // A node with one child passes on to it directly; only a node with alternatives left to try is
-// remembered, with the position to try them at.
-bool pattern::matches(const std::string& s, std::size_t pos) const {
+// remembered, with the position to try them at. A match ends where s ends, and a node never moves
+// back, so a start past the end matches nothing.
+bool pattern::matches(const std::string& s, std::size_t start) const {
+  if (start > s.size()) return false;
   struct Choice {
     const pattern* node;
-    std::size_t pos;
+    const char* pos;
     std::size_t next;
   };
   std::vector<Choice> choices;
+  const char* const end = s.data() + s.size();
+  const char* pos = s.data() + start;
   const pattern* node = this;
   for (;;) {
-    const bool fits = korvane::detail::takeRun(
-        s, pos, node->minCount, node->maxCount,
-        [node](char c) { return korvane::detail::charSetHolds(node->charSet, c); });
+    const bool fits =
+        node->maxCount <= 0 ||
+        korvane::detail::takeRun(
+            pos, end, korvane::detail::runBounds(node->minCount, node->maxCount),
+            [node](char c) { return korvane::detail::charSetHolds(node->charSet, c); });
     if (fits) {
       if (node->children.empty()) {
-        if (pos == s.size()) return true;
+        if (pos == end) return true;
       } else {
         if (node->children.size() > 1) choices.push_back({node, pos, 1});
         node = &node->children[0];

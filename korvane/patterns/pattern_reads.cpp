@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "patterns/sequence.h"
+#include "patterns/text_cache.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ namespace {
   in.quit(_pe, message);
 }
 
-// The pattern of one read, parsed before anything is read: a plain sequence on the stack, any
-// other pattern as its tree (whose parser reports an illegal text).
+// The compiled pattern of the reads: a plain sequence as a few bitmaps, any other pattern as its
+// tree (whose parser reports an illegal text).
 class Form {
  public:
   explicit Form(std::string_view ptrn) {
@@ -42,6 +43,13 @@ class Form {
   std::optional<pattern> tree_;
 };
 
+// The form of a read's pattern, compiled the first time the text is seen and kept by it, before
+// anything is read.
+inline const Form& formOf(std::string_view ptrn) {
+  static korvane::detail::TextCache<Form> forms;
+  return forms.get(ptrn, [](std::string_view text) { return Form(text); });
+}
+
 }  // namespace
 
 std::string shortenForMessage(const std::string& s) {
@@ -50,7 +58,7 @@ std::string shortenForMessage(const std::string& s) {
 }
 
 std::string InStream::readLine(std::string_view ptrn, std::string_view valueName) {
-  const Form form(ptrn);
+  const Form& form = formOf(ptrn);
   std::string line = readLine();
   if (!form.matches(line)) failMismatch(*this, "Line", "Line", line, ptrn, valueName);
   return line;
@@ -61,8 +69,9 @@ std::string InStream::readString(std::string_view ptrn, std::string_view valueNa
 }
 
 std::string InStream::readToken(std::string_view ptrn, std::string_view valueName) {
-  const Form form(ptrn);
-  std::string token = readToken();
+  const Form& form = formOf(ptrn);
+  std::string token;
+  readTokenInto(token);
   if (!form.matches(token)) {
     failMismatch(*this, "Token", "Token parameter", token, ptrn, valueName);
   }

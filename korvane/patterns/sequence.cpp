@@ -57,87 +57,59 @@ class EscapedText {
   std::size_t size_ = 0;
 };
 
-// The characters of an element as a bitmap of bytes.
-class ByteSet {
+// The characters of one element: its bit in the table of members.
+class ElementBytes {
  public:
-  explicit ByteSet(std::uint64_t (&words)[4]) : words_(words) {}
-  void add(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    words_[byte >> 6] |= std::uint64_t{1} << (byte & 63);
-  }
-  // In signed order the bytes 128..255 come before 0..127.
+  ElementBytes(std::uint16_t (&members)[256], std::size_t element)
+      : members_(members), bit_(static_cast<std::uint16_t>(1u << element)) {}
+  void add(char c) { members_[static_cast<unsigned char>(c)] |= bit_; }
   void addRange(int low, int high) {
-    if (low < 0 && high >= 0) {
-      addBytes(static_cast<unsigned>(low + 256), 255);
-      addBytes(0, static_cast<unsigned>(high));
-    } else {
-      addBytes(static_cast<unsigned>(low & 255), static_cast<unsigned>(high & 255));
-    }
+    for (int c = low; c <= high; ++c) add(static_cast<char>(c));
   }
+  std::uint16_t bit() const { return bit_; }
   void finish(bool negated) {
     if (!negated) return;
-    for (std::uint64_t& word : words_) word = ~word;
-    words_[3] &= ~(std::uint64_t{1} << 63);  // byte 255 is never in a negated class
+    for (std::uint16_t& byte : members_) byte ^= bit_;
+    members_[255] &= static_cast<std::uint16_t>(~bit_);  // byte 255 is never in a negated class
   }
 
  private:
-  // The bytes low..high, a word at a time.
-  void addBytes(unsigned low, unsigned high) {
-    for (unsigned word = low >> 6; word <= high >> 6; ++word) {
-      const unsigned first = word == low >> 6 ? low & 63 : 0;
-      const unsigned last = word == high >> 6 ? high & 63 : 63;
-      const std::uint64_t upTo = last == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << last) - 1;
-      words_[word] |= upTo & ~((std::uint64_t{1} << first) - 1);
-    }
-  }
-
-  std::uint64_t (&words_)[4];
+  std::uint16_t (&members_)[256];
+  std::uint16_t bit_;
 };
 
-bool has(const SequenceElement& element, char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return (element.bytes[byte >> 6] >> (byte & 63)) & 1;
-}
+}  // namespace
 
 // The elements of a text, which holds at least one: each is read where the one before it ends.
 template <typename Text>
-bool compileText(const Text& text, SequenceElement* elements, std::size_t& count) {
-  count = 0;
+bool Sequence::compileText(const Text& text) {
+  runCount_ = 0;
+  for (std::uint16_t& byte : members_) byte = 0;
   std::size_t pos = 0;
+  std::size_t elements = 0;
   do {
-    if (count == Sequence::kMaxElements) return false;
-    SequenceElement& element = elements[count++];
-    element = SequenceElement{{0, 0, 0, 0}, 1, 1};
-    ByteSet bytes(element.bytes);
-    if (!readCharSet(text, pos, bytes) ||
-        !readRepetition(text, pos, element.minCount, element.maxCount)) {
+    if (elements == kMaxElements) return false;
+    ElementBytes bytes(members_, elements);
+    int minCount;
+    int maxCount;
+    if (!readCharSet(text, pos, bytes) || !readRepetition(text, pos, minCount, maxCount)) {
       return false;
     }
+    if (maxCount > 0) {
+      runs_[runCount_++] = {runBounds(minCount, maxCount), bytes.bit()};
+    }
+    ++elements;
   } while (pos < text.end());
   return true;
 }
-
-}  // namespace
 
 bool Sequence::compile(std::string_view source) {
   if (source.size() > kMaxText) return false;
   unsigned char special = 0;
   for (const char c : source) special |= kSpecial.of[static_cast<unsigned char>(c)];
-  if (special == 0) return compileText(PlainText(source), elements_, count_);
+  if (special == 0) return compileText(PlainText(source));
   EscapedText text;
-  return text.load(source) && compileText(text, elements_, count_);
-}
-
-bool Sequence::matches(const std::string& s) const {
-  std::size_t pos = 0;
-  for (std::size_t i = 0; i < count_; ++i) {
-    const SequenceElement& element = elements_[i];
-    if (!takeRun(s, pos, element.minCount, element.maxCount,
-                 [&element](char c) { return has(element, c); })) {
-      return false;
-    }
-  }
-  return pos == s.size();
+  return text.load(source) && compileText(text);
 }
 
 }  // namespace korvane::detail
