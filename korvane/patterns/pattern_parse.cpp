@@ -25,15 +25,14 @@
 #include "patterns/pattern_messages.h"
 
 namespace korvane::detail {
-namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 // A pattern text and, for each position, whether an odd run of backslashes stands right before
 // it.
-class Source {
+class PatternSource {
  public:
-  Source(std::string_view text, bool dropBlanks) {
+  PatternSource(std::string_view text, bool dropBlanks) {
     text_.reserve(text.size());
     escaped_.reserve(text.size());
     forEachCharacter(text, dropBlanks, [this](char c, bool escaped) {
@@ -53,8 +52,8 @@ class Source {
 };
 
 // The slice [begin, end) of a source: the text of one node, a Text of the element grammar.
-struct Part {
-  const Source* source;
+struct PatternPart {
+  const PatternSource* source;
   std::size_t begin;
   std::size_t stop;
 
@@ -74,7 +73,7 @@ struct Part {
 
 // The characters of an element as a node holds them: a class sorted by signed 8-bit value,
 // duplicates kept; a negated one as the bytes 0..254 that are not listed.
-class CharList {
+class CharSetList {
  public:
   void add(char c) { list_.push_back(c); }
   void addRange(int low, int high) {
@@ -105,18 +104,18 @@ class CharList {
 };
 
 // The element readers for a node: an illegal text ends the process, naming the part.
-std::vector<char> takeCharSet(const Part& part, std::size_t& pos) {
-  CharList list;
+std::vector<char> takeCharSet(const PatternPart& part, std::size_t& pos) {
+  CharSetList list;
   if (!readCharSet(part, pos, list)) part.fail();
   return list.take();
 }
 
-void takeRepetition(const Part& part, std::size_t& pos, int& minCount, int& maxCount) {
+void takeRepetition(const PatternPart& part, std::size_t& pos, int& minCount, int& maxCount) {
   if (!readRepetition(part, pos, minCount, maxCount)) part.fail();
 }
 
 // The unescaped "(" minus the unescaped ")" in [begin, end).
-long long depthChange(const Source& source, std::size_t begin, std::size_t end) {
+long long depthChange(const PatternSource& source, std::size_t begin, std::size_t end) {
   long long change = 0;
   for (std::size_t i = begin; i < end; ++i) {
     if (source.escaped(i)) continue;
@@ -126,8 +125,6 @@ long long depthChange(const Source& source, std::size_t begin, std::size_t end) 
   return change;
 }
 
-}  // namespace
-
 bool isUnescapedChar(const std::string& text, std::size_t pos, char c) {
   if (pos >= text.size() || text[pos] != c) return false;
   std::size_t run = 0;
@@ -136,13 +133,13 @@ bool isUnescapedChar(const std::string& text, std::size_t pos, char c) {
 }
 
 std::vector<char> parseCharSet(const std::string& text, std::size_t& pos) {
-  const Source source(text, false);
-  return takeCharSet(Part{&source, 0, source.size()}, pos);
+  const PatternSource source(text, false);
+  return takeCharSet(PatternPart{&source, 0, source.size()}, pos);
 }
 
 void parseRepetition(const std::string& text, std::size_t& pos, int& minCount, int& maxCount) {
-  const Source source(text, false);
-  takeRepetition(Part{&source, 0, source.size()}, pos, minCount, maxCount);
+  const PatternSource source(text, false);
+  takeRepetition(PatternPart{&source, 0, source.size()}, pos, minCount, maxCount);
 }
 
 }  // namespace korvane::detail
@@ -154,10 +151,10 @@ class pattern::Parser {
 
 void pattern::Parser::build(pattern& root, std::string text) {
   using korvane::detail::kNone;
-  using korvane::detail::Part;
-  using korvane::detail::Source;
+  using korvane::detail::PatternPart;
+  using korvane::detail::PatternSource;
 
-  const Source source(text, true);
+  const PatternSource source(text, true);
   const std::size_t size = source.size();
 
   // link[i]: at an unescaped "(", its matching ")" (kNone when unmatched); at that ")", the
@@ -172,7 +169,7 @@ void pattern::Parser::build(pattern& root, std::string text) {
   };
   std::vector<Open> opens;
   long long depth = 0;
-  const Part whole{&source, 0, size};
+  const PatternPart whole{&source, 0, size};
   for (std::size_t i = 0; i < size; ++i) {
     if (whole.unescaped(i, '(')) {
       ++depth;
@@ -212,7 +209,7 @@ void pattern::Parser::build(pattern& root, std::string text) {
     const Task task = tasks.back();
     tasks.pop_back();
     pattern& node = *task.node;
-    const Part part{&source, task.begin, task.end};
+    const PatternPart part{&source, task.begin, task.end};
 
     if (task.firstBar != kNone) {
       bounds.assign(1, task.begin);
@@ -235,7 +232,7 @@ void pattern::Parser::build(pattern& root, std::string text) {
       korvane::detail::takeRepetition(part, pos, node.minCount, node.maxCount);
       if (pos < task.end) {
         if (korvane::detail::depthChange(source, task.begin, pos) != 0) {
-          Part{&source, pos, task.end}.fail();
+          PatternPart{&source, pos, task.end}.fail();
         }
         node.children.push_back(pattern());
         tasks.push_back({&node.children[0], pos, task.end, kNone});

@@ -6,7 +6,7 @@
 #include "patterns/sequence.h"
 #include "patterns/text_cache.h"
 
-namespace {
+namespace korvane::detail {
 
 // kind: "Line" or "Token"; namedKind: what stands before "[name=" when a name is given.
 [[noreturn]] void failMismatch(InStream& in, const char* kind, const char* namedKind,
@@ -29,9 +29,9 @@ namespace {
 
 // The compiled pattern of the reads: a plain sequence as a few bitmaps, any other pattern as its
 // tree (whose parser reports an illegal text).
-class Form {
+class ReadForm {
  public:
-  explicit Form(std::string_view ptrn) {
+  explicit ReadForm(std::string_view ptrn) {
     if (!sequence_.compile(ptrn)) tree_.emplace(std::string(ptrn));
   }
   bool matches(const std::string& s) const {
@@ -39,18 +39,18 @@ class Form {
   }
 
  private:
-  korvane::detail::Sequence sequence_;
+  Sequence sequence_;
   std::optional<pattern> tree_;
 };
 
 // The form of a read's pattern, compiled the first time the text is seen and kept by it, before
 // anything is read.
-inline const Form& formOf(std::string_view ptrn) {
-  static korvane::detail::TextCache<Form> forms;
-  return forms.get(ptrn, [](std::string_view text) { return Form(text); });
+inline const ReadForm& readFormOf(std::string_view ptrn) {
+  static TextCache<ReadForm> forms;
+  return forms.get(ptrn, [](std::string_view text) { return ReadForm(text); });
 }
 
-}  // namespace
+}  // namespace korvane::detail
 
 std::string shortenForMessage(const std::string& s) {
   if (s.size() <= 64) return s;
@@ -58,9 +58,10 @@ std::string shortenForMessage(const std::string& s) {
 }
 
 std::string InStream::readLine(std::string_view ptrn, std::string_view valueName) {
-  const Form& form = formOf(ptrn);
+  const korvane::detail::ReadForm& form = korvane::detail::readFormOf(ptrn);
   std::string line = readLine();
-  if (!form.matches(line)) failMismatch(*this, "Line", "Line", line, ptrn, valueName);
+  if (!form.matches(line))
+    korvane::detail::failMismatch(*this, "Line", "Line", line, ptrn, valueName);
   return line;
 }
 
@@ -69,11 +70,11 @@ std::string InStream::readString(std::string_view ptrn, std::string_view valueNa
 }
 
 std::string InStream::readToken(std::string_view ptrn, std::string_view valueName) {
-  const Form& form = formOf(ptrn);
+  const korvane::detail::ReadForm& form = korvane::detail::readFormOf(ptrn);
   std::string token;
   readTokenInto(token);
   if (!form.matches(token)) {
-    failMismatch(*this, "Token", "Token parameter", token, ptrn, valueName);
+    korvane::detail::failMismatch(*this, "Token", "Token parameter", token, ptrn, valueName);
   }
   return token;
 }

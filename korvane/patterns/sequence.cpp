@@ -8,22 +8,21 @@
 #include "patterns/pattern_grammar.h"
 
 namespace korvane::detail {
-namespace {
 
 // The bytes that need more than a copy of the text: blanks, backslashes, parentheses and bars.
-struct SpecialBytes {
+struct SequenceSpecialBytes {
   unsigned char of[256];
-  constexpr SpecialBytes() : of() {
+  constexpr SequenceSpecialBytes() : of() {
     for (const char c : {' ', '\\', '(', ')', '|'}) of[static_cast<unsigned char>(c)] = 1;
   }
 };
-constexpr SpecialBytes kSpecial;
+constexpr SequenceSpecialBytes kSequenceSpecial;
 
 // A text without blanks, backslashes, parentheses and bars, the usual kind: used where it stands,
 // and no character in it is escaped.
-class PlainText {
+class PlainSequenceText {
  public:
-  explicit PlainText(std::string_view text) : text_(text) {}
+  explicit PlainSequenceText(std::string_view text) : text_(text) {}
   std::size_t end() const { return text_.size(); }
   char at(std::size_t i) const { return text_[i]; }
   bool unescaped(std::size_t i, char c) const { return i < text_.size() && text_[i] == c; }
@@ -34,7 +33,7 @@ class PlainText {
 
 // Any other text: a copy with its unescaped blanks removed, and for each position whether an odd
 // backslash run precedes it.
-class EscapedText {
+class EscapedSequenceText {
  public:
   // False for a text with an unescaped "(", ")" or "|": no plain sequence.
   bool load(std::string_view text) {
@@ -78,8 +77,6 @@ class ElementBytes {
   std::uint16_t bit_;
 };
 
-}  // namespace
-
 // The elements of a text, which holds at least one: each is read where the one before it ends.
 template <typename Text>
 bool Sequence::compileText(const Text& text) {
@@ -106,9 +103,9 @@ bool Sequence::compileText(const Text& text) {
 bool Sequence::compile(std::string_view source) {
   if (source.size() > kMaxText) return false;
   unsigned char special = 0;
-  for (const char c : source) special |= kSpecial.of[static_cast<unsigned char>(c)];
-  if (special == 0) return compileText(PlainText(source));
-  EscapedText text;
+  for (const char c : source) special |= kSequenceSpecial.of[static_cast<unsigned char>(c)];
+  if (special == 0) return compileText(PlainSequenceText(source));
+  EscapedSequenceText text;
   return text.load(source) && compileText(text);
 }
 
