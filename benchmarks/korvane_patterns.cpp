@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kTexts = 100000;
+constexpr int kTexts = 1000000;
 constexpr char kPattern[] = "[a-z]{3,8}";
 
 long long nextBuilt() {
