@@ -17,7 +17,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <string>
+#include <limits>
 #include <string_view>
 
 #include "streams/chars.h"
@@ -25,7 +25,7 @@
 namespace korvane::detail {
 
 // The maxCount of "*", "+" and of an explicit upper count of the largest int: no bound.
-constexpr int kUnboundedCount = 2147483647;
+constexpr int kUnboundedCount = std::numeric_limits<int>::max();
 
 // Calls keep(c, escaped) for each character of the text in order, escaped telling whether an odd
 // run of backslashes stands right before it. With dropBlanks, a space after an even run is
@@ -126,7 +126,7 @@ class CountPiece {
           return;
         }
         // Capped past the 32-bit range, so that a long run of digits cannot overflow.
-        magnitude_ = std::min(magnitude_ * 10 + (c - '0'), 2147483649LL);
+        magnitude_ = std::min(magnitude_ * 10 + (c - '0'), kBeyondInt);
         state_ = State::kDigits;
         return;
       case State::kRest:
@@ -139,12 +139,17 @@ class CountPiece {
   bool value(int& out) const {
     if (state_ != State::kDigits && state_ != State::kRest) return false;
     const long long result = negative_ ? -magnitude_ : magnitude_;
-    if (result < -2147483648LL || result > 2147483647LL) return false;
+    if (result < std::numeric_limits<int>::min() || result > std::numeric_limits<int>::max()) {
+      return false;
+    }
     out = static_cast<int>(result);
     return true;
   }
 
  private:
+  // A magnitude beyond either end of int.
+  static constexpr long long kBeyondInt =
+      -static_cast<long long>(std::numeric_limits<int>::min()) + 1;
   enum class State { kSpace, kSign, kDigits, kRest, kInvalid };
   State state_ = State::kSpace;
   bool negative_ = false;
