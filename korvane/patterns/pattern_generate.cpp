@@ -3,6 +3,7 @@
 #include <korvane>
 
 #include <cstddef>
+#include <limits>
 
 #include "patterns/pattern_grammar.h"
 #include "patterns/pattern_messages.h"
@@ -18,7 +19,7 @@ std::string pattern::next(random_t& random) const {
       const long long span = static_cast<long long>(node->maxCount) - node->minCount + 1;
       const int count =
           node->minCount +
-          random.next(span > korvane::detail::kUnboundedCount ? 0 : static_cast<int>(span));
+          random.next(span > std::numeric_limits<int>::max() ? 0 : static_cast<int>(span));
       const int size = static_cast<int>(node->charSet.size());
       for (int i = 0; i < count; ++i)
         result += node->charSet[static_cast<std::size_t>(random.next(size))];

@@ -27,8 +27,8 @@ namespace korvane::detail {
   in.quit(_pe, message);
 }
 
-// The compiled pattern of the reads: a plain sequence as a few bitmaps, any other pattern as its
-// tree (whose parser reports an illegal text).
+// The compiled pattern of the reads: a plain sequence as its table of members, any other pattern
+// as its tree (whose parser reports an illegal text).
 class ReadForm {
  public:
   explicit ReadForm(std::string_view ptrn) {
