@@ -9,15 +9,6 @@
 
 namespace korvane::detail {
 
-// The bytes that need more than a copy of the text: blanks, backslashes, parentheses and bars.
-struct SequenceSpecialBytes {
-  unsigned char of[256];
-  constexpr SequenceSpecialBytes() : of() {
-    for (const char c : {' ', '\\', '(', ')', '|'}) of[static_cast<unsigned char>(c)] = 1;
-  }
-};
-constexpr SequenceSpecialBytes kSequenceSpecial;
-
 // A text without blanks, backslashes, parentheses and bars, the usual kind: used where it stands,
 // and no character in it is escaped.
 class PlainSequenceText {
@@ -102,9 +93,9 @@ bool Sequence::compileText(const Text& text) {
 
 bool Sequence::compile(std::string_view source) {
   if (source.size() > kMaxText) return false;
-  unsigned char special = 0;
-  for (const char c : source) special |= kSequenceSpecial.of[static_cast<unsigned char>(c)];
-  if (special == 0) return compileText(PlainSequenceText(source));
+  unsigned char classes = 0;
+  for (const char c : source) classes |= classOf(c);
+  if ((classes & kPatternSpecialByte) == 0) return compileText(PlainSequenceText(source));
   EscapedSequenceText text;
   return text.load(source) && compileText(text);
 }
