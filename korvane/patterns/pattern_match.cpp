@@ -11,7 +11,7 @@ namespace korvane::detail {
 
 // Whether the sorted list holds c. A class of consecutive characters, the usual kind, holds c at
 // the distance of c from its first character, which is tried before the binary search.
-bool charSetHolds(const std::vector<char>& charSet, char c) {
+static bool charSetHolds(const std::vector<char>& charSet, char c) {
   if (charSet.empty()) return false;
   const int offset = static_cast<signed char>(c) - static_cast<signed char>(charSet.front());
   if (offset >= 0 && static_cast<std::size_t>(offset) < charSet.size() &&

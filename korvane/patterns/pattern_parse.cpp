@@ -104,18 +104,19 @@ class CharSetList {
 };
 
 // The element readers for a node: an illegal text ends the process, naming the part.
-std::vector<char> takeCharSet(const PatternPart& part, std::size_t& pos) {
+static std::vector<char> takeCharSet(const PatternPart& part, std::size_t& pos) {
   CharSetList list;
   if (!readCharSet(part, pos, list)) part.fail();
   return list.take();
 }
 
-void takeRepetition(const PatternPart& part, std::size_t& pos, int& minCount, int& maxCount) {
+static void takeRepetition(const PatternPart& part, std::size_t& pos, int& minCount,
+                           int& maxCount) {
   if (!readRepetition(part, pos, minCount, maxCount)) part.fail();
 }
 
 // The unescaped "(" minus the unescaped ")" in [begin, end).
-long long depthChange(const PatternSource& source, std::size_t begin, std::size_t end) {
+static long long depthChange(const PatternSource& source, std::size_t begin, std::size_t end) {
   long long change = 0;
   for (std::size_t i = begin; i < end; ++i) {
     if (source.escaped(i)) continue;
