@@ -142,12 +142,8 @@ const char* const kUsage =
 
 double toleranceValue(int argc, char* argv[], int i) {
   if (i + 1 >= argc) judgeError(std::string(argv[i]) + " needs a value\n" + kUsage);
-  std::string_view text = argv[i + 1];
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  const std::string trimmed(text);
   double value = 0;
-  if (!korvane::icpc::scanReal(trimmed, value)) {
+  if (!korvane::icpc::scanRealArgument(argv[i + 1], value)) {
     judgeError(std::string(argv[i]) + ": \"" + argv[i + 1] + "\" is no real\n" + kUsage);
   }
   return value;

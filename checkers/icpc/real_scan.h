@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace korvane::icpc {
@@ -79,6 +80,16 @@ inline bool scanReal(std::string_view text, double& value) {
   if (end == text.data() || !std::isfinite(converted)) return false;
   value = converted;
   return true;
+}
+
+// Whether a command-line value is a finite real, as the same scan reads it: white space of the C
+// locale around the number is allowed.
+inline bool scanRealArgument(std::string_view text, double& value) {
+  constexpr std::string_view kSpace = " \t\n\v\f\r";
+  const std::size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return false;
+  const std::string trimmed(text.substr(first, text.find_last_not_of(kSpace) - first + 1));
+  return scanReal(trimmed, value);
 }
 
 }  // namespace korvane::icpc
