@@ -150,6 +150,9 @@ def main():
     ours, source, work = sys.argv[1:4]
     count = int(sys.argv[4]) if len(sys.argv) > 4 else 4000
     seed = int(sys.argv[5]) if len(sys.argv) > 5 else 15
+    if not os.path.isfile(os.path.join(source, "default_validator.cc")):
+        print(f"problemtools' default validator is not in {source} (set KORVANE_PROBLEMTOOLS_DIR)")
+        return 1
     shutil.rmtree(work, ignore_errors=True)
     build = os.path.join(work, "problemtools")
     os.makedirs(build)
