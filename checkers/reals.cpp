@@ -8,9 +8,9 @@
 // exactly t, in the decimal numbers as written, matches: "1.0001" against "1" within 1e-4, though
 // the doubles nearest to those texts lie a little more than the double nearest to 1e-4 apart.
 // So the test is made in doubles with an allowance for the rounding of the two readings and of
-// the arithmetic: 2^-48 times the larger of |r| and |e| (about 3.6e-15 of it) is added to the
-// bound. A difference beyond the tolerance by less than that allowance also matches; one beyond
-// it never does.
+// the arithmetic: 2^-51 times the larger of |r| and |e| (about 4.4e-16 of it, two units in the
+// last place) is added to the bound. A difference beyond the tolerance by about that much may
+// match too; the doubles cannot tell it from a tie.
 //
 // A real is written in decimal: an optional sign, digits with an optional decimal point (at least
 // one digit), and an optional exponent "e" or "E" with an optional sign and digits: 5, -0.5, .5,
@@ -75,7 +75,7 @@ bool matches(double expected, double found) {
   if (!std::isfinite(found)) return false;
   const double difference = std::fabs(found - expected);
   const double bound = kTolerance * std::max(1.0, std::fabs(expected));
-  const double allowance = std::ldexp(std::max(std::fabs(expected), std::fabs(found)), -48);
+  const double allowance = std::ldexp(std::max(std::fabs(expected), std::fabs(found)), -51);
   return difference <= bound + allowance;
 }
 
