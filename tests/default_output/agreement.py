@@ -75,11 +75,25 @@ def flip_case(t):
     return t.swapcase() if t.swapcase() != t else t + b"q"
 
 
+def edit_bytes(rng, answer):
+    """The answer with one byte inserted, deleted or replaced: white space, a letter or a zero."""
+    i = rng.randrange(len(answer) + 1)
+    byte = rng.choice(SPACES + [b"a", b"A", b"\x00", b"1"])
+    action = rng.randrange(3)
+    if action == 0 or i == len(answer):
+        return answer[:i] + byte + answer[i:]
+    if action == 1:
+        return answer[:i] + answer[i + 1:]
+    return answer[:i] + byte + answer[i + 1:]
+
+
 def mutate(rng, tokens, answer, tolerance):
-    choice = rng.randrange(12)
+    choice = rng.randrange(14)
     out = list(tokens)
     if choice == 0:
         return answer
+    if choice in (12, 13):
+        return edit_bytes(rng, answer)
     if choice == 1 or not out:
         return join(rng, out, False)
     i = rng.randrange(len(out))
