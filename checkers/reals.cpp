@@ -5,8 +5,9 @@
 //   |r - e| <= t * max(1, |e|),
 //
 // that is, within t absolutely or within t relatively, whichever is wider. A difference of
-// exactly t, in the decimal numbers as written, matches: "1.0001" against "1" within 1e-4, though
-// the doubles nearest to those texts lie a little more than the double nearest to 1e-4 apart.
+// exactly t, in the decimal numbers as written, matches: "0.500001" against "0.5" within 1e-6,
+// though the doubles nearest to those texts lie a little more than the double nearest to 1e-6
+// apart.
 // So the test is made in doubles with an allowance for the rounding of the two readings and of
 // the arithmetic: 2^-51 times the larger of |r| and |e| (about 4.4e-16 of it, two units in the
 // last place) is added to the bound. A difference beyond the tolerance by about that much may

@@ -78,7 +78,8 @@ ready(empty-output int64 "" [[5]] [[wrong answer integer 1: expected 5, found th
 
 # --- reals: within the tolerance absolutely or relatively, ties included ---
 ready(absolute-tie reals-1e-4 [[0.0001 -0.0001]] [[0 0]] [[ok 2 reals\n]] 0)
-ready(relative-tie reals-1e-4 [[1.0001 1000.1 -2.5002]] [[1 1000 -2.5]] [[ok 3 reals\n]] 0)
+# Each of these ties lies a little beyond the tolerance in doubles.
+ready(relative-tie reals-1e-4 [[1.50015 3.0003 1000.1 -3.0003]] [[1.5 3 1000 -3]] [[ok 4 reals\n]] 0)
 ready(minus-zero reals-1e-4 [[-0 0 -0.0]] [[0 -0 0]] [[ok 3 reals\n]] 0)
 ready(forms reals-1e-4 [[.5 5. +1e-3 1E2]] [[0.5 5 0.001 100]] [[ok 4 reals\n]] 0)
 ready(beyond-absolute reals-1e-4 [[0.00010001]] [[0]] [[wrong answer real 1: expected 0, found 0.00010001, error 0.00010001 (tolerance 1e-4)\n]] 1)
