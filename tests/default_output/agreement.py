@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """The default output validation against problemtools' own, verdict for verdict.
 
-   agreement.py <ours> <problemtools-default-validator-dir> <work-dir> [cases] [seed]
+   agreement.py <problemtools-default-validator-dir> <work-dir> <cases> <seed> <ours>...
+
+<ours>... is the command of korvane's validator, an emulator in front of it if need be (Wine for
+a Windows build); every program runs in the case's folder, with relative file names.
 
 Builds problemtools' default validator from its source with its Makefile (in the work folder),
 generates a corpus of answers, team outputs and flag lists aimed at the rules' edges (white space
@@ -150,20 +153,19 @@ def make_case(rng, index, work):
     return folder, arguments
 
 
-def verdict(program, folder, arguments, feedback):
-    os.makedirs(feedback, exist_ok=True)
+def verdict(command, folder, arguments, feedback):
+    os.makedirs(os.path.join(folder, feedback), exist_ok=True)
     with open(os.path.join(folder, "output"), "rb") as output:
-        code = subprocess.run([program, os.path.join(folder, "input"),
-                               os.path.join(folder, "answer"), feedback] + arguments,
-                              stdin=output, stdout=subprocess.DEVNULL,
+        code = subprocess.run(command + [b"input", b"answer", feedback.encode()] + arguments,
+                              cwd=folder, stdin=output, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL).returncode
     return {42: "accepted", 43: "wrong answer"}.get(code, "judge error")
 
 
 def main():
-    ours, source, work = sys.argv[1:4]
-    count = int(sys.argv[4]) if len(sys.argv) > 4 else 4000
-    seed = int(sys.argv[5]) if len(sys.argv) > 5 else 15
+    source, work = sys.argv[1], os.path.abspath(sys.argv[2])
+    count, seed = int(sys.argv[3]), int(sys.argv[4])
+    ours = sys.argv[5:]
     if not os.path.isfile(os.path.join(source, "default_validator.cc")):
         print(f"problemtools' default validator is not in {source} (set KORVANE_PROBLEMTOOLS_DIR)")
         return 1
@@ -173,15 +175,15 @@ def main():
     for name in ("default_validator.cc", "Makefile"):
         shutil.copy(os.path.join(source, name), build)
     subprocess.run(["make", "-s", "-C", build], check=True)
-    reference = os.path.join(build, "default_validator")
+    reference = [os.path.join(build, "default_validator")]
 
     rng = random.Random(seed)
     cases = [make_case(rng, i, work) for i in range(count)]
 
     def judge(case):
         folder, arguments = case
-        return (verdict(reference, folder, arguments, os.path.join(folder, "reference")),
-                verdict(ours, folder, arguments, os.path.join(folder, "ours")))
+        return (verdict(reference, folder, arguments, "reference"),
+                verdict(ours, folder, arguments, "ours"))
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
         results = list(pool.map(judge, cases))
