@@ -9,7 +9,8 @@ a Windows build); every program runs in the case's folder, with relative file na
 Builds problemtools' default validator from its source with its Makefile (in the work folder),
 generates a corpus of answers, team outputs and flag lists aimed at the rules' edges (white space
 of every kind, letter case, reals in every spelling the C library's scan knows, tolerances hit
-exactly, zero bytes, truncated and extended outputs, malformed flags), runs both programs on
+exactly, zero bytes, truncated and extended outputs, byte edits, malformed flags; and a few files
+of megabytes, so that tokens cross the readers' blocks), runs both programs on
 every case and compares the verdicts: accepted (42), wrong answer (43) or judge error (anything
 else). Prints the corpus size, the agreement and every disagreeing case (at most 20); exits with
 1 on any disagreement.
@@ -52,10 +53,10 @@ def join(rng, tokens, plain):
     """The tokens with white space between them; plain uses single spaces and a final newline."""
     if plain:
         return b" ".join(tokens) + b"\n"
-    text = separator(rng) if rng.random() < 0.2 else b""
+    parts = [separator(rng) if rng.random() < 0.2 else b""]
     for i, t in enumerate(tokens):
-        text += t + (separator(rng) if i + 1 < len(tokens) or rng.random() < 0.6 else b"")
-    return text
+        parts += [t, separator(rng) if i + 1 < len(tokens) or rng.random() < 0.6 else b""]
+    return b"".join(parts)
 
 
 def nearby(rng, text, tolerance):
@@ -140,13 +141,28 @@ def flags(rng):
     return [part for flag in result for part in flag], tolerance
 
 
+def large(rng, index):
+    """Files of megabytes, whose tokens and white space cross the readers' block edges."""
+    if index % 2 == 0:
+        tokens = [token(rng) for _ in range(400000)]
+    else:
+        tokens = [b"7" * 3000000, b"x" * 1500000]
+    answer = join(rng, tokens, False)
+    output = answer if index % 4 < 2 else answer[:-2] + b"y" + answer[-1:]
+    return answer, output
+
+
 def make_case(rng, index, work):
     folder = os.path.join(work, "cases", str(index))
     os.makedirs(folder, exist_ok=True)
-    tokens = [token(rng) for _ in range(rng.choice([0, 1, 2, 3, 5, 8]))]
-    answer = join(rng, tokens, rng.random() < 0.4)
-    arguments, tolerance = flags(rng)
-    output = mutate(rng, tokens, answer, tolerance)
+    if index < 8:
+        answer, output = large(rng, index)
+        arguments, _ = flags(rng)
+    else:
+        tokens = [token(rng) for _ in range(rng.choice([0, 1, 2, 3, 5, 8]))]
+        answer = join(rng, tokens, rng.random() < 0.4)
+        arguments, tolerance = flags(rng)
+        output = mutate(rng, tokens, answer, tolerance)
     for name, data in (("input", b"1\n"), ("answer", answer), ("output", output)):
         with open(os.path.join(folder, name), "wb") as f:
             f.write(data)
