@@ -7,8 +7,8 @@
 #   benchmarks/default_output.sh [runs] [problemtools-dir]
 set -euo pipefail
 runs=${1:-5}
-problemtools=${2:-/work/shared/tools/problemtools}
 root=$(cd "$(dirname "$0")/.." && pwd)
+problemtools=${2:-$root/../shared/tools/problemtools}
 build=$root/build/bench
 data=$build/data
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BUILD_TESTS=OFF \
