@@ -1,7 +1,8 @@
 # The install tree holds exactly the documented files, nothing more:
 #   include/korvane, lib/libkorvane.a, lib/cmake/korvane/ (the package),
 #   share/korvane/single/korvane, share/korvane/adapters/ (a copy of adapters/),
-#   libexec/korvane/percent/{validator,solution,checker,generator}<exe suffix>.
+#   libexec/korvane/percent/{validator,solution,checker,generator}<exe suffix>,
+#   libexec/korvane/checkers/ (the ready-made checkers and the default output validation).
 #   cmake -DPREFIX=<prefix> -DSOURCE_DIR=<source tree> [-DEXE=.exe] -P check_layout.cmake
 
 file(GLOB_RECURSE adapters RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/adapters/*)
@@ -13,6 +14,10 @@ foreach(file IN LISTS adapters)
 endforeach()
 foreach(program validator solution checker generator)
   list(APPEND expected libexec/korvane/percent/${program}${EXE})
+endforeach()
+foreach(program tokens tokens-nocase yes-no int64 reals-1e-4 reals-1e-6 reals-1e-9 lines
+                default-output-validator)
+  list(APPEND expected libexec/korvane/checkers/${program}${EXE})
 endforeach()
 list(SORT expected)
 

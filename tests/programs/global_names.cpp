@@ -49,6 +49,12 @@ int Word(1), add(1), addBytes(1), addRange(1), beyondLimit(1), byteClass(1), cla
     rowOf(1), Verdict(1), settleVerdict(1), report(1), scratchBuffer(1), setReportTarget(1),
     reportNamed(1), forgetReport(1), CheckerMessage(1), kCheckerMessages(1), Handle(1), Bool(1),
     Dword(1), kStdOutputHandle(1), kBinaryMode(1);
+// The names of the patterns' grammar, compiled forms and kept texts.
+int PatternSource(1), PatternPart(1), CharSetList(1), takeCharSet(1), takeRepetition(1),
+    PlainSequenceText(1), EscapedSequenceText(1), ElementBytes(1), MatchChoice(1), MatchChoices(1),
+    charSetHolds(1), ReadForm(1), readFormOf(1), TextCache(1), sameText(1), forEachCharacter(1),
+    CountPiece(1), RunBounds(1), runBounds(1), takeRun(1), kUnboundedCount(1),
+    kPatternSpecialByte(1);
 
 int main() {
   registerValidation();
