@@ -10,17 +10,19 @@
 
 namespace {
 
-constexpr char kUsage[] =
-    "Program must be run with the following arguments: "
+using korvane::detail::kHelpHint;
+using korvane::detail::kUsagePrefix;
+
+constexpr char kCheckerArguments[] =
     "<input-file> <output-file> <answer-file> [<report-file> [<-appes>]]";
-constexpr char kHelpHint[] = "\nUse \"--help\" to get help information";
 
 bool same(const char* argument, const char* text) { return std::strcmp(argument, text) == 0; }
 
 // The whole registration; argv[0], the program name, is never read.
 void registerArguments(int argc, const char* const* argv) {
-  if (argc > 1 && same(argv[1], "--help")) korvane::detail::showHelpScreen();
-  if (argc < 4 || argc > 6) quit(_fail, std::string(kUsage) + kHelpHint);
+  if (argc > 1 && same(argv[1], "--help"))
+    korvane::detail::showHelpScreen("Checker", kCheckerArguments);
+  if (argc < 4 || argc > 6) quit(_fail, std::string(kUsagePrefix) + kCheckerArguments + kHelpHint);
 
   // The report file is recorded before any file opens, so an ending there already reaches it.
   if (argc == 4) {
@@ -30,7 +32,9 @@ void registerArguments(int argc, const char* const* argv) {
     resultFileName = argv[4];
     appesMode = false;
   } else {
-    if (!same(argv[5], "-APPES") && !same(argv[5], "-appes")) quit(_fail, kUsage);
+    if (!same(argv[5], "-APPES") && !same(argv[5], "-appes")) {
+      quit(_fail, std::string(kUsagePrefix) + kCheckerArguments);
+    }
     resultFileName = argv[4];
     appesMode = true;
   }
@@ -45,7 +49,7 @@ void registerArguments(int argc, const char* const* argv) {
 void registerCheckerCmd(int argc, char* argv[]) { registerArguments(argc, argv); }
 
 void registerChecker(int count, ...) {
-  if (count < 3 || count > 5) quit(_fail, kUsage);
+  if (count < 3 || count > 5) quit(_fail, std::string(kUsagePrefix) + kCheckerArguments);
   // Entry 0 stands for the program name.
   std::vector<const char*> arguments(static_cast<std::size_t>(count) + 1, nullptr);
   va_list strings;

@@ -38,18 +38,18 @@ constexpr const char* kFeatures[] = {
 
 }  // namespace
 
-void korvane::detail::showHelpScreen() {
+void korvane::detail::showHelpScreen(const char* kind, const char* arguments) {
   textColor(kBannerAttribute);
   std::printf("KORVANE %s, ", KORVANE_VERSION);
   std::printf("https://korvane.example/ ");
   std::printf("by the korvane developers\n");
-  std::printf("Checker name: \"%s\"\n", checkerName.c_str());
+  std::printf("%s name: \"%s\"\n", kind, checkerName.c_str());
   textColor(kNormalAttribute);
   std::printf("\n");
   std::printf("Latest features: \n");
   for (const char* feature : kFeatures) std::printf("*) %s\n", feature);
   std::printf("\n");
   std::printf("Program must be run with the following arguments: \n");
-  std::printf("    <input-file> <output-file> <answer-file> [<report-file> [<-appes>]]\n\n");
+  std::printf("    %s\n\n", arguments);
   korvane::detail::exitProcess(0);
 }

@@ -16,12 +16,16 @@
 #include <unistd.h>
 #endif
 
+bool korvane::detail::verdictsToStandardError = false;
+
 #if defined(_WIN32)
 
 void textColor(std::uint16_t attribute) {
   // The text printed so far must reach the console in the attribute it was printed in.
-  std::fflush(stdout);
-  SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), attribute);
+  std::FILE* const console = korvane::detail::verdictStream();
+  std::fflush(console);
+  SetConsoleTextAttribute(GetStdHandle(console == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE),
+                          attribute);
 }
 
 void korvane::detail::setBinaryMode(std::FILE* file) { _setmode(_fileno(file), _O_BINARY); }
@@ -34,19 +38,19 @@ namespace {
 // index, its intensity bit as the bright range; the normal grey 0x07 resets.
 void writeEscape(std::uint16_t attribute) {
   if (attribute == 0x07) {
-    std::fputs("\033[0m", stdout);
+    std::fputs("\033[0m", korvane::detail::verdictStream());
     return;
   }
   const int colour =
       ((attribute & 0x04) ? 1 : 0) | ((attribute & 0x02) ? 2 : 0) | ((attribute & 0x01) ? 4 : 0);
   const int base = (attribute & 0x08) ? 90 : 30;
-  std::fprintf(stdout, "\033[%dm", base + colour);
+  std::fprintf(korvane::detail::verdictStream(), "\033[%dm", base + colour);
 }
 
 }  // namespace
 
 void textColor(std::uint16_t attribute) {
-  if (isatty(fileno(stdout))) writeEscape(attribute);
+  if (isatty(fileno(korvane::detail::verdictStream()))) writeEscape(attribute);
 }
 
 void korvane::detail::setBinaryMode(std::FILE*) {}

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/platform.h"
 #include "verdicts/exit.h"
 #include "verdicts/format.h"
 #include "verdicts/report.h"
@@ -58,7 +59,7 @@ void exitWithCode(int code) { korvane::detail::exitProcess(code); }
 void printColored(std::uint16_t attribute, const std::string& text) {
   if (!resultFileName.empty()) return;
   textColor(attribute);
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fwrite(text.data(), 1, text.size(), korvane::detail::verdictStream());
   textColor(kNormal);
 }
 
@@ -82,14 +83,15 @@ void InStream::quit(Outcome result, const std::string& message) {
   }
 
   printColored(kNormal, message);
-  std::fputs("\n", stdout);
+  std::fputs("\n", korvane::detail::verdictStream());
 
   closeHandle(inputFile);
   closeHandle(outputFile);
   closeHandle(answerFile);
 
   textColor(kNormal);
-  if (!resultFileName.empty()) std::fputs("See file to check exit message\n", stdout);
+  if (!resultFileName.empty())
+    std::fputs("See file to check exit message\n", korvane::detail::verdictStream());
   korvane::detail::exitProcess(outcomeExitCode(result));
 }
 
