@@ -48,8 +48,6 @@ void registerInteraction(int argc, char* argv[]) {
   if (transcriptFile == nullptr) {
     quit(_fail, std::string("Can not write to Output file \"") + argv[2] + "\"");
   }
-  // The dialogue is the same bytes on every platform: no line-end translation either way.
-  korvane::detail::setBinaryMode(stdout);
   outputFile.init(stdin, _output);
   outputFile.interactive_ = true;
 }

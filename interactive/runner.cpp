@@ -1,0 +1,310 @@
+// Runs one test of an interactive problem: a korvane interactor and a solution, each in its own
+// process group, connected by two pipes, under one wall-time limit for the pair. Prints one
+// verdict line and exits with its code (see usage() and the README's table).
+//
+// Which side ended first is certain: the runner holds each pipe's write end until it has reaped
+// the process that writes to it, so the reader sees the end of its input only after the writer's
+// end is known. Both children start with SIGPIPE ignored, so a write to a side that has gone fails
+// instead of killing the writer.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum Code {
+  kAccepted = 0,
+  kWrong = 1,
+  kFormat = 2,
+  kJudgeError = 3,
+  kTimeLimit = 4,
+  kRuntimeError = 5,
+  kPartial = 6,
+  kUsage = 64
+};
+
+struct Verdict {
+  int code;
+  std::string line;
+};
+
+[[noreturn]] void finish(const Verdict& verdict) {
+  std::printf("%s\n", verdict.line.c_str());
+  std::fflush(stdout);
+  std::_Exit(verdict.code);
+}
+
+[[noreturn]] void usage(const char* why) {
+  std::fprintf(stderr,
+               "%s\nusage: interact [--time-limit <seconds>] <interactor> <input-file> "
+               "<output-file> <solution> [<argument>...]\n",
+               why);
+  std::printf("fail: the runner was called wrongly\n");
+  std::_Exit(kUsage);
+}
+
+[[noreturn]] void runnerFailed(const std::string& what) {
+  finish({kJudgeError, "fail: runner: " + what + ": " + std::strerror(errno)});
+}
+
+double now() {
+  timespec time;
+  clock_gettime(CLOCK_MONOTONIC, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+struct Child {
+  pid_t pid = -1;
+  bool running = false;
+  int status = 0;
+  int order = 0;  // 1 for the first reaped, 2 for the second; 0 if still running at the limit
+  int ownWriteEnd = -1;  // the write end of the pipe this child writes to, held by the runner
+};
+
+// Starts the program in a process group of its own with the given standard input, output and
+// error, SIGPIPE ignored and the signal mask of a fresh process.
+pid_t start(const std::vector<std::string>& command, int input, int output, int error) {
+  std::vector<char*> argv;
+  for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) runnerFailed("fork");
+  if (pid == 0) {
+    setpgid(0, 0);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+    if (dup2(input, 0) < 0 || dup2(output, 1) < 0 || dup2(error, 2) < 0) std::_Exit(127);
+    execvp(argv[0], argv.data());
+    std::fprintf(stderr, "interact: cannot run %s: %s\n", argv[0], std::strerror(errno));
+    std::_Exit(127);
+  }
+  setpgid(pid, pid);  // also here, so that a kill cannot come before the child's own call
+  return pid;
+}
+
+void killGroup(const Child& child) {
+  if (child.pid > 0) kill(-child.pid, SIGKILL);
+}
+
+// The file's bytes; nothing when it is missing.
+std::string readFile(const std::string& path) {
+  std::string text;
+  std::FILE* const file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return text;
+  char block[4096];
+  for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;)
+    text.append(block, got);
+  std::fclose(file);
+  return text;
+}
+
+std::string printable(std::string text) {
+  if (text.size() > 2000) text.resize(2000);
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 32 && c != '\n') c = '?';
+  }
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+std::string ended(int status) {
+  if (WIFSIGNALED(status)) {
+    const int number = WTERMSIG(status);
+    return "was killed by signal " + std::to_string(number) + " (" + strsignal(number) + ")";
+  }
+  return "exited with code " + std::to_string(WEXITSTATUS(status));
+}
+
+std::string unescape(std::string text) {
+  const std::pair<const char*, const char*> entities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}};
+  for (const auto& [entity, character] : entities) {
+    for (std::size_t at = 0; (at = text.find(entity, at)) != std::string::npos; ++at) {
+      text.replace(at, std::strlen(entity), character);
+    }
+  }
+  return text;
+}
+
+// The interactor's verdict from its XML report, cross-checked with how it ended; a judge error
+// when the two disagree, the report is missing or garbled, or the interactor did not exit.
+Verdict interactorVerdict(int status, const std::string& report, const std::string& console) {
+  const std::string printed = console.empty() ? "" : "; it printed: " + printable(console);
+  if (!WIFEXITED(status)) return {kJudgeError, "fail: the interactor " + ended(status) + printed};
+  static const std::regex form(
+      "<\\?xml version=\"1\\.0\" encoding=\"windows-1251\"\\?><result outcome = "
+      "\"(accepted|wrong-answer|presentation-error|fail|partially-correct)\""
+      "(?: pctype = \"(0|[1-9][0-9]{0,9})\")?>([^<]*)</result>\n");
+  std::smatch match;
+  if (!std::regex_match(report, match, form) ||
+      (match[1] == "partially-correct") != match[2].matched) {
+    return {kJudgeError, "fail: the interactor " + ended(status) +
+                             (report.empty() ? " without a report" : " with a garbled report") +
+                             printed};
+  }
+  const std::string outcome = match[1];
+  const std::string message = unescape(match[3]);
+  int expected = kJudgeError;
+  Verdict verdict{kJudgeError, outcome + ": " + message};
+  if (outcome == "accepted") {
+    expected = 0;
+    verdict.code = kAccepted;
+  } else if (outcome == "wrong-answer") {
+    expected = 1;
+    verdict.code = kWrong;
+  } else if (outcome == "presentation-error") {
+    expected = 2;
+    verdict.code = kFormat;
+  } else if (outcome == "partially-correct") {
+    expected = static_cast<int>(std::stoll(match[2]) % 256);
+    verdict = {kPartial, "partially-correct (" + std::string(match[2]) + " points): " + message};
+  } else {
+    expected = 3;
+  }
+  if (WEXITSTATUS(status) != expected) {
+    return {kJudgeError, "fail: the interactor " + ended(status) +
+                             ", which contradicts its report " + outcome + printed};
+  }
+  return verdict;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  double limit = 2;
+  int first = 1;
+  if (argc > 2 && std::strcmp(argv[1], "--time-limit") == 0) {
+    char* end = nullptr;
+    limit = std::strtod(argv[2], &end);
+    if (*argv[2] == '\0' || *end != '\0' || !(limit > 0) || limit > 1e6) {
+      usage("the time limit must be a number of seconds above 0");
+    }
+    first = 3;
+  }
+  if (argc - first < 4) usage("too few arguments");
+  const std::string interactorProgram = argv[first];
+  const std::string input = argv[first + 1];
+  const std::string output = argv[first + 2];
+  const std::vector<std::string> solutionCommand(argv + first + 3, argv + argc);
+
+  const char* const temporary = std::getenv("TMPDIR");
+  std::string work = temporary != nullptr && *temporary != '\0' ? temporary : "/tmp";
+  work += "/korvane-interact-XXXXXX";
+  if (mkdtemp(work.data()) == nullptr) runnerFailed("mkdtemp");
+  const std::string report = work + "/report.xml";
+  const std::string console = work + "/interactor.txt";
+
+  // SIGCHLD is waited for, never delivered; the children start with a clean mask.
+  sigset_t childSignal;
+  sigemptyset(&childSignal);
+  sigaddset(&childSignal, SIGCHLD);
+  sigprocmask(SIG_BLOCK, &childSignal, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+
+  int toSolution[2], toInteractor[2];
+  if (pipe2(toSolution, O_CLOEXEC) != 0 || pipe2(toInteractor, O_CLOEXEC) != 0)
+    runnerFailed("pipe");
+  const int consoleFile = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (consoleFile < 0) runnerFailed("open " + console);
+
+  Child interactor, solution;
+  const double started = now();
+  interactor.pid = start({interactorProgram, input, output, report, "-appes"}, toInteractor[0],
+                         toSolution[1], consoleFile);
+  interactor.running = true;
+  interactor.ownWriteEnd = toSolution[1];
+  solution.pid = start(solutionCommand, toSolution[0], toInteractor[1], 2);
+  solution.running = true;
+  solution.ownWriteEnd = toInteractor[1];
+  close(toSolution[0]);
+  close(toInteractor[0]);
+  close(consoleFile);
+
+  int ends = 0;
+  bool timedOut = false;
+  std::optional<Verdict> interactorEnd;
+  while (interactor.running || solution.running) {
+    int status;
+    const pid_t pid = waitpid(-1, &status, WNOHANG);
+    if (pid > 0) {
+      Child& child = pid == interactor.pid ? interactor : solution;
+      child.running = false;
+      child.status = status;
+      child.order = ++ends;
+      close(child.ownWriteEnd);
+      if (&child == &interactor) {
+        interactorEnd = interactorVerdict(status, readFile(report), readFile(console));
+        // A rejection stands whatever the solution does next: it need not be waited for.
+        if (interactorEnd->code != kAccepted && solution.running) killGroup(solution);
+      } else if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0) && interactor.running) {
+        // A solution that crashed or failed first decides the run: the interactor is not needed.
+        killGroup(interactor);
+      }
+      continue;
+    }
+    if (pid < 0 && errno != EINTR) runnerFailed("waitpid");
+    const double left = limit - (now() - started);
+    if (left <= 0) {
+      timedOut = true;
+      if (interactor.running) killGroup(interactor);
+      if (solution.running) killGroup(solution);
+      // Reaped by the loop; a killed child has no order.
+      while (interactor.running || solution.running) {
+        const pid_t reaped = waitpid(-1, &status, 0);
+        if (reaped == interactor.pid) interactor.running = false;
+        if (reaped == solution.pid) solution.running = false;
+        if (reaped < 0 && errno != EINTR) runnerFailed("waitpid");
+      }
+      break;
+    }
+    timespec wait;
+    wait.tv_sec = static_cast<time_t>(left);
+    wait.tv_nsec = static_cast<long>((left - std::floor(left)) * 1e9);
+    sigtimedwait(&childSignal, nullptr, &wait);
+  }
+  // Whatever the two left behind in their groups goes with them.
+  killGroup(interactor);
+  killGroup(solution);
+  std::remove(report.c_str());
+  std::remove(console.c_str());
+  rmdir(work.c_str());
+
+  const auto seconds = [&] {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", limit);
+    return std::string(text);
+  };
+  const bool solutionFirst = solution.order == 1 || (solution.order == 2 && interactor.order == 0);
+  if (solution.order != 0 && solutionFirst &&
+      !(WIFEXITED(solution.status) && WEXITSTATUS(solution.status) == 0)) {
+    finish({kRuntimeError, "runtime-error: the solution " + ended(solution.status)});
+  }
+  if (interactorEnd && interactorEnd->code != kAccepted) finish(*interactorEnd);
+  if (timedOut && solution.order == 0) {
+    finish({kTimeLimit, "time-limit-exceeded: the solution ran past " + seconds() + " s"});
+  }
+  if (timedOut) {
+    finish({kJudgeError,
+            "fail: the interactor did not end within " + seconds() + " s after the solution"});
+  }
+  // Accepted: the solution must also have ended well, after the interactor as before it.
+  if (!(WIFEXITED(solution.status) && WEXITSTATUS(solution.status) == 0)) {
+    finish({kRuntimeError, "runtime-error: the solution " + ended(solution.status)});
+  }
+  finish(*interactorEnd);
+}
