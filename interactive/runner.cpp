@@ -53,6 +53,7 @@ struct Verdict {
                "<output-file> <solution> [<argument>...]\n",
                why);
   std::printf("fail: the runner was called wrongly\n");
+  std::fflush(stdout);
   std::_Exit(kUsage);
 }
 
@@ -247,6 +248,8 @@ int main(int argc, char* argv[]) {
       child.status = status;
       child.order = ++ends;
       close(child.ownWriteEnd);
+      // What it left in its group could hold the pipe open and stall the other side.
+      killGroup(child);
       if (&child == &interactor) {
         interactorEnd = interactorVerdict(status, readFile(report), readFile(console));
         // A rejection stands whatever the solution does next: it need not be waited for.
