@@ -4,7 +4,7 @@
 #
 #   tools/fuzz.sh <seconds> [jobs [target...]]
 #
-# jobs (default: the number of cores) fuzzer processes share out among the targets (all four
+# jobs (default: the number of cores) fuzzer processes share out among the targets (all five
 # unless named), at least one each; the workers of a target share its corpus. A worker that finds a crash restarts until the
 # time is up, so the count of executions goes on. Builds the fuzz preset first (clang with
 # libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer). Everything lands in build/fuzz/run:
