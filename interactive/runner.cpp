@@ -19,7 +19,6 @@
 #include <cstring>
 #include <ctime>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -142,24 +141,57 @@ std::string unescape(std::string text) {
   return text;
 }
 
+struct Report {
+  std::string outcome, points, message;
+};
+
+// A korvane XML report: the declaration, the result element with its outcome (and pctype for
+// partially-correct), the message without a "<", the closing element and one line feed.
+bool parseReport(const std::string& text, Report& report) {
+  const std::string head = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"";
+  const std::string tail = "</result>\n";
+  if (text.compare(0, head.size(), head) != 0 || text.size() < head.size() + tail.size() ||
+      text.compare(text.size() - tail.size(), tail.size(), tail) != 0) {
+    return false;
+  }
+  const std::size_t quote = text.find('"', head.size());
+  if (quote == std::string::npos) return false;
+  report.outcome = text.substr(head.size(), quote - head.size());
+  std::size_t at = quote + 1;
+  const std::string pctype = " pctype = \"";
+  if (report.outcome == "partially-correct") {
+    if (text.compare(at, pctype.size(), pctype) != 0) return false;
+    at += pctype.size();
+    const std::size_t end = text.find('"', at);
+    if (end == std::string::npos || end == at || end - at > 10) return false;
+    report.points = text.substr(at, end - at);
+    if (report.points.find_first_not_of("0123456789") != std::string::npos ||
+        (report.points[0] == '0' && report.points.size() > 1)) {
+      return false;
+    }
+    at = end + 1;
+  } else if (report.outcome != "accepted" && report.outcome != "wrong-answer" &&
+             report.outcome != "presentation-error" && report.outcome != "fail") {
+    return false;
+  }
+  if (at >= text.size() || text[at] != '>') return false;
+  report.message = text.substr(at + 1, text.size() - tail.size() - at - 1);
+  return report.message.find('<') == std::string::npos;
+}
+
 // The interactor's verdict from its XML report, cross-checked with how it ended; a judge error
 // when the two disagree, the report is missing or garbled, or the interactor did not exit.
 Verdict interactorVerdict(int status, const std::string& report, const std::string& console) {
   const std::string printed = console.empty() ? "" : "; it printed: " + printable(console);
   if (!WIFEXITED(status)) return {kJudgeError, "fail: the interactor " + ended(status) + printed};
-  static const std::regex form(
-      "<\\?xml version=\"1\\.0\" encoding=\"windows-1251\"\\?><result outcome = "
-      "\"(accepted|wrong-answer|presentation-error|fail|partially-correct)\""
-      "(?: pctype = \"(0|[1-9][0-9]{0,9})\")?>([^<]*)</result>\n");
-  std::smatch match;
-  if (!std::regex_match(report, match, form) ||
-      (match[1] == "partially-correct") != match[2].matched) {
+  Report parsed;
+  if (!parseReport(report, parsed)) {
     return {kJudgeError, "fail: the interactor " + ended(status) +
                              (report.empty() ? " without a report" : " with a garbled report") +
                              printed};
   }
-  const std::string outcome = match[1];
-  const std::string message = unescape(match[3]);
+  const std::string& outcome = parsed.outcome;
+  const std::string message = unescape(parsed.message);
   int expected = kJudgeError;
   Verdict verdict{kJudgeError, outcome + ": " + message};
   if (outcome == "accepted") {
@@ -172,8 +204,8 @@ Verdict interactorVerdict(int status, const std::string& report, const std::stri
     expected = 2;
     verdict.code = kFormat;
   } else if (outcome == "partially-correct") {
-    expected = static_cast<int>(std::stoll(match[2]) % 256);
-    verdict = {kPartial, "partially-correct (" + std::string(match[2]) + " points): " + message};
+    expected = static_cast<int>(std::stoll(parsed.points) % 256);
+    verdict = {kPartial, "partially-correct (" + parsed.points + " points): " + message};
   } else {
     expected = 3;
   }

@@ -1,5 +1,7 @@
 // An interactor that does what the first token of its input file says, for the runner's rules:
 //   reject            ends with _wa "rejected" at once
+//   partial           ends with _pc(7) "seven" at once
+//   escapes           ends with _wa and a message that XML escapes
 //   accept            writes "hello", then ends with _ok "accepted" (waits for the output's end)
 //   read-then-flood   reads one token, then writes 1 MiB (the solution has gone), then _wa
 //   crash             aborts
@@ -17,6 +19,8 @@ int main(int argc, char* argv[]) {
   registerInteraction(argc, argv);
   const std::string action = inputFile.readToken();
   if (action == "reject") quitf(_wa, "rejected");
+  if (action == "partial") quitf(_pc(7), "seven");
+  if (action == "escapes") quitf(_wa, "a<b & \"c\" > d&amp;");
   if (action == "accept") {
     std::printf("hello\n");
     quitf(_ok, "accepted");

@@ -34,6 +34,8 @@ row() {
 # The interactor's verdict stands unless the solution failed first.
 row reject 1 'wrong-answer: rejected' 30 hang
 row reject 1 'wrong-answer: rejected' 30 flood
+row partial 6 'partially-correct (7 points): seven' 30 hang
+row escapes 1 'wrong-answer: a<b & "c" > d&amp;' 30 hang
 row accept 0 'accepted: accepted' 30 exit 0
 row accept 2 'presentation-error: Extra information in the output file' 30 write extra
 # A solution that crashes or exits non-zero first decides the run.
