@@ -1,6 +1,6 @@
 // A solution that does what its arguments say, for the runner's rules:
 //   exit <code>         reads nothing, exits with the code
-//   signal              raises SIGSEGV
+//   signal              raises SIGTERM (the sanitizers catch SIGSEGV and exit instead)
 //   hang                sleeps for ever
 //   write <token>       writes the token, then exits with 0
 //   close-then <code>   reads a line, closes its output, waits a moment, exits with the code
@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
   if (argc < 2) return 100;
   const char* action = argv[1];
   if (std::strcmp(action, "exit") == 0 && argc == 3) return std::atoi(argv[2]);
-  if (std::strcmp(action, "signal") == 0) std::raise(SIGSEGV);
+  if (std::strcmp(action, "signal") == 0) std::raise(SIGTERM);
   if (std::strcmp(action, "hang") == 0) sleepForever();
   if (std::strcmp(action, "write") == 0 && argc == 3) {
     std::printf("%s\n", argv[2]);

@@ -40,7 +40,7 @@ row accept 0 'accepted: accepted' 30 exit 0
 row accept 2 'presentation-error: Extra information in the output file' 30 write extra
 # A solution that crashes or exits non-zero first decides the run.
 row accept 5 'runtime-error: the solution exited with code 3' 30 exit 3
-row accept 5 'runtime-error: the solution was killed by signal 11 (Segmentation fault)' 30 signal
+row accept 5 'runtime-error: the solution was killed by signal 15 (Terminated)' 30 signal
 # An accept still needs the solution to end well, and within the limit.
 row accept 5 'runtime-error: the solution exited with code 1' 30 close-then 1
 row accept 0 'accepted: accepted' 30 close-then 0
