@@ -62,16 +62,6 @@ struct Result {
   std::string transcript;  // to the output file
 };
 
-std::string scratchPath(const char* what) { return korvane::fuzzing::reportPath() + "." + what; }
-
-std::string readFile(const std::string& path) {
-  std::FILE* const file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) violated("cannot read back", path);
-  std::string text = korvane::fuzzing::readAll(file);
-  std::fclose(file);
-  return text;
-}
-
 // The game with the replies in a file read in blocks, standard output captured.
 Result playFromFile(int n, int secret, const std::string& replies) {
   Result result{};
@@ -112,6 +102,16 @@ Result playFromFile(int n, int secret, const std::string& replies) {
 }
 
 #ifdef __GLIBC__
+std::string scratchPath(const char* what) { return korvane::fuzzing::reportPath() + "." + what; }
+
+std::string readFile(const std::string& path) {
+  std::FILE* const file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) violated("cannot read back", path);
+  std::string text = korvane::fuzzing::readAll(file);
+  std::fclose(file);
+  return text;
+}
+
 // The game as an interactor plays it: registered from a command line, the replies arriving on
 // standard input over a socket in pieces of the given size, one read a piece.
 Result playInteractively(int n, int secret, const std::string& replies, std::size_t piece) {
@@ -178,6 +178,7 @@ std::string shown(const Result& result) {
          result.written + "transcript:\n" + result.transcript;
 }
 
+#ifdef __GLIBC__
 // n, then one reply a line, at most the limit of them, "=" only last.
 void checkWritten(const Result& result, int n, const std::string& replies) {
   const std::string head = std::to_string(n) + "\n";
@@ -194,6 +195,7 @@ void checkWritten(const Result& result, int n, const std::string& replies) {
     }
   }
 }
+#endif
 
 }  // namespace
 
