@@ -9,16 +9,18 @@
 
 std::FILE* transcriptFile = nullptr;
 
-namespace {
+namespace korvane::detail {
 
 constexpr char kInteractorArguments[] = "<input-file> <output-file> [<report-file> [<-appes>]]";
 
 bool isArgument(const char* argument, const char* text) { return std::strcmp(argument, text) == 0; }
 
-}  // namespace
+}  // namespace korvane::detail
 
 void registerInteraction(int argc, char* argv[]) {
+  using korvane::detail::isArgument;
   using korvane::detail::kHelpHint;
+  using korvane::detail::kInteractorArguments;
   using korvane::detail::kUsagePrefix;
   if (argc > 1 && isArgument(argv[1], "--help")) {
     korvane::detail::showHelpScreen("Interactor", kInteractorArguments);
