@@ -70,7 +70,7 @@ struct Child {
   pid_t pid = -1;
   bool running = false;
   int status = 0;
-  int order = 0;  // 1 for the first reaped, 2 for the second; 0 if still running at the limit
+  int order = 0;  // 1 for the first to end, 2 for the second; 0 if it was running at the limit
   int ownWriteEnd = -1;  // the write end of the pipe this child writes to, held by the runner
 };
 
@@ -216,24 +216,124 @@ Verdict interactorVerdict(int status, const std::string& report, const std::stri
   return verdict;
 }
 
-}  // namespace
+struct Options {
+  double limit = 2;  // seconds of wall time for the pair
+  std::string interactor, input, output;
+  std::vector<std::string> solution;
+};
 
-int main(int argc, char* argv[]) {
-  double limit = 2;
+Options parseArguments(int argc, char* argv[]) {
+  Options options;
   int first = 1;
   if (argc > 2 && std::strcmp(argv[1], "--time-limit") == 0) {
     char* end = nullptr;
-    limit = std::strtod(argv[2], &end);
-    if (*argv[2] == '\0' || *end != '\0' || !(limit > 0) || limit > 1e6) {
+    options.limit = std::strtod(argv[2], &end);
+    if (*argv[2] == '\0' || *end != '\0' || !(options.limit > 0) || options.limit > 1e6) {
       usage("the time limit must be a number of seconds above 0");
     }
     first = 3;
   }
   if (argc - first < 4) usage("too few arguments");
-  const std::string interactorProgram = argv[first];
-  const std::string input = argv[first + 1];
-  const std::string output = argv[first + 2];
-  const std::vector<std::string> solutionCommand(argv + first + 3, argv + argc);
+  options.interactor = argv[first];
+  options.input = argv[first + 1];
+  options.output = argv[first + 2];
+  options.solution.assign(argv + first + 3, argv + argc);
+  return options;
+}
+
+// The pair's run, as far as the verdict needs it.
+struct Run {
+  Child interactor, solution;
+  std::optional<Verdict> interactorVerdict;  // once the interactor has ended
+  bool timedOut = false;
+};
+
+// Waits for the children until both are reaped or the limit comes. A child is reaped as soon as
+// it ends: its pipe's write end is closed then, and its group killed.
+void waitForPair(Run& run, double limit, const std::string& report, const std::string& console) {
+  // SIGCHLD stays blocked and is only waited for.
+  sigset_t childSignal;
+  sigemptyset(&childSignal);
+  sigaddset(&childSignal, SIGCHLD);
+  const double started = now();
+  int ends = 0;
+  while (run.interactor.running || run.solution.running) {
+    int status;
+    const pid_t pid = waitpid(-1, &status, WNOHANG);
+    if (pid > 0) {
+      Child& child = pid == run.interactor.pid ? run.interactor : run.solution;
+      child.running = false;
+      child.status = status;
+      child.order = ++ends;
+      close(child.ownWriteEnd);
+      // What it left in its group could hold the pipe open and stall the other side.
+      killGroup(child);
+      if (&child == &run.interactor) {
+        run.interactorVerdict = interactorVerdict(status, readFile(report), readFile(console));
+        // A rejection stands whatever the solution does next: it need not be waited for.
+        if (run.interactorVerdict->code != kAccepted && run.solution.running) {
+          killGroup(run.solution);
+        }
+      } else if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0) && run.interactor.running) {
+        // A solution that crashed or failed first decides the run: the interactor is not needed.
+        killGroup(run.interactor);
+      }
+      continue;
+    }
+    if (pid < 0 && errno != EINTR) runnerFailed("waitpid");
+    const double left = limit - (now() - started);
+    if (left <= 0) break;
+    timespec wait;
+    wait.tv_sec = static_cast<time_t>(left);
+    wait.tv_nsec = static_cast<long>((left - std::floor(left)) * 1e9);
+    sigtimedwait(&childSignal, nullptr, &wait);
+  }
+  if (!run.interactor.running && !run.solution.running) return;
+  // The limit: whoever still runs is killed and reaped, with no order.
+  run.timedOut = true;
+  for (Child* child : {&run.interactor, &run.solution}) {
+    if (!child->running) continue;
+    killGroup(*child);
+    while (waitpid(child->pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    child->running = false;
+  }
+}
+
+bool endedWell(const Child& child) {
+  return WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0;
+}
+
+// The rules of the verdict, in order.
+Verdict decide(const Run& run, double limit) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%g", limit);
+  const Child& solution = run.solution;
+  if (solution.order == 1 && !endedWell(solution)) {
+    return {kRuntimeError, "runtime-error: the solution " + ended(solution.status)};
+  }
+  if (run.interactorVerdict && run.interactorVerdict->code != kAccepted) {
+    return *run.interactorVerdict;
+  }
+  if (run.timedOut && solution.order == 0) {
+    return {kTimeLimit,
+            "time-limit-exceeded: the solution ran past " + std::string(seconds) + " s"};
+  }
+  if (run.timedOut) {
+    return {kJudgeError, "fail: the interactor did not end within " + std::string(seconds) +
+                             " s after the solution"};
+  }
+  // Accepted: the solution must also have ended well, after the interactor as before it.
+  if (!endedWell(solution)) {
+    return {kRuntimeError, "runtime-error: the solution " + ended(solution.status)};
+  }
+  return *run.interactorVerdict;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const Options options = parseArguments(argc, argv);
 
   const char* const temporary = std::getenv("TMPDIR");
   std::string work = temporary != nullptr && *temporary != '\0' ? temporary : "/tmp";
@@ -242,7 +342,7 @@ int main(int argc, char* argv[]) {
   const std::string report = work + "/report.xml";
   const std::string console = work + "/interactor.txt";
 
-  // SIGCHLD is waited for, never delivered; the children start with a clean mask.
+  // Blocked before the children start, so that no SIGCHLD is missed; they unblock it.
   sigset_t childSignal;
   sigemptyset(&childSignal);
   sigaddset(&childSignal, SIGCHLD);
@@ -250,96 +350,29 @@ int main(int argc, char* argv[]) {
   signal(SIGPIPE, SIG_IGN);
 
   int toSolution[2], toInteractor[2];
-  if (pipe2(toSolution, O_CLOEXEC) != 0 || pipe2(toInteractor, O_CLOEXEC) != 0)
+  if (pipe2(toSolution, O_CLOEXEC) != 0 || pipe2(toInteractor, O_CLOEXEC) != 0) {
     runnerFailed("pipe");
+  }
   const int consoleFile = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (consoleFile < 0) runnerFailed("open " + console);
 
-  Child interactor, solution;
-  const double started = now();
-  interactor.pid = start({interactorProgram, input, output, report, "-appes"}, toInteractor[0],
-                         toSolution[1], consoleFile);
-  interactor.running = true;
-  interactor.ownWriteEnd = toSolution[1];
-  solution.pid = start(solutionCommand, toSolution[0], toInteractor[1], 2);
-  solution.running = true;
-  solution.ownWriteEnd = toInteractor[1];
+  Run run;
+  run.interactor.pid = start({options.interactor, options.input, options.output, report, "-appes"},
+                             toInteractor[0], toSolution[1], consoleFile);
+  run.interactor.ownWriteEnd = toSolution[1];
+  run.solution.pid = start(options.solution, toSolution[0], toInteractor[1], 2);
+  run.solution.ownWriteEnd = toInteractor[1];
+  run.interactor.running = run.solution.running = true;
   close(toSolution[0]);
   close(toInteractor[0]);
   close(consoleFile);
 
-  int ends = 0;
-  bool timedOut = false;
-  std::optional<Verdict> interactorEnd;
-  while (interactor.running || solution.running) {
-    int status;
-    const pid_t pid = waitpid(-1, &status, WNOHANG);
-    if (pid > 0) {
-      Child& child = pid == interactor.pid ? interactor : solution;
-      child.running = false;
-      child.status = status;
-      child.order = ++ends;
-      close(child.ownWriteEnd);
-      // What it left in its group could hold the pipe open and stall the other side.
-      killGroup(child);
-      if (&child == &interactor) {
-        interactorEnd = interactorVerdict(status, readFile(report), readFile(console));
-        // A rejection stands whatever the solution does next: it need not be waited for.
-        if (interactorEnd->code != kAccepted && solution.running) killGroup(solution);
-      } else if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0) && interactor.running) {
-        // A solution that crashed or failed first decides the run: the interactor is not needed.
-        killGroup(interactor);
-      }
-      continue;
-    }
-    if (pid < 0 && errno != EINTR) runnerFailed("waitpid");
-    const double left = limit - (now() - started);
-    if (left <= 0) {
-      timedOut = true;
-      if (interactor.running) killGroup(interactor);
-      if (solution.running) killGroup(solution);
-      // Reaped by the loop; a killed child has no order.
-      while (interactor.running || solution.running) {
-        const pid_t reaped = waitpid(-1, &status, 0);
-        if (reaped == interactor.pid) interactor.running = false;
-        if (reaped == solution.pid) solution.running = false;
-        if (reaped < 0 && errno != EINTR) runnerFailed("waitpid");
-      }
-      break;
-    }
-    timespec wait;
-    wait.tv_sec = static_cast<time_t>(left);
-    wait.tv_nsec = static_cast<long>((left - std::floor(left)) * 1e9);
-    sigtimedwait(&childSignal, nullptr, &wait);
-  }
+  waitForPair(run, options.limit, report, console);
   // Whatever the two left behind in their groups goes with them.
-  killGroup(interactor);
-  killGroup(solution);
+  killGroup(run.interactor);
+  killGroup(run.solution);
   std::remove(report.c_str());
   std::remove(console.c_str());
   rmdir(work.c_str());
-
-  const auto seconds = [&] {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", limit);
-    return std::string(text);
-  };
-  const bool solutionFirst = solution.order == 1 || (solution.order == 2 && interactor.order == 0);
-  if (solution.order != 0 && solutionFirst &&
-      !(WIFEXITED(solution.status) && WEXITSTATUS(solution.status) == 0)) {
-    finish({kRuntimeError, "runtime-error: the solution " + ended(solution.status)});
-  }
-  if (interactorEnd && interactorEnd->code != kAccepted) finish(*interactorEnd);
-  if (timedOut && solution.order == 0) {
-    finish({kTimeLimit, "time-limit-exceeded: the solution ran past " + seconds() + " s"});
-  }
-  if (timedOut) {
-    finish({kJudgeError,
-            "fail: the interactor did not end within " + seconds() + " s after the solution"});
-  }
-  // Accepted: the solution must also have ended well, after the interactor as before it.
-  if (!(WIFEXITED(solution.status) && WEXITSTATUS(solution.status) == 0)) {
-    finish({kRuntimeError, "runtime-error: the solution " + ended(solution.status)});
-  }
-  finish(*interactorEnd);
+  finish(decide(run, options.limit));
 }
