@@ -36,7 +36,8 @@ head='<?xml version="1.0" encoding="windows-1251"?><result outcome = "'
 outcome= points=
 if [ -f "$report" ] && [ "$(wc -l <"$report")" -eq 1 ]; then
   outcome=$(sed -n "s/^$head\([a-z-]*\)\">[^<]*<\/result>\$/\1/p" "$report")
-  points=$(sed -n "s/^${head}partially-correct\" pctype = \"\([0-9][0-9]*\)\">[^<]*<\/result>\$/\1/p" "$report")
+  points=$(sed -n "s/^${head}partially-correct\" pctype = \"\([0-9][0-9]*\)\">[^<]*<\/result>\$/\1/p" \
+    "$report")
   [ -n "$points" ] && outcome=partially-correct
 fi
 case $outcome in
@@ -51,9 +52,11 @@ esac
 if [ "$expected" != "$status" ]; then
   {
     if [ "$expected" = none ]; then
-      echo "broken: the interactor $interactor ended with exit status $status and no readable report"
+      echo "broken: the interactor $interactor ended with exit status $status" \
+        "and no readable report"
     else
-      echo "broken: the interactor $interactor ended with exit status $status, which contradicts its report ($outcome)"
+      echo "broken: the interactor $interactor ended with exit status $status," \
+        "which contradicts its report ($outcome)"
     fi
     dd bs=4096 count=1 <"$console" 2>/dev/null
   } >"$feedback/judgemessage.txt"
@@ -62,7 +65,8 @@ if [ "$expected" != "$status" ]; then
   exit 2
 fi
 
-message=$(sed 's/^<?xml[^>]*><result[^>]*>//; s/<\/result>$//; s/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&amp;/\&/g' "$report")
+message=$(sed 's/^<?xml[^>]*><result[^>]*>//; s/<\/result>$//
+s/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&amp;/\&/g' "$report")
 rm -f "$report" "$console"
 if [ "$outcome" = partially-correct ]; then
   printf 'partially-correct (%s points): %s\n' "$points" "$message" >"$feedback/judgemessage.txt"

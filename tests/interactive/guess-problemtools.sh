@@ -59,14 +59,18 @@ bash "$problem/stage-icpc.sh" "$header" "$work/swapped" || exit 1
 interactor=$work/swapped/guess/output_validator/guess/main.cpp
 sed -i 's/secret < y ? "<" : secret > y ? ">"/secret < y ? ">" : secret > y ? "<"/' "$interactor"
 grep -q 'secret < y ? ">"' "$interactor" || fail "the interactor mutant was not made"
-verify "$work/swapped/guess" "$work/swapped.log" -s accepted && fail "verifyproblem accepted the package with the swapped interactor"
+if verify "$work/swapped/guess" "$work/swapped.log" -s accepted; then
+  fail "verifyproblem accepted the package with the swapped interactor"
+fi
 
 # The validator rejecting n = 1: the test 01-one must be found invalid.
 bash "$problem/stage-icpc.sh" "$header" "$work/strict" || exit 1
 validator=$work/strict/guess/input_validators/guess/main.cpp
 sed -i 's/readInt(1, 1000000000, "n")/readInt(2, 1000000000, "n")/' "$validator"
 grep -q 'readInt(2, 1000000000' "$validator" || fail "the validator mutant was not made"
-verify "$work/strict/guess" "$work/strict.log" -s accepted && fail "verifyproblem accepted the package with the validator rejecting n = 1"
+if verify "$work/strict/guess" "$work/strict.log" -s accepted; then
+  fail "verifyproblem accepted the package with the validator rejecting n = 1"
+fi
 
 echo "$summary"
 if ((failures)); then cat "$work/good.log"; fi

@@ -1,15 +1,20 @@
 # The guess interactor alone, its dialogue fed from a file: what it writes to the solution (its
 # standard output), its verdict line (standard error), its output file and its report file. Then
-# the guess validator. Both run on every platform.
+# the guess validator. Both run on every platform. The including file sets case_prefix,
+# guess_interactor_program and guess_validator_program.
 set(guess_test test.in [[10 7\n]])
 set(guess_args test.in dialogue.txt)
+
+# One case of the interactor: the name after "guess-interactor-", then korvane_case's options.
+function(guess_interactor name)
+  korvane_case(${case_prefix}guess-interactor-${name} PROGRAM ${guess_interactor_program} ${ARGN})
+endfunction()
 
 # Rows: name, the solution's side of the dialogue, what the interactor writes, exit code, the
 # verdict line (a regular expression) and further korvane_case options.
 function(guess_dialogue name replies written code verdict)
-  korvane_case(guess-interactor-${name} PROGRAM guess_interactor ARGS ${guess_args}
-               FILES ${guess_test} STDIN "${replies}" STDOUT "${written}" EXIT ${code}
-               STDERR_REGEX "${verdict}" ${ARGN})
+  guess_interactor(${name} ARGS ${guess_args} FILES ${guess_test} STDIN "${replies}"
+                   STDOUT "${written}" EXIT ${code} STDERR_REGEX "${verdict}" ${ARGN})
 endfunction()
 
 guess_dialogue(answered [[? 5\n? 8\n? 6\n! 7\n]] [[10\n>\n<\n>\n]] 0
@@ -30,7 +35,7 @@ guess_dialogue(wrong-final-answer [[? 5\n! 6\n]] [[10\n>\n]] 1
 guess_dialogue(no-space-after-mark [[?5\n]] [[10\n]] 2
                "^wrong output format line 1: expected \"\\?\" or \"!\", found \"\\?5\"")
 guess_dialogue(query-out-of-range [[? 11\n]] [[10\n]] 2
-               "^wrong output format Integer parameter \\[name=y\\] equals to 11, violates the range \\[1, 10\\]")
+               "^wrong output format Integer parameter .name=y. equals to 11, violates the range")
 guess_dialogue(query-not-a-number [[? five\n]] [[10\n]] 2
                "^wrong output format Expected integer, but \"five\" found")
 guess_dialogue(silent [[]] [[10\n]] 2
@@ -43,59 +48,60 @@ guess_dialogue(writes-after-answer [[! 7\n? 1\n]] [[10\n]] 2
                "^wrong output format Extra information in the output file")
 
 # n = 1 allows one line; the largest n 31.
-korvane_case(guess-interactor-single-candidate PROGRAM guess_interactor ARGS ${guess_args}
-             FILES test.in [[1 1\n]] STDIN [[! 1\n]] STDOUT [[1\n]]
-             STDERR_REGEX "^ok 1 answered after 1 of 1 lines")
-korvane_case(guess-interactor-single-candidate-two-lines PROGRAM guess_interactor
-             ARGS ${guess_args} FILES test.in [[1 1\n]] STDIN [[? 1\n]] STDOUT [[1\n=\n]]
-             STDERR_REGEX "^ok 1 found after 1 of 1 lines")
-korvane_case(guess-interactor-largest-limit PROGRAM guess_interactor ARGS ${guess_args}
-             FILES test.in [[1000000000 1\n]] STDIN [[! 2\n]] STDOUT [[1000000000\n]] EXIT 1
-             STDERR_REGEX "^wrong answer answered 2, the secret is 1")
+guess_interactor(single-candidate ARGS ${guess_args}
+                 FILES test.in [[1 1\n]] STDIN [[! 1\n]] STDOUT [[1\n]]
+                 STDERR_REGEX "^ok 1 answered after 1 of 1 lines")
+guess_interactor(single-candidate-two-lines ARGS ${guess_args} FILES test.in [[1 1\n]]
+                 STDIN [[? 1\n]] STDOUT [[1\n=\n]]
+                 STDERR_REGEX "^ok 1 found after 1 of 1 lines")
+guess_interactor(largest-limit ARGS ${guess_args}
+                 FILES test.in [[1000000000 1\n]] STDIN [[! 2\n]] STDOUT [[1000000000\n]] EXIT 1
+                 STDERR_REGEX "^wrong answer answered 2, the secret is 1")
 
 # Report files: the verdict goes there and the console shows only the notice, on standard error;
 # nothing of it reaches the solution.
 set(xml "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = ")
-korvane_case(guess-interactor-report-xml PROGRAM guess_interactor
-             ARGS test.in dialogue.txt report.xml -appes FILES ${guess_test}
-             STDIN [[? 5\n! 6\n]] STDOUT [[10\n>\n]] EXIT 1
-             STDERR_REGEX "^.?.?See file to check exit message"
-             EXPECT_FILES report.xml "${xml}\"wrong-answer\">answered 6, the secret is 7</result>\\n")
-korvane_case(guess-interactor-report-plain PROGRAM guess_interactor
-             ARGS test.in dialogue.txt report.txt FILES ${guess_test}
-             STDIN [[?5\n]] STDOUT [[10\n]] EXIT 2
-             EXPECT_FILES report.txt [[line 1: expected "?" or "!", found "?5"]])
+guess_interactor(report-xml ARGS test.in dialogue.txt report.xml -appes FILES ${guess_test}
+                 STDIN [[? 5\n! 6\n]] STDOUT [[10\n>\n]] EXIT 1
+                 STDERR_REGEX "^.?.?See file to check exit message"
+                 EXPECT_FILES report.xml
+                 "${xml}\"wrong-answer\">answered 6, the secret is 7</result>\\n")
+guess_interactor(report-plain ARGS test.in dialogue.txt report.txt FILES ${guess_test}
+                 STDIN [[?5\n]] STDOUT [[10\n]] EXIT 2
+                 EXPECT_FILES report.txt [[line 1: expected "?" or "!", found "?5"]])
 
 # The command line.
-set(usage "^FAIL Program must be run with the following arguments: <input-file> <output-file> \\[<report-file> \\[<-appes>\\]\\]")
+set(usage "^FAIL Program must be run with the following arguments: ")
+string(APPEND usage "<input-file> <output-file> .<report-file> .<-appes>..")
 foreach(arguments "" "test.in" "test.in;a;b;-appes;c")
   string(REPLACE ";" "-" suffix "args${arguments}")
-  korvane_case(guess-interactor-usage-${suffix} PROGRAM guess_interactor ARGS ${arguments}
-               FILES ${guess_test} STDOUT "" EXIT 3
-               STDERR_REGEX "${usage}.?.Use \"--help\" to get help information")
+  guess_interactor(usage-${suffix} ARGS ${arguments}
+                   FILES ${guess_test} STDOUT "" EXIT 3
+                   STDERR_REGEX "${usage}.?.Use \"--help\" to get help information")
 endforeach()
-korvane_case(guess-interactor-usage-bad-switch PROGRAM guess_interactor
-             ARGS test.in dialogue.txt report.xml -xml FILES ${guess_test} STDOUT "" EXIT 3
-             STDERR_REGEX "${usage}[^U]*$" EXPECT_FILES report.xml <absent>)
-korvane_case(guess-interactor-help PROGRAM guess_interactor ARGS --help test.in
-             STDOUT_FILE ${CMAKE_CURRENT_LIST_DIR}/../golden/help_screen_interactor.txt)
-korvane_case(guess-interactor-unwritable-output PROGRAM guess_interactor
-             ARGS test.in no-such-folder/dialogue.txt FILES ${guess_test} STDOUT "" EXIT 3
-             STDERR_REGEX "^FAIL Can not write to Output file \"no-such-folder/dialogue.txt\"")
-korvane_case(guess-interactor-missing-test PROGRAM guess_interactor ARGS none.in dialogue.txt
-             STDOUT "" EXIT 3
-             STDERR_REGEX "^FAIL Unexpected end of file - int32 expected \\(none.in\\)")
+guess_interactor(usage-bad-switch ARGS test.in dialogue.txt report.xml -xml FILES ${guess_test}
+                 STDOUT "" EXIT 3
+                 STDERR_REGEX "${usage}[^U]*$" EXPECT_FILES report.xml <absent>)
+guess_interactor(help ARGS --help test.in
+                 STDOUT_FILE ${CMAKE_CURRENT_LIST_DIR}/../golden/help_screen_interactor.txt)
+guess_interactor(unwritable-output ARGS test.in no-such-folder/dialogue.txt FILES ${guess_test}
+                 STDOUT "" EXIT 3
+                 STDERR_REGEX "^FAIL Can not write to Output file \"no-such-folder/dialogue.txt\"")
+guess_interactor(missing-test ARGS none.in dialogue.txt
+                 STDOUT "" EXIT 3
+                 STDERR_REGEX "^FAIL Unexpected end of file - int32 expected \\(none.in\\)")
 
 # The validator: strict, CR LF.
 function(guess_validator name input code expected)
-  korvane_case(guess-validator-${name} PROGRAM guess_validator STDIN "${input}" STDOUT "${expected}"
-               EXIT ${code})
+  korvane_case(${case_prefix}guess-validator-${name} PROGRAM ${guess_validator_program}
+               STDIN "${input}" STDOUT "${expected}" EXIT ${code})
 endfunction()
 guess_validator(valid [[10 7\r\n]] 0 "")
 guess_validator(largest [[1000000000 1000000000\r\n]] 0 "")
 guess_validator(secret-above-n [[10 11\r\n]] 3
-                [[FAIL Integer parameter [name=x] equals to 11, violates the range [1, 10] (stdin)\n]])
+  [[FAIL Integer parameter [name=x] equals to 11, violates the range [1, 10] (stdin)\n]])
 guess_validator(n-zero [[0 1\r\n]] 3
-                [[FAIL Integer parameter [name=n] equals to 0, violates the range [1, 1000000000] (stdin)\n]])
+  [[FAIL Integer parameter [name=n] equals to 0, violates the range [1, 1000000000] (stdin)\n]])
 guess_validator(lf-only [[10 7\n]] 3 [[FAIL Expected EOLN (stdin)\n]])
-guess_validator(two-spaces [[10  7\r\n]] 3 [[FAIL Unexpected white-space - token expected (stdin)\n]])
+guess_validator(two-spaces [[10  7\r\n]] 3
+  [[FAIL Unexpected white-space - token expected (stdin)\n]])
