@@ -35,8 +35,8 @@ row "$guess" "10 7" '?5\n' 43 'presentation-error: line 1: expected "?" or "!", 
 row "$probe" partial '' 43 'partially-correct (7 points): seven'
 row "$probe" escapes '' 43 'wrong-answer: a<b & "c" > d&amp;'
 row "$probe" unknown '' 1 'fail: unknown action unknown'
-row "$probe" crash '' 2 'broken: the interactor * ended with exit status 134 and no readable report*'
-row "$probe" no-verdict '' 2 'broken: the interactor * ended with exit status 0 and no readable report'
+row "$probe" crash '' 2 'broken: the interactor * with exit status 134 and no readable report*'
+row "$probe" no-verdict '' 2 'broken: the interactor * with exit status 0 and no readable report'
 
 sh "$adapter" "$guess" "$work/test.in" "$work/test.in" </dev/null 2>/dev/null
 [[ $? == 64 ]] || { echo "FAIL three arguments: not 64"; failures=$((failures + 1)); }
