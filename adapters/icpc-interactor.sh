@@ -33,7 +33,8 @@ rm -f "$report"
 status=$?
 
 head='<?xml version="1.0" encoding="windows-1251"?><result outcome = "'
-outcome= points=
+outcome=''
+points=''
 if [ -f "$report" ] && [ "$(wc -l <"$report")" -eq 1 ]; then
   outcome=$(sed -n "s/^$head\([a-z-]*\)\">[^<]*<\/result>\$/\1/p" "$report")
   points=$(sed -n "s/^${head}partially-correct\" pctype = \"\([0-9][0-9]*\)\">[^<]*<\/result>\$/\1/p" \

@@ -39,6 +39,7 @@ BUILD
   chmod +x "$folder/build" "$folder/run"
 }
 
+# shellcheck disable=SC2016 # the run scripts' text, expanded when they run
 program "$out/input_validators/guess" "$here/input_validators/guess/main.cpp" validator '#!/bin/sh
 # The test on standard input, its lines ended by LF; the korvane validator reads CR LF, so each
 # line gets a CR before its LF. Exit 42 valid, 43 invalid (the FAIL line on standard output), 1
@@ -48,6 +49,7 @@ cr=$(printf "\r")
 sed "s/\$/$cr/" | "$dir/validator"
 case $? in 0) exit 42 ;; 3) exit 43 ;; *) exit 1 ;; esac'
 
+# shellcheck disable=SC2016
 program "$out/output_validator/guess" "$here/output_validator/interactor.cpp" interactor '#!/bin/sh
 # <input> <answer> <feedback-dir> [<flag>...], the dialogue on standard input and output.
 dir=$(dirname "$0")

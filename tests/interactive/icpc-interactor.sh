@@ -21,7 +21,8 @@ row() {
   if [[ $status != "$code" || $message != $expected ]]; then
     echo "FAIL $test: exit $status \"$message\", expected exit $code \"$expected\""
     failures=$((failures + 1))
-  elif ls "$work/feedback" | grep -qv -e '^judgemessage.txt$' -e '^interactor-output.txt$'; then
+  elif [[ -n $(find "$work/feedback" -type f ! -name judgemessage.txt \
+    ! -name interactor-output.txt) ]]; then
     echo "FAIL $test: left in the feedback folder: $(ls "$work/feedback")"
     failures=$((failures + 1))
   else
