@@ -20,6 +20,9 @@ endfunction()
 guess_dialogue(answered [[? 5\n? 8\n? 6\n! 7\n]] [[10\n>\n<\n>\n]] 0
                "^ok 7 answered after 4 of 5 lines"
                EXPECT_FILES dialogue.txt [[? 5 >\n? 8 <\n? 6 >\n! 7\n]])
+# The same dialogue arriving through a pipe, read as it comes.
+guess_dialogue(answered-through-pipe [[? 5\n? 8\n? 6\n! 7\n]] [[10\n>\n<\n>\n]] 0
+               "^ok 7 answered after 4 of 5 lines" PIPE)
 guess_dialogue(found [[? 5\n? 8\n? 6\n? 7\n]] [[10\n>\n<\n>\n=\n]] 0
                "^ok 7 found after 4 of 5 lines"
                EXPECT_FILES dialogue.txt [[? 5 >\n? 8 <\n? 6 >\n? 7 =\n]])
