@@ -73,4 +73,20 @@ for submission in "${submissions[@]}"; do
   }
   if ((failures)); then sed "s|^|  $name: |" "$work/$name.lines"; fi
 done
+# The sample's interaction is the reference's dialogue on it: n, then each line with its reply.
+sample=$problem/data/sample/1
+"$interact" --time-limit "$limit" "$interactor" "$sample.in" "$work/sample.dialogue" \
+  "$bin/binary_search" >/dev/null 2>&1
+{
+  read -r n _ <"$sample.in"
+  echo "<$n"
+  while read -r kind y reply; do
+    echo ">$kind $y"
+    [[ -n $reply ]] && echo "<$reply"
+  done <"$work/sample.dialogue"
+} >"$work/sample.interaction"
+if ! diff "$sample.interaction" "$work/sample.interaction"; then
+  echo "FAIL $sample.interaction is not the reference's dialogue (> this run)"
+  failures=$((failures + 1))
+fi
 ((failures == 0))
