@@ -1,16 +1,18 @@
-// The help screen of a checker: banner, checker name, features and the command line.
+// The checker's name and its help screen: banner, name, features and the command line.
 #include "checker/help_screen.h"
 
 #include <korvane>
 
+#include <cstdarg>
 #include <cstdio>
 
+#include "platform/console.h"
 #include "verdicts/exit.h"
+#include "verdicts/format.h"
 
 namespace korvane::detail {
 
-constexpr std::uint16_t kBannerAttribute = 11;  // bright cyan
-constexpr std::uint16_t kNormalAttribute = 7;
+constexpr std::uint16_t kBannerAttribute = kCyanAttribute;
 
 // Printed through "%s" as data: row 5's "%d" is text.
 constexpr const char* kFeatures[] = {
@@ -38,18 +40,27 @@ constexpr const char* kFeatures[] = {
 
 }  // namespace korvane::detail
 
-void korvane::detail::showHelpScreen(const char* kind, const char* arguments) {
+std::string checkerName = "untitled checker";
+
+void setName(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  checkerName = korvane::detail::formatList(format, arguments);
+  va_end(arguments);
+}
+
+void korvane::detail::showHelpScreen(const HelpTopic& topic) {
   textColor(kBannerAttribute);
   std::printf("KORVANE %s, ", KORVANE_VERSION);
   std::printf("https://korvane.example/ ");
   std::printf("by the korvane developers\n");
-  std::printf("%s name: \"%s\"\n", kind, checkerName.c_str());
+  std::printf("%s name: \"%s\"\n", topic.kind, checkerName.c_str());
   textColor(kNormalAttribute);
   std::printf("\n");
   std::printf("Latest features: \n");
   for (const char* feature : kFeatures) std::printf("*) %s\n", feature);
   std::printf("\n");
   std::printf("Program must be run with the following arguments: \n");
-  std::printf("    %s\n\n", arguments);
+  std::printf("    %s\n\n", topic.arguments);
   korvane::detail::exitProcess(0);
 }

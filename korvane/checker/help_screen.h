@@ -4,15 +4,20 @@
 
 namespace korvane::detail {
 
-// Prints the help screen on standard output and ends the process with exit code 0, directly: no
-// verdict line, no report file. The kind names the program on the name line ("Checker",
-// "Interactor"), the arguments are its command line after the program name.
-[[noreturn]] void showHelpScreen(const char* kind, const char* arguments);
+// What a help screen is about: the kind of program on its name line and its command line after
+// the program name.
+struct HelpTopic {
+  const char* kind;
+  const char* arguments;
+};
+inline constexpr HelpTopic kCheckerHelp = {
+    "Checker", "<input-file> <output-file> <answer-file> [<report-file> [<-appes>]]"};
+inline constexpr HelpTopic kInteractorHelp = {
+    "Interactor", "<input-file> <output-file> [<report-file> [<-appes>]]"};
 
-// The words before the command line in every usage failure, and the hint after it in the failure
-// for a wrong number of arguments.
-inline constexpr char kUsagePrefix[] = "Program must be run with the following arguments: ";
-inline constexpr char kHelpHint[] = "\nUse \"--help\" to get help information";
+// Prints the help screen on standard output and ends the process with exit code 0, directly: no
+// verdict line, no report file.
+[[noreturn]] void showHelpScreen(const HelpTopic& topic = kCheckerHelp);
 
 }  // namespace korvane::detail
 
