@@ -13,7 +13,9 @@ std::FILE* transcriptFile = nullptr;
 
 namespace korvane::detail {
 
-bool isArgument(const char* argument, const char* text) { return std::strcmp(argument, text) == 0; }
+static bool isArgument(const char* argument, const char* text) {
+  return std::strcmp(argument, text) == 0;
+}
 
 }  // namespace korvane::detail
 
