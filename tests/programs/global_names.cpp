@@ -51,6 +51,12 @@ int Word(1), add(1), addBytes(1), addRange(1), beyondLimit(1), byteClass(1), cla
     Dword(1), kStdOutputHandle(1), kBinaryMode(1), verdictsToStandardError(1), verdictStream(1),
     readAvailable(1), ignoreBrokenPipe(1), isArgument(1), HelpTopic(1), kCheckerHelp(1),
     kInteractorHelp(1), kBrokenPipe(1), kStdErrorHandle(1);
+// The names of the patterns' grammar, compiled forms and kept texts.
+int PatternSource(1), PatternPart(1), CharSetList(1), takeCharSet(1), takeRepetition(1),
+    PlainSequenceText(1), EscapedSequenceText(1), ElementBytes(1), MatchChoice(1), MatchChoices(1),
+    charSetHolds(1), ReadForm(1), readFormOf(1), TextCache(1), sameText(1), forEachCharacter(1),
+    CountPiece(1), RunBounds(1), runBounds(1), takeRun(1), kUnboundedCount(1),
+    kPatternSpecialByte(1);
 
 int main() {
   registerValidation();
