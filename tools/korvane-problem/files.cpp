@@ -60,7 +60,7 @@ std::vector<fs::path> listFolder(const fs::path& folder) {
   std::error_code error;
   if (!fs::exists(folder, error)) return entries;
   fs::directory_iterator it(folder, error);
-  if (error) throw Failure("cannot read the folder " + folder.string() + ": " + error.message());
+  if (error) throw Failure("cannot read the folder " + folder.string() + ": " + error.message(), 2);
   for (const fs::directory_entry& entry : it) {
     if (entry.path().filename().string()[0] != '.') entries.push_back(entry.path());
   }

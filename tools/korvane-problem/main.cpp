@@ -55,10 +55,11 @@ a folder of sources. A korvane validator exits 0 or 3, a format one 42 or 43; a 
 runs with its own command line and report file, a format one with the format's; without an
 output validator, outputs are compared token by token.
 
-Each submission runs in its own process group with the time limit on CPU time and the limit
-times time_limit_to_tle on wall time, limits.memory on its address space and limits.output on
-each file it writes; the whole group is killed when it ends, at a limit or on Ctrl-C. Verdicts:
-AC, WA, PE, TLE, RTE, MLE (a failure after using half the memory limit or more), OLE, JE.
+Each submission runs in its own process group. More CPU time than the time limit is TLE; it is
+stopped at the limit times time_limit_to_tle of CPU time (rounded up to whole seconds) or twice
+that of wall time. limits.memory caps its address space and limits.output each file it writes.
+The whole group is killed when it ends, at a limit or on Ctrl-C. Verdicts: AC, WA, PE, TLE, RTE,
+MLE (a failure after using half the memory limit or more), OLE, JE (the judge failed).
 
 Exit codes: 0 done and sound; 1 not sound, or a step failed; 2 a usage error or a package that
 cannot be read; 130 interrupted.

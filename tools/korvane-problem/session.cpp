@@ -48,8 +48,9 @@ double Session::timeLimit() const {
 
 Limits Session::submissionLimits() const {
   Limits limits;
-  limits.cpuSeconds = timeLimit() * problem_.limits.timeLimitToTle + 1;
-  limits.wallSeconds = timeLimit() * problem_.limits.timeLimitToTle;
+  limits.cpuSeconds = timeLimit() * problem_.limits.timeLimitToTle;
+  // Wall time is for programs that wait; twice the CPU bound leaves room on a loaded machine.
+  limits.wallSeconds = 2 * timeLimit() * problem_.limits.timeLimitToTle;
   limits.memoryBytes = problem_.limits.memoryMiB << 20;
   limits.outputBytes = problem_.limits.outputMiB << 20;
   return limits;
