@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 rows=(cache new-verify build-error duplicate-tests generator-fails generator-invalid
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
       unreadable-folder default-comparison format-programs expectation-unmet time-margin
-      hostile-submissions interrupt colours usage)
+      hostile-submissions interrupt colours usage report)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -287,6 +287,22 @@ usage)
   expect_in err "--time-limit needs a positive number"
   mkdir taken && touch taken/file
   "$tool" new taken >out 2>err; code=$?; expect_code 2; expect_in err "taken exists and is not empty" ;;
+
+report)  # the HTML report, rendered by headless Chromium and read back
+  generated
+  printf 'print("x")\n' > p/submissions/wrong_answer/"x&<y>".py
+  kp report "$work/report.html"; expect_code 0
+  expect_in out "report written to $work/report.html"
+  browser=(chromium --headless --disable-gpu --no-first-run --disable-background-networking
+           --disable-component-update --disable-sync --user-data-dir="$work/browser")
+  [[ $(id -u) == 0 ]] && browser+=(--no-sandbox)
+  timeout 120 "${browser[@]}" --dump-dom "file://$work/report.html" > dom.html 2>browser.err ||
+    fail "chromium failed: $(cat browser.err)"
+  python3 "$here/read_report.py" dom.html out "$work/report.html" || fail "the rendered report differs"
+  rm -rf "$work/browser"
+  timeout 120 "${browser[@]}" --window-size=1000,1100 --screenshot="$work/../report.png" \
+    "file://$work/report.html" 2>browser.err || fail "no screenshot: $(cat browser.err)"
+  [[ -s $work/../report.png ]] || fail "an empty screenshot" ;;
 
 *) fail "no row $row" ;;
 esac

@@ -3,6 +3,7 @@
 #ifndef KORVANE_PROBLEM_COMMANDS_H
 #define KORVANE_PROBLEM_COMMANDS_H
 
+#include "results.h"
 #include "session.h"
 
 namespace korvane_problem {
@@ -13,6 +14,13 @@ int generateCommand(Session& session);
 int validateCommand(Session& session);
 int runCommand(Session& session);
 int verifyCommand(Session& session);
+int reportCommand(Session& session);
+
+// The parts of run that report shares: every submission named (all when none is) on every test, the
+// plain or coloured matrix, and the assessment with its exit code.
+Results judgeAll(Session& session, const std::vector<std::string>& submissions);
+void printMatrix(const Results& results, bool colour);
+int printAssessment(const Results& results);
 
 }  // namespace korvane_problem
 

@@ -39,6 +39,10 @@ Commands:
                     every submission (or those named, as accepted/sum or accepted/sum.cpp) on
                     every test, and each against its folder's expectation
   verify            build, generate, validate and run; the exit code says whether it is sound
+  report [<file.html>]
+                    run, then write one self-contained HTML file (default:
+                    <problem>/.korvane/report.html): the verdict matrix with CPU times and test
+                    sizes, the assessment, and a chart of time per test against the time limit
 
 Options:
   --problem <folder>   the problem folder (default: the current folder)
@@ -129,14 +133,12 @@ int dispatch(const std::string& command, const Options& options) {
     const char* name;
     int (*run)(Session&);
   };
-  const Entry entries[] = {{"build", buildCommand},
-                           {"generate", generateCommand},
-                           {"validate", validateCommand},
-                           {"run", runCommand},
-                           {"verify", verifyCommand}};
+  const Entry entries[] = {{"build", buildCommand},       {"generate", generateCommand},
+                           {"validate", validateCommand}, {"run", runCommand},
+                           {"verify", verifyCommand},     {"report", reportCommand}};
   for (const Entry& entry : entries) {
     if (command != entry.name) continue;
-    if (command != "run" && !options.arguments.empty()) {
+    if (command != "run" && command != "report" && !options.arguments.empty()) {
       throw Failure(command + " takes no arguments (see --help)", 2);
     }
     prepareRunner();

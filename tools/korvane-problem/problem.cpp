@@ -2,7 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include <regex>
+#include <sstream>
 
 namespace korvane_problem {
 namespace {
@@ -15,9 +15,17 @@ std::optional<Language> languageOf(const fs::path& file) {
   return std::nullopt;
 }
 
+// A line `#include <korvane>` or `#include "korvane"`, blanks allowed around the words.
 bool includesKorvane(const std::string& source) {
-  static const std::regex include(R"(#\s*include\s*[<"]korvane[>"])");
-  return std::regex_search(source, include);
+  std::istringstream lines(source);
+  for (std::string line; std::getline(lines, line);) {
+    std::string compact;
+    for (char c : line) {
+      if (c != ' ' && c != '\t' && c != '\r') compact += c;
+    }
+    if (compact == "#include<korvane>" || compact == "#include\"korvane\"") return true;
+  }
+  return false;
 }
 
 // A program file or folder; nothing when the entry is no program (a README, a script).

@@ -100,6 +100,8 @@ Cell judgeOne(const Session& session, const Submission& submission, const Test& 
   return cell;
 }
 
+}  // namespace
+
 void printMatrix(const Results& results, bool colour) {
   std::size_t first = 4;
   for (const Test& test : results.tests) first = std::max(first, test.name.size());
@@ -126,13 +128,11 @@ void printMatrix(const Results& results, bool colour) {
   }
 }
 
-}  // namespace
-
-int runCommand(Session& session) {
+Results judgeAll(Session& session, const std::vector<std::string>& wanted) {
   session.build();
   const Problem& problem = session.problem();
   Results results;
-  results.submissions = chosen(problem, session.options().arguments);
+  results.submissions = chosen(problem, wanted);
   results.tests = problem.tests();
   results.timeLimit = session.timeLimit();
   results.limits = problem.limits;
@@ -163,11 +163,17 @@ int runCommand(Session& session) {
         std::fprintf(stderr, "\r\033[K%s", line.c_str());
       });
   if (progress) std::fprintf(stderr, "\r\033[K");
-  if (interruptRequested()) {
-    std::fprintf(stderr, "korvane-problem: interrupted; every program stopped\n");
-    return 130;
-  }
+  if (interruptRequested()) throw Failure("interrupted; every program stopped", 130);
+  return results;
+}
+
+int runCommand(Session& session) {
+  const Results results = judgeAll(session, session.options().arguments);
   printMatrix(results, session.options().colour);
+  return printAssessment(results);
+}
+
+int printAssessment(const Results& results) {
   const Assessment assessment = assess(results);
   for (const std::string& line : assessment.lines) std::printf("%s\n", line.c_str());
   std::printf("%s\n", assessment.sound ? "the submissions are as expected"

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <regex>
 
 namespace korvane_problem {
 namespace {
@@ -88,14 +87,19 @@ Judgement checkWithKorvane(const CheckContext& c) {
   std::string text;
   std::error_code error;
   if (fs::exists(report, error)) text = readFile(report);
-  static const std::regex result(R"re(<result outcome = "([a-z-]+)"[^>]*>([\s\S]*)</result>)re");
-  std::smatch match;
-  if (!std::regex_search(text, match, result)) {
+  // <result outcome = "wrong-answer">the message</result>, the message escaped.
+  const std::string opening = "<result outcome = \"";
+  const std::size_t start = text.find(opening);
+  const std::size_t quote =
+      start == std::string::npos ? start : text.find('"', start + opening.size());
+  const std::size_t body = quote == std::string::npos ? quote : text.find('>', quote);
+  const std::size_t end = body == std::string::npos ? body : text.rfind("</result>");
+  if (end == std::string::npos || end < body) {
     return {Verdict::JE,
             "the checker left no report (exit code " + std::to_string(run.exitCode) + ")"};
   }
-  const std::string outcome = match[1];
-  const std::string message = match[2];
+  const std::string outcome = text.substr(start + opening.size(), quote - start - opening.size());
+  const std::string message = text.substr(body + 1, end - body - 1);
   struct Row {
     const char* outcome;
     int exitCode;  // -1: any
