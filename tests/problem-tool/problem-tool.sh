@@ -213,12 +213,12 @@ int main(void) {
   return 0;
 }
 C
-  kp run accepted/slow accepted/sum; expect_code 1
+  kp -j 2 run accepted/slow accepted/sum; expect_code 1
   expect_in out "accepted/slow: AC 7; slowest 0.6"
   expect_in out "slowest accepted: 0.6"
   expect_in out "(accepted/slow on "
   expect_in out ", NOT within the time limit 1.000 s"
-  kp --time-limit 2 run accepted/slow; expect_code 0
+  kp -j 2 --time-limit 2 run accepted/slow; expect_code 0
   expect_in out "within the time limit 2.000 s" ;;
 
 hostile-submissions)
