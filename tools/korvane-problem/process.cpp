@@ -38,7 +38,7 @@ void setLimit(int resource, rlim_t value) {
   setrlimit(resource, &limit);
 }
 
-// In the child, between fork and exec: only async-signal-safe calls.
+// In the child, between vfork and exec: only system calls, no allocation, no locks.
 [[noreturn]] void startChild(const RunSpec& spec, char* const* argv, int in, int out, int err,
                              int report) {
   setpgid(0, 0);
@@ -126,7 +126,9 @@ RunResult runProcess(const RunSpec& spec) {
   }
 
   const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
+  // vfork: the child borrows this memory until exec, so no thread waits on copying page tables
+  // while another starts a program; the child makes only system calls before exec.
+  const pid_t pid = vfork();
   if (pid == 0) startChild(spec, argv.data(), in, out, err, report[1]);
   for (int fd : {in, out, err, report[1]}) close(fd);
   if (pid < 0) {
