@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 rows=(cache new-verify build-error duplicate-tests generator-fails generator-invalid
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
       unreadable-folder default-comparison format-programs expectation-unmet time-margin
-      hostile-submissions interrupt colours usage report)
+      hostile-submissions interrupt colours usage report mutants)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -303,6 +303,30 @@ report)  # the HTML report, rendered by headless Chromium and read back
   timeout 120 "${browser[@]}" --window-size=1000,1100 --screenshot="$work/../report.png" \
     "file://$work/report.html" 2>browser.err || fail "no screenshot: $(cat browser.err)"
   [[ -s $work/../report.png ]] || fail "an empty screenshot" ;;
+
+mutants)  # one-defect variants of every valid test, each of which must be rejected
+  generated
+  kp validate; expect_code 0
+  expect_in out "mutants: 95 of 109 rejected"
+  expect_in out "warning: 7 tests with byte 26 after the end accepted by input_validators/validator, which takes that byte for the end of the file"
+  # A validator that reads numbers as Python does lets most defects through.
+  rm -r p/data/invalid_input p/input_validators/validator.cpp
+  cat > p/input_validators/lenient.py <<'PY'
+import sys
+try:
+    a, b = map(int, sys.stdin.buffer.read().split())
+    sys.exit(42 if 0 <= a <= 10**9 and 0 <= b <= 10**9 else 43)
+except ValueError:
+    sys.exit(43)
+PY
+  kp validate; expect_code 1
+  for defect in "LF for the first CR LF" "no final line end" "an empty line at the end" \
+      "a space at the start" "a tab for the first space" "a leading zero on the first number" \
+      "a plus sign on the first number"; do
+    expect_in out "data/sample/1.in with $defect: accepted by input_validators/lenient"
+  done
+  expect_in out "data/secret/gen-001.in with -0 for the first 0: accepted by input_validators/lenient"
+  ! grep -q "warning:" out || fail "a warning for a validator of the package format" ;;
 
 *) fail "no row $row" ;;
 esac

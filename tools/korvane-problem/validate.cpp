@@ -1,10 +1,13 @@
 // validate: every input validator on every test must accept it, on every invalid test must
 // reject it (with the exact line of its .verdict file where one is given), and so the validators
 // agree with each other on every test.
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <mutex>
 
 #include "commands.h"
+#include "mutants.h"
 #include "parallel.h"
 
 namespace korvane_problem {
@@ -53,6 +56,60 @@ std::string checkCase(const Session& session, const Case& c, std::size_t index) 
   return faults;
 }
 
+// Mutants of at most this many valid tests, the first by name: enough to show each defect.
+constexpr std::size_t mutatedTests = 100;
+
+struct MutantRun {
+  const Test* test;
+  Mutant mutant;
+  std::string acceptedBy;    // the validators that took it for a valid test
+  bool onlyAfterEnd = true;  // every acceptance is a korvane validator's at its end-of-file byte
+};
+
+void runMutant(const Session& session, MutantRun& m, std::size_t index) {
+  const fs::path work = session.scratch().fresh("mutant-" + std::to_string(index));
+  const fs::path input = work / "mutant.in";
+  writeFileAtomically(input, m.mutant.bytes);
+  for (const Program& validator : session.problem().inputValidators) {
+    if (session.validate(validator, input, work).kind != ValidatorVerdict::valid) continue;
+    m.acceptedBy += (m.acceptedBy.empty() ? "" : ", ") + validator.name;
+    m.onlyAfterEnd = m.onlyAfterEnd && m.mutant.afterKorvaneEnd && validator.usesKorvane;
+  }
+  std::error_code ignored;
+  fs::remove_all(work, ignored);
+}
+
+// The faults: each mutant that a validator accepted, but for the end-of-file bytes of korvane,
+// which are warned of once a defect.
+std::size_t reportMutants(const std::vector<MutantRun>& runs) {
+  std::size_t faults = 0;
+  std::map<std::string, std::pair<std::size_t, std::string>> warned;
+  for (const MutantRun& m : runs) {
+    if (m.acceptedBy.empty()) continue;
+    if (m.onlyAfterEnd) {
+      auto& [count, by] = warned[m.mutant.defect];
+      ++count;
+      by = m.acceptedBy;
+      continue;
+    }
+    std::printf("data/%s.in with %s: accepted by %s\n", m.test->name.c_str(),
+                m.mutant.defect.c_str(), m.acceptedBy.c_str());
+    ++faults;
+  }
+  for (const auto& [defect, entry] : warned) {
+    std::printf(
+        "warning: %zu tests with %s accepted by %s, which takes that byte for the end of "
+        "the file while a judge's contestants read on\n",
+        entry.first, defect.c_str(), entry.second.c_str());
+  }
+  std::printf(
+      "mutants: %zu of %zu rejected\n",
+      static_cast<std::size_t>(std::count_if(
+          runs.begin(), runs.end(), [](const MutantRun& m) { return m.acceptedBy.empty(); })),
+      runs.size());
+  return faults;
+}
+
 }  // namespace
 
 int validateCommand(Session& session) {
@@ -67,11 +124,20 @@ int validateCommand(Session& session) {
   runParallel(cases.size(), session.options().jobs,
               [&](std::size_t i) { faults[i] = checkCase(session, cases[i], i); });
   std::size_t faulty = 0;
-  for (const std::string& fault : faults) {
-    if (fault.empty()) continue;
-    std::fputs(fault.c_str(), stdout);
+  std::vector<MutantRun> mutants;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    if (faults[i].empty() && !cases[i].invalid && i < mutatedTests) {
+      for (Mutant& mutant : mutantsOf(readFile(cases[i].test->input))) {
+        mutants.push_back({cases[i].test, std::move(mutant), "", true});
+      }
+    }
+    if (faults[i].empty()) continue;
+    std::fputs(faults[i].c_str(), stdout);
     ++faulty;
   }
+  runParallel(mutants.size(), session.options().jobs,
+              [&](std::size_t i) { runMutant(session, mutants[i], i); });
+  faulty += reportMutants(mutants);
   std::printf("validated %zu tests and %zu invalid tests with %zu validators: %s\n", tests.size(),
               invalid.size(), problem.inputValidators.size(),
               faulty ? (std::to_string(faulty) + " with faults").c_str() : "all as expected");
