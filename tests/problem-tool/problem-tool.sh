@@ -14,8 +14,11 @@ row=$1 tool=$2 work=$3 cache=$4
 
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
 fail() { echo "FAILED ($row): $*" >&2; exit 1; }
-# Runs the tool on the problem p; its exit code in $code, its output in out and err.
-kp() { "$tool" --problem p --cache "$cache" "$@" >out 2>err; code=$?; }
+# Runs the tool on the problem p; its exit code in $code, its output in out and err. Four jobs,
+# and a time limit far above the programs' times, so that a loaded machine changes no verdict; the
+# rows that judge time set their own.
+limits=(-j 4 --time-limit 4)
+kp() { "$tool" --problem p --cache "$cache" "${limits[@]}" "$@" >out 2>err; code=$?; }
 expect_code() { [[ $code == "$1" ]] || fail "exit code $code, expected $1; stdout: $(cat out); stderr: $(cat err)"; }
 expect_in() { grep -qF -- "$2" "$1" || fail "$1 lacks \"$2\": $(cat "$1")"; }
 # A fingerprint of the problem folder (its own build cache left out): nothing may be lost or
@@ -199,7 +202,7 @@ expectation-unmet)
   expect_in out "the submissions are NOT as expected" ;;
 
 time-margin)
-  generated
+  generated; limits=()
   # Accepted, but at 0.6 s of CPU time on a 1 s limit, more than half of it.
   cat > p/submissions/accepted/slow.c <<'C'
 #include <stdio.h>
@@ -222,7 +225,7 @@ C
   expect_in out "within the time limit 2.000 s" ;;
 
 hostile-submissions)
-  generated
+  generated; limits=()
   # A cache of this row's own, so that every process started from it can be found by its path.
   cache=$work/cache
   printf 'problem_format_version: 2025-09\nname: hostile\ntype: pass-fail\nlimits:\n  time_limit: 1\n  memory: 256\n' > p/problem.yaml
