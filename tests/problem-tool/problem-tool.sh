@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 rows=(cache new-verify build-error duplicate-tests generator-fails generator-invalid
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
       unreadable-folder default-comparison format-programs expectation-unmet time-margin
-      hostile-submissions interrupt colours usage report mutants)
+      hostile-submissions interrupt colours usage report mutants stress)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -330,6 +330,35 @@ PY
   done
   expect_in out "data/secret/gen-001.in with -0 for the first 0: accepted by input_validators/lenient"
   ! grep -q "warning:" out || fail "a warning for a validator of the package format" ;;
+
+stress)  # draws until a solution fails, shrinks the test, saves it with its command line
+  generated
+  cat > p/submissions/wrong_answer/big.c <<'C'
+#include <stdio.h>
+int main(void) {
+  long long a, b;
+  if (scanf("%lld %lld", &a, &b) != 2) return 1;
+  printf("%lld\n", a + b + (a >= 500));
+  return 0;
+}
+C
+  kp --draws 30 stress accepted/sum accepted/sum -- gen 1000; expect_code 0
+  expect_in out "accepted/sum agrees with accepted/sum on 30 drawn tests"
+  kp stress wrong_answer/big accepted/sum -- gen 1000; expect_code 1
+  expect_in out "wrong_answer/big fails on draw "
+  expect_in out "saved stress/wrong_answer-big-1.in (and .ans, .txt)"
+  # The smallest failing test: a from 500 to 999 (half of it would pass), b cut to 0.
+  read -r a b < <(tr -d "\r" < p/stress/wrong_answer-big-1.in)
+  ((a >= 500 && a < 1000)) && [[ $b == 0 ]] || fail "not shrunk: $(cat p/stress/wrong_answer-big-1.in)"
+  [[ $(cat p/stress/wrong_answer-big-1.ans) == $((a + b)) ]] || fail "a wrong saved answer"
+  expect_in p/stress/wrong_answer-big-1.txt "# wrong_answer/big on this test: WA: expected $a, found $((a + 1))"
+  # Its command line, with a smaller maximum, reproduces a failing test.
+  line=$(tail -n 1 p/stress/wrong_answer-big-1.txt)
+  [[ $line =~ ^gen\ ([0-9]+)\ stress-[0-9]+$ ]] && ((BASH_REMATCH[1] < 1000)) || fail "no smaller command line: $line"
+  kp stress wrong_answer/big accepted/sum -- nosuch 1; expect_code 2
+  expect_in err "no program nosuch in generators/"
+  kp stress wrong_answer/big accepted/sum gen 1; expect_code 2
+  expect_in err "usage: korvane-problem stress <solution> <reference> -- <generator> [<argument>...]" ;;
 
 *) fail "no row $row" ;;
 esac

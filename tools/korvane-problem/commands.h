@@ -15,12 +15,19 @@ int validateCommand(Session& session);
 int runCommand(Session& session);
 int verifyCommand(Session& session);
 int reportCommand(Session& session);
+int stressCommand(Session& session);
 
 // The parts of run that report shares: every submission named (all when none is) on every test, the
 // plain or coloured matrix, and the assessment with its exit code.
 Results judgeAll(Session& session, const std::vector<std::string>& submissions);
 void printMatrix(const Results& results, bool colour);
 int printAssessment(const Results& results);
+// The submissions named as accepted/sum or accepted/sum.cpp (every one when none is named).
+std::vector<const Submission*> chooseSubmissions(const Problem& problem,
+                                                 const std::vector<std::string>& wanted);
+// One run of a submission on a test, judged; its files in the scratch folder of that name.
+Cell judgeRun(const Session& session, const Submission& submission, const Test& test,
+              const std::string& scratchName);
 
 }  // namespace korvane_problem
 

@@ -44,10 +44,18 @@ Commands:
                     <problem>/.korvane/report.html): the verdict matrix with CPU times and test
                     sizes, the assessment, and a chart of time per test against the time limit
 
+  stress <solution> <reference> -- <generator> [<argument>...]
+                    draw tests (the arguments, then stress-1, stress-2, ... for a fresh seed)
+                    until the solution is not accepted on the reference's answer; shrink the
+                    test (smaller integer arguments, then fewer lines and smaller numbers while
+                    the validators accept it and it still fails) and save it in stress/ with
+                    its answer and command line; exit 1 when one is found
+
 Options:
   --problem <folder>   the problem folder (default: the current folder)
   -j, --jobs <n>       parallel jobs (default: one per core)
   --time-limit <s>     instead of problem.yaml's limits.time_limit
+  --draws <n>          stress: tests to draw (default 500)
   --cache <folder>     the build cache (default: <problem>/.korvane/cache)
   --korvane-include <folder>
                        the folder holding the single-file header korvane that C++ programs are
@@ -108,6 +116,11 @@ Options parse(int argc, char* argv[], std::string& command) {
       options.jobs = static_cast<int>(number(a, value()));
     } else if (a == "--time-limit") {
       options.timeLimit = number(a, value());
+    } else if (a == "--draws") {
+      options.draws = static_cast<int>(number(a, value()));
+    } else if (a == "--") {
+      options.arguments.push_back(a);
+      while (++i < argc) options.arguments.push_back(argv[i]);
     } else if (a == "--cache") {
       options.cache = fs::absolute(value());
     } else if (a == "--korvane-include") {
@@ -135,10 +148,12 @@ int dispatch(const std::string& command, const Options& options) {
   };
   const Entry entries[] = {{"build", buildCommand},       {"generate", generateCommand},
                            {"validate", validateCommand}, {"run", runCommand},
-                           {"verify", verifyCommand},     {"report", reportCommand}};
+                           {"verify", verifyCommand},     {"report", reportCommand},
+                           {"stress", stressCommand}};
   for (const Entry& entry : entries) {
     if (command != entry.name) continue;
-    if (command != "run" && command != "report" && !options.arguments.empty()) {
+    if (command != "run" && command != "report" && command != "stress" &&
+        !options.arguments.empty()) {
       throw Failure(command + " takes no arguments (see --help)", 2);
     }
     prepareRunner();

@@ -16,8 +16,29 @@
 namespace korvane_problem {
 namespace {
 
-std::vector<const Submission*> chosen(const Problem& problem,
-                                      const std::vector<std::string>& wanted) {
+const char* colourOf(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::AC:
+      return "\033[32m";
+    case Verdict::WA:
+    case Verdict::PE:
+      return "\033[31m";
+    case Verdict::TLE:
+      return "\033[33m";
+    case Verdict::RTE:
+    case Verdict::MLE:
+    case Verdict::OLE:
+      return "\033[35m";
+    case Verdict::JE:
+      break;
+  }
+  return "\033[1;41m";
+}
+
+}  // namespace
+
+std::vector<const Submission*> chooseSubmissions(const Problem& problem,
+                                                 const std::vector<std::string>& wanted) {
   std::vector<const Submission*> result;
   for (const Submission& submission : problem.submissions) {
     const std::string& name = submission.program.name;
@@ -41,28 +62,9 @@ std::vector<const Submission*> chosen(const Problem& problem,
   return result;
 }
 
-const char* colourOf(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::AC:
-      return "\033[32m";
-    case Verdict::WA:
-    case Verdict::PE:
-      return "\033[31m";
-    case Verdict::TLE:
-      return "\033[33m";
-    case Verdict::RTE:
-    case Verdict::MLE:
-    case Verdict::OLE:
-      return "\033[35m";
-    case Verdict::JE:
-      break;
-  }
-  return "\033[1;41m";
-}
-
-Cell judgeOne(const Session& session, const Submission& submission, const Test& test,
-              std::size_t index) {
-  const fs::path work = session.scratch().fresh("run-" + std::to_string(index));
+Cell judgeRun(const Session& session, const Submission& submission, const Test& test,
+              const std::string& scratchName) {
+  const fs::path work = session.scratch().fresh(scratchName);
   RunSpec spec;
   spec.argv = session.command(submission.program);
   spec.stdinPath = test.input.string();
@@ -100,8 +102,6 @@ Cell judgeOne(const Session& session, const Submission& submission, const Test& 
   return cell;
 }
 
-}  // namespace
-
 void printMatrix(const Results& results, bool colour) {
   std::size_t first = 4;
   for (const Test& test : results.tests) first = std::max(first, test.name.size());
@@ -132,7 +132,7 @@ Results judgeAll(Session& session, const std::vector<std::string>& wanted) {
   session.build();
   const Problem& problem = session.problem();
   Results results;
-  results.submissions = chosen(problem, wanted);
+  results.submissions = chooseSubmissions(problem, wanted);
   results.tests = problem.tests();
   results.timeLimit = session.timeLimit();
   results.limits = problem.limits;
@@ -149,7 +149,8 @@ Results judgeAll(Session& session, const std::vector<std::string>& wanted) {
       total, session.options().jobs,
       [&](std::size_t i) {
         const std::size_t s = i / results.tests.size(), t = i % results.tests.size();
-        results.cells[i] = judgeOne(session, *results.submissions[s], results.tests[t], i);
+        results.cells[i] = judgeRun(session, *results.submissions[s], results.tests[t],
+                                    "run-" + std::to_string(i));
         ++counts[static_cast<std::size_t>(results.cells[i].verdict)];
       },
       [&](std::size_t done) {

@@ -19,6 +19,7 @@ struct Options {
   std::optional<fs::path> cache;  // default: <problem>/.korvane/cache
   fs::path korvaneInclude;
   std::optional<double> timeLimit;
+  int draws = 0;                       // stress: how many tests to draw (0: the default)
   std::vector<std::string> arguments;  // after the command
   bool colour = false;                 // standard output is a terminal
   bool progress = false;               // standard error is a terminal
