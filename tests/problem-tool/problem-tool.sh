@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 rows=(cache new-verify build-error duplicate-tests generator-fails generator-invalid
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
       unreadable-folder default-comparison format-programs expectation-unmet time-margin
-      hostile-submissions interrupt colours usage report mutants stress)
+      hostile-submissions interrupt colours usage report mutants stress coverage)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -359,6 +359,35 @@ C
   expect_in err "no program nosuch in generators/"
   kp stress wrong_answer/big accepted/sum gen 1; expect_code 2
   expect_in err "usage: korvane-problem stress <solution> <reference> -- <generator> [<argument>...]" ;;
+
+coverage)  # bound coverage from the validators' constraints files, merged over the tests
+  generated
+  kp validate; expect_code 0
+  expect_in out "bound coverage: no validator wrote a constraints file"
+  cat > p/input_validators/bounds.py <<'PY'
+import re, sys
+test = re.fullmatch(rb"(0|[1-9][0-9]{0,9}) (0|[1-9][0-9]{0,9})\r\n", sys.stdin.buffer.read())
+if not test:
+    sys.exit(43)
+a, b = map(int, test.groups())
+if "--constraints_file" in sys.argv:
+    with open(sys.argv[sys.argv.index("--constraints_file") + 1], "a") as out:
+        for name, value in ("a", a), ("b", b):
+            out.write(f"bounds.py:{name} {name} {int(value == 0)} {int(value == 10**9)} {value} {value} 0 1000000000\n")
+        out.write("a line of another form\n")
+sys.exit(42 if 0 <= a <= 10**9 and 0 <= b <= 10**9 else 43)
+PY
+  rm -r p/data/invalid_input
+  kp validate; expect_code 0
+  # gen 0 writes 0 0; no test reaches 10^9.
+  expect_in out "input_validators/bounds a at bounds.py:a: 0 .. "
+  expect_in out "of [0, 1000000000]; the high end NOT reached"
+  [[ $(grep -c "the high end NOT reached" out) == 2 ]] || fail "two bounds, both short of 10^9: $(cat out)"
+  expect_in out "bound coverage: 2 of 4 ends of bounds reached by no test"
+  printf '1000000000 1000000000\r\n' > p/data/secret/top.in; printf '2000000000\n' > p/data/secret/top.ans
+  kp validate; expect_code 0
+  [[ $(grep -c "both ends reached" out) == 2 ]] || fail "a test at 10^9 reaches both: $(cat out)"
+  expect_in out "input_validators/bounds b at bounds.py:b: 0 .. 1000000000 of [0, 1000000000]; both ends reached" ;;
 
 *) fail "no row $row" ;;
 esac

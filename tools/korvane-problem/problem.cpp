@@ -54,8 +54,11 @@ std::optional<Program> programAt(const fs::path& entry, const fs::path& root) {
     program.name = relativeName(fs::path(entry).replace_extension(), root);
   }
   for (const fs::path& file : program.files) {
-    if (includesKorvane(readFile(file))) program.usesKorvane = true;
+    const std::string source = readFile(file);
+    if (includesKorvane(source)) program.usesKorvane = true;
+    if (source.find("constraints_file") != std::string::npos) program.writesConstraints = true;
   }
+  program.writesConstraints = program.writesConstraints || program.usesKorvane;
   return program;
 }
 

@@ -22,6 +22,10 @@ struct Program {
   // Written against korvane: a korvane validator's or checker's command line and exit codes
   // instead of the package format's.
   bool usesKorvane = false;
+  // Takes --constraints_file <path> and appends the bounds its reads met there: a korvane
+  // validator (which ignores the option unless it reads its arguments), or a program whose source
+  // names the option.
+  bool writesConstraints = false;
 };
 
 struct Submission {

@@ -65,9 +65,13 @@ Limits Session::judgeLimits() const {
 }
 
 ValidatorVerdict Session::validate(const Program& validator, const fs::path& input,
-                                   const fs::path& work) const {
+                                   const fs::path& work, const fs::path& constraints) const {
   RunSpec spec;
   spec.argv = command(validator);
+  if (!constraints.empty() && validator.writesConstraints) {
+    spec.argv.push_back("--constraints_file");
+    spec.argv.push_back(constraints.string());
+  }
   spec.stdinPath = input.string();
   spec.stdoutPath = (work / "validator.out").string();
   spec.stderrPath = (work / "validator.err").string();

@@ -62,8 +62,9 @@ class Session {
 
   // A validator of the package format exits 42 on a valid test and 43 on an invalid one; a
   // korvane validator exits 0 and 3. Anything else is a broken validator.
-  ValidatorVerdict validate(const Program& validator, const fs::path& input,
-                            const fs::path& work) const;
+  // With a constraints file, a validator that writes one is given it.
+  ValidatorVerdict validate(const Program& validator, const fs::path& input, const fs::path& work,
+                            const fs::path& constraints = {}) const;
   // The reference solution's answer to a test, written to answer; fails naming the test.
   void answer(const fs::path& input, const fs::path& answer, const std::string& testName,
               const fs::path& work) const;

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "commands.h"
+#include "coverage.h"
 #include "mutants.h"
 #include "parallel.h"
 
@@ -23,14 +24,22 @@ fs::path verdictFile(const Test& test) {
 }
 
 // The faults found on one test, one line each.
-std::string checkCase(const Session& session, const Case& c, std::size_t index) {
+// The constraints files of the validators, by validator name, land in constraints.
+std::string checkCase(const Session& session, const Case& c, std::size_t index,
+                      std::vector<std::pair<std::string, std::string>>& constraints) {
   const fs::path work = session.scratch().fresh("validate-" + std::to_string(index));
   const std::string name = "data/" + c.test->name + ".in";
   const bool hasVerdict = c.invalid && fs::exists(verdictFile(*c.test));
   const std::string expected = hasVerdict ? readFile(verdictFile(*c.test)) : "";
   std::string faults, accepting, rejecting;
   for (const Program& validator : session.problem().inputValidators) {
-    const ValidatorVerdict verdict = session.validate(validator, c.test->input, work);
+    const fs::path file = work / "constraints";
+    const ValidatorVerdict verdict =
+        session.validate(validator, c.test->input, work, c.invalid ? fs::path() : file);
+    if (fs::exists(file)) {
+      constraints.emplace_back(validator.name, readFile(file));
+      fs::remove(file);
+    }
     if (verdict.kind == ValidatorVerdict::broken) {
       faults += name + ": " + validator.name + " broke: " + verdict.line + "\n";
       continue;
@@ -121,8 +130,13 @@ int validateCommand(Session& session) {
   for (const Test& test : tests) cases.push_back({&test, false});
   for (const Test& test : invalid) cases.push_back({&test, true});
   std::vector<std::string> faults(cases.size());
+  std::vector<std::vector<std::pair<std::string, std::string>>> constraints(cases.size());
   runParallel(cases.size(), session.options().jobs,
-              [&](std::size_t i) { faults[i] = checkCase(session, cases[i], i); });
+              [&](std::size_t i) { faults[i] = checkCase(session, cases[i], i, constraints[i]); });
+  Coverage coverage;
+  for (const auto& files : constraints) {
+    for (const auto& [validator, text] : files) coverage.add(validator, text);
+  }
   std::size_t faulty = 0;
   std::vector<MutantRun> mutants;
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -138,6 +152,7 @@ int validateCommand(Session& session) {
   runParallel(mutants.size(), session.options().jobs,
               [&](std::size_t i) { runMutant(session, mutants[i], i); });
   faulty += reportMutants(mutants);
+  coverage.print();
   std::printf("validated %zu tests and %zu invalid tests with %zu validators: %s\n", tests.size(),
               invalid.size(), problem.inputValidators.size(),
               faulty ? (std::to_string(faulty) + " with faults").c_str() : "all as expected");

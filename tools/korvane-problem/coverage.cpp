@@ -1,0 +1,72 @@
+#include "coverage.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace korvane_problem {
+namespace {
+
+bool isNumber(const std::string& text) {
+  char* end = nullptr;
+  std::strtold(text.c_str(), &end);
+  return !text.empty() && *end == '\0';
+}
+
+bool less(const std::string& a, const std::string& b) {
+  return std::strtold(a.c_str(), nullptr) < std::strtold(b.c_str(), nullptr);
+}
+
+}  // namespace
+
+void Coverage::add(const std::string& validator, const std::string& text) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    Bound b{validator, "", "", false, false, "", "", "", ""};
+    std::string minHit, maxHit, extra;
+    if (!(words >> b.where >> b.name >> minHit >> maxHit >> b.least >> b.greatest >> b.low >>
+          b.high) ||
+        (words >> extra) || (minHit != "0" && minHit != "1") || (maxHit != "0" && maxHit != "1") ||
+        !isNumber(b.least) || !isNumber(b.greatest) || !isNumber(b.low) || !isNumber(b.high)) {
+      continue;
+    }
+    b.lowReached = minHit == "1";
+    b.highReached = maxHit == "1";
+    Bound* known = nullptr;
+    for (Bound& k : bounds_) {
+      if (k.validator == b.validator && k.where == b.where && k.name == b.name) known = &k;
+    }
+    if (!known) {
+      bounds_.push_back(b);
+      continue;
+    }
+    known->lowReached = known->lowReached || b.lowReached;
+    known->highReached = known->highReached || b.highReached;
+    if (less(b.least, known->least)) known->least = b.least;
+    if (less(known->greatest, b.greatest)) known->greatest = b.greatest;
+  }
+}
+
+void Coverage::print() const {
+  if (bounds_.empty()) {
+    std::printf("bound coverage: no validator wrote a constraints file\n");
+    return;
+  }
+  std::size_t missed = 0;
+  std::printf("bound coverage (bound: least and greatest value seen; its range):\n");
+  for (const Bound& b : bounds_) {
+    const bool both = b.lowReached && b.highReached;
+    missed += !b.lowReached + !b.highReached;
+    std::printf("  %s %s at %s: %s .. %s of [%s, %s]; %s\n", b.validator.c_str(), b.name.c_str(),
+                b.where.c_str(), b.least.c_str(), b.greatest.c_str(), b.low.c_str(), b.high.c_str(),
+                both            ? "both ends reached"
+                : b.lowReached  ? "the high end NOT reached"
+                : b.highReached ? "the low end NOT reached"
+                                : "neither end reached");
+  }
+  std::printf("bound coverage: %zu of %zu ends of bounds reached by no test\n", missed,
+              2 * bounds_.size());
+}
+
+}  // namespace korvane_problem

@@ -1,0 +1,32 @@
+// Bound coverage: the constraints files that validators append to, one line per named read in
+// BAPCtools' form `<where> <name> <min hit 0|1> <max hit 0|1> <least seen> <greatest seen> <low>
+// <high>`, merged over every valid test, to say which bounds some test reaches.
+#ifndef KORVANE_PROBLEM_COVERAGE_H
+#define KORVANE_PROBLEM_COVERAGE_H
+
+#include <string>
+#include <vector>
+
+namespace korvane_problem {
+
+struct Bound {
+  std::string validator, where, name;
+  bool lowReached = false, highReached = false;
+  std::string least, greatest, low, high;
+};
+
+class Coverage {
+ public:
+  // Merges one run's file; a line that is not of the form is skipped.
+  void add(const std::string& validator, const std::string& text);
+  // The table, and how many ends of bounds no test reaches.
+  void print() const;
+  const std::vector<Bound>& bounds() const { return bounds_; }
+
+ private:
+  std::vector<Bound> bounds_;
+};
+
+}  // namespace korvane_problem
+
+#endif
