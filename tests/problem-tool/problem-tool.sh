@@ -387,7 +387,13 @@ PY
   printf '1000000000 1000000000\r\n' > p/data/secret/top.in; printf '2000000000\n' > p/data/secret/top.ans
   kp validate; expect_code 0
   [[ $(grep -c "both ends reached" out) == 2 ]] || fail "a test at 10^9 reaches both: $(cat out)"
-  expect_in out "input_validators/bounds b at bounds.py:b: 0 .. 1000000000 of [0, 1000000000]; both ends reached" ;;
+  expect_in out "input_validators/bounds b at bounds.py:b: 0 .. 1000000000 of [0, 1000000000]; both ends reached"
+  # A bound one too wide is caught by the mutant one beyond the range it reports.
+  sed -i 's/sys.exit(42 if 0 <= a <= 10\*\*9 and/sys.exit(42 if 0 <= a <= 10**9 + 1 and/' p/input_validators/bounds.py
+  kp validate; expect_code 1
+  expect_in out "data/secret/top.in with 1000000000 one beyond its range [0, 1000000000]: accepted by input_validators/bounds"
+  ! grep -q "data/secret/top.in with 1000000000 one beyond.*accepted by input_validators/validator" out ||
+    fail "the korvane validator took 10^9 + 1" ;;
 
 *) fail "no row $row" ;;
 esac

@@ -1,5 +1,6 @@
 #include "coverage.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -46,6 +47,21 @@ void Coverage::add(const std::string& validator, const std::string& text) {
     if (less(b.least, known->least)) known->least = b.least;
     if (less(known->greatest, b.greatest)) known->greatest = b.greatest;
   }
+}
+
+std::vector<Range> Coverage::integerRanges() const {
+  std::vector<Range> ranges;
+  for (const Bound& b : bounds_) {
+    char* lowEnd = nullptr;
+    char* highEnd = nullptr;
+    const long long low = std::strtoll(b.low.c_str(), &lowEnd, 10);
+    const long long high = std::strtoll(b.high.c_str(), &highEnd, 10);
+    if (*lowEnd || *highEnd || low <= LLONG_MIN || high >= LLONG_MAX) continue;
+    bool seen = false;
+    for (const Range& r : ranges) seen = seen || (r.low == low && r.high == high);
+    if (!seen) ranges.push_back({low, high});
+  }
+  return ranges;
 }
 
 void Coverage::print() const {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "mutants.h"
+
 namespace korvane_problem {
 
 struct Bound {
@@ -21,7 +23,8 @@ class Coverage {
   void add(const std::string& validator, const std::string& text);
   // The table, and how many ends of bounds no test reaches.
   void print() const;
-  const std::vector<Bound>& bounds() const { return bounds_; }
+  // The ranges whose ends are both integers of 64 bits, each once.
+  std::vector<Range> integerRanges() const;
 
  private:
   std::vector<Bound> bounds_;

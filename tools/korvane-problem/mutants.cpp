@@ -30,6 +30,15 @@ std::size_t loneZero(const std::string& text) {
   return std::string::npos;
 }
 
+// The start of the first token that is exactly the text, or npos.
+std::size_t tokenAt(const std::string& text, const std::string& token) {
+  for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + 1)) {
+    const std::size_t end = at + token.size();
+    if ((at == 0 || isBlank(text[at - 1])) && (end == text.size() || isBlank(text[end]))) return at;
+  }
+  return std::string::npos;
+}
+
 std::string inserted(const std::string& text, std::size_t at, const std::string& what) {
   return text.substr(0, at) + what + text.substr(at);
 }
@@ -41,7 +50,7 @@ std::string replaced(const std::string& text, std::size_t at, std::size_t length
 
 }  // namespace
 
-std::vector<Mutant> mutantsOf(const std::string& test) {
+std::vector<Mutant> mutantsOf(const std::string& test, const std::vector<Range>& ranges) {
   std::vector<Mutant> all;
   const std::size_t crlf = test.find("\r\n");
   const std::size_t lf = test.find('\n');
@@ -90,6 +99,18 @@ std::vector<Mutant> mutantsOf(const std::string& test) {
     const std::string name = "byte " + std::to_string(byte);
     all.push_back({name + " at the start", b + test});
     all.push_back({name + " after the end", test + b, byte != 0});
+  }
+  for (const Range& range : ranges) {
+    const std::pair<long long, long long> ends[] = {{range.low, range.low - 1},
+                                                    {range.high, range.high + 1}};
+    for (const auto& [edge, beyond] : ends) {
+      const std::string text = std::to_string(edge);
+      const std::size_t at = tokenAt(test, text);
+      if (at == std::string::npos) continue;
+      all.push_back({text + " one beyond its range [" + std::to_string(range.low) + ", " +
+                         std::to_string(range.high) + "]",
+                     replaced(test, at, text.size(), std::to_string(beyond))});
+    }
   }
   std::vector<Mutant> distinct;
   std::set<std::string> seen = {test};

@@ -1,6 +1,6 @@
 // One-defect variants of a valid test, each of which a strict validator must reject: a changed
 // line end, a blank too many or of the wrong kind, a leading zero, a sign, -0, a cut mid-token, a
-// byte 0, 26 or 255.
+// byte 0, 26 or 255, a number one beyond the range of its read.
 #ifndef KORVANE_PROBLEM_MUTANTS_H
 #define KORVANE_PROBLEM_MUTANTS_H
 
@@ -17,8 +17,14 @@ struct Mutant {
   bool afterKorvaneEnd = false;
 };
 
-// Distinct from the test and from each other.
-std::vector<Mutant> mutantsOf(const std::string& test);
+// An integer range that a validator checks, from its constraints file.
+struct Range {
+  long long low, high;
+};
+
+// Distinct from the test and from each other. For each range, the first token equal to either
+// end becomes a number one beyond it.
+std::vector<Mutant> mutantsOf(const std::string& test, const std::vector<Range>& ranges = {});
 
 }  // namespace korvane_problem
 

@@ -138,10 +138,11 @@ int validateCommand(Session& session) {
     for (const auto& [validator, text] : files) coverage.add(validator, text);
   }
   std::size_t faulty = 0;
+  const std::vector<Range> ranges = coverage.integerRanges();
   std::vector<MutantRun> mutants;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     if (faults[i].empty() && !cases[i].invalid && i < mutatedTests) {
-      for (Mutant& mutant : mutantsOf(readFile(cases[i].test->input))) {
+      for (Mutant& mutant : mutantsOf(readFile(cases[i].test->input), ranges)) {
         mutants.push_back({cases[i].test, std::move(mutant), "", true});
       }
     }
