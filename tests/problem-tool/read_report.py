@@ -41,8 +41,9 @@ rendered = Matrix()
 rendered.feed(dom)
 if not rendered.rows:
     sys.exit("no matrix in the rendered page")
-# The printed matrix: a header, then one line a test of "<test> <verdict> <time> ...".
+# The printed matrix: a header "test ...", then one line a test of "<test> <verdict> <time> ...".
 lines = printed.splitlines()
+lines = lines[next(i for i, line in enumerate(lines) if line.startswith("test ")) :]
 header = lines[0].split()
 plain = []
 for line in lines[1:]:
@@ -64,6 +65,9 @@ if any(not row[1].isdigit() for row in rendered.rows[1:]):
 cells = len(plain) * (len(header) - 1)
 if rendered.circles != cells or rendered.limits != 2:
     sys.exit(f"the chart has {rendered.circles} points for {cells} runs and {rendered.limits} limit lines")
+validation = re.search(r'<ul id="validation">(.*?)</ul>', dom, re.S)
+if not validation or "mutants: " not in validation.group(1) or "validated " not in validation.group(1):
+    sys.exit("no mutants and validation summary in the rendered page")
 if re.search(r"""(src|href)\s*=|url\(|<link|<script[^>]*src""", report):
     sys.exit("the report refers to something outside itself")
 print(f"the rendered matrix matches the run: {len(plain)} tests x {len(header) - 1} submissions")

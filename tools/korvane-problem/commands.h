@@ -22,6 +22,15 @@ int stressCommand(Session& session);
 Results judgeAll(Session& session, const std::vector<std::string>& submissions);
 void printMatrix(const Results& results, bool colour);
 int printAssessment(const Results& results);
+// What validate finds, in the order it prints it: the faults of tests, invalid tests and
+// mutants, warnings, bound coverage; then the summary.
+struct Validation {
+  std::vector<std::string> lines;
+  std::size_t faults = 0;
+  std::string summary;
+};
+Validation validateAll(Session& session);
+
 // The submissions named as accepted/sum or accepted/sum.cpp (every one when none is named).
 std::vector<const Submission*> chooseSubmissions(const Problem& problem,
                                                  const std::vector<std::string>& wanted);

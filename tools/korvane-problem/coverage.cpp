@@ -1,7 +1,6 @@
 #include "coverage.h"
 
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -64,25 +63,23 @@ std::vector<Range> Coverage::integerRanges() const {
   return ranges;
 }
 
-void Coverage::print() const {
-  if (bounds_.empty()) {
-    std::printf("bound coverage: no validator wrote a constraints file\n");
-    return;
-  }
+std::vector<std::string> Coverage::lines() const {
+  if (bounds_.empty()) return {"bound coverage: no validator wrote a constraints file"};
+  std::vector<std::string> lines = {
+      "bound coverage (bound: least and greatest value seen; its range):"};
   std::size_t missed = 0;
-  std::printf("bound coverage (bound: least and greatest value seen; its range):\n");
   for (const Bound& b : bounds_) {
-    const bool both = b.lowReached && b.highReached;
     missed += !b.lowReached + !b.highReached;
-    std::printf("  %s %s at %s: %s .. %s of [%s, %s]; %s\n", b.validator.c_str(), b.name.c_str(),
-                b.where.c_str(), b.least.c_str(), b.greatest.c_str(), b.low.c_str(), b.high.c_str(),
-                both            ? "both ends reached"
-                : b.lowReached  ? "the high end NOT reached"
-                : b.highReached ? "the low end NOT reached"
-                                : "neither end reached");
+    lines.push_back("  " + b.validator + " " + b.name + " at " + b.where + ": " + b.least + " .. " +
+                    b.greatest + " of [" + b.low + ", " + b.high + "]; " +
+                    (b.lowReached && b.highReached ? "both ends reached"
+                     : b.lowReached                ? "the high end NOT reached"
+                     : b.highReached               ? "the low end NOT reached"
+                                                   : "neither end reached"));
   }
-  std::printf("bound coverage: %zu of %zu ends of bounds reached by no test\n", missed,
-              2 * bounds_.size());
+  lines.push_back("bound coverage: " + std::to_string(missed) + " of " +
+                  std::to_string(2 * bounds_.size()) + " ends of bounds reached by no test");
+  return lines;
 }
 
 }  // namespace korvane_problem

@@ -21,8 +21,8 @@ class Coverage {
  public:
   // Merges one run's file; a line that is not of the form is skipped.
   void add(const std::string& validator, const std::string& text);
-  // The table, and how many ends of bounds no test reaches.
-  void print() const;
+  // The table, a line a bound, and how many ends of bounds no test reaches.
+  std::vector<std::string> lines() const;
   // The ranges whose ends are both integers of 64 bits, each once.
   std::vector<Range> integerRanges() const;
 

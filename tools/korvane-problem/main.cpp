@@ -40,9 +40,10 @@ Commands:
                     every test, and each against its folder's expectation
   verify            build, generate, validate and run; the exit code says whether it is sound
   report [<file.html>]
-                    run, then write one self-contained HTML file (default:
+                    validate and run, then write one self-contained HTML file (default:
                     <problem>/.korvane/report.html): the verdict matrix with CPU times and test
-                    sizes, the assessment, and a chart of time per test against the time limit
+                    sizes, the assessment, mutants accepted, bound coverage, and a chart of time
+                    per test against the time limit
 
   stress <solution> <reference> -- <generator> [<argument>...]
                     draw tests (the arguments, then stress-1, stress-2, ... for a fresh seed)

@@ -1,6 +1,6 @@
-// report: run, then one self-contained HTML file (no external asset): the verdict matrix with
-// times and test sizes, the assessment, and an SVG chart of each submission's time per test
-// against the time limit.
+// report: validate and run, then one self-contained HTML file (no external asset): the verdict
+// matrix with times and test sizes, the assessment, the mutants accepted and the bound coverage,
+// and an SVG chart of each submission's time per test against the time limit.
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
@@ -112,7 +112,7 @@ void writeChart(std::ostringstream& html, const Results& results) {
   html << "</svg>\n";
 }
 
-std::string page(const Results& results, const Problem& problem) {
+std::string page(const Results& results, const Validation& validation, const Problem& problem) {
   const Assessment assessment = assess(results);
   std::ostringstream html;
   html << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n<title>"
@@ -146,7 +146,9 @@ std::string page(const Results& results, const Problem& problem) {
   }
   html << "</tbody></table>\n<h2>Submissions</h2>\n<ul id=\"findings\">\n";
   for (const std::string& line : assessment.lines) html << "<li>" << escaped(line) << "</li>\n";
-  html << "</ul>\n<h2>CPU time per test</h2>\n";
+  html << "</ul>\n<h2>Validation: mutants and bound coverage</h2>\n<ul id=\"validation\">\n";
+  for (const std::string& line : validation.lines) html << "<li>" << escaped(line) << "</li>\n";
+  html << "<li>" << escaped(validation.summary) << "</li>\n</ul>\n<h2>CPU time per test</h2>\n";
   writeChart(html, results);
   html << "</body></html>\n";
   return html.str();
@@ -159,12 +161,14 @@ int reportCommand(Session& session) {
   if (arguments.size() > 1) throw Failure("usage: korvane-problem report [<file.html>]", 2);
   const fs::path file = arguments.empty() ? session.problem().root / ".korvane" / "report.html"
                                           : fs::path(arguments[0]);
+  const Validation validation = validateAll(session);
+  std::printf("%s\n", validation.summary.c_str());
   const Results results = judgeAll(session, {});
   printMatrix(results, session.options().colour);
-  const int code = printAssessment(results);
+  const int code = printAssessment(results) != 0 || validation.faults ? 1 : 0;
   std::error_code error;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
-  writeFileAtomically(file, page(results, session.problem()));
+  writeFileAtomically(file, page(results, validation, session.problem()));
   std::printf("report written to %s\n", file.string().c_str());
   return code;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <sstream>
 
 #include "commands.h"
 #include "coverage.h"
@@ -90,8 +91,7 @@ void runMutant(const Session& session, MutantRun& m, std::size_t index) {
 
 // The faults: each mutant that a validator accepted, but for the end-of-file bytes of korvane,
 // which are warned of once a defect.
-std::size_t reportMutants(const std::vector<MutantRun>& runs) {
-  std::size_t faults = 0;
+void reportMutants(const std::vector<MutantRun>& runs, Validation& into) {
   std::map<std::string, std::pair<std::size_t, std::string>> warned;
   for (const MutantRun& m : runs) {
     if (m.acceptedBy.empty()) continue;
@@ -101,28 +101,27 @@ std::size_t reportMutants(const std::vector<MutantRun>& runs) {
       by = m.acceptedBy;
       continue;
     }
-    std::printf("data/%s.in with %s: accepted by %s\n", m.test->name.c_str(),
-                m.mutant.defect.c_str(), m.acceptedBy.c_str());
-    ++faults;
+    into.lines.push_back("data/" + m.test->name + ".in with " + m.mutant.defect + ": accepted by " +
+                         m.acceptedBy);
+    ++into.faults;
   }
   for (const auto& [defect, entry] : warned) {
-    std::printf(
-        "warning: %zu tests with %s accepted by %s, which takes that byte for the end of "
-        "the file while a judge's contestants read on\n",
-        entry.first, defect.c_str(), entry.second.c_str());
+    into.lines.push_back("warning: " + std::to_string(entry.first) + " tests with " + defect +
+                         " accepted by " + entry.second +
+                         ", which takes that byte for the end of the file while a judge's "
+                         "contestants read on");
   }
-  std::printf(
-      "mutants: %zu of %zu rejected\n",
-      static_cast<std::size_t>(std::count_if(
-          runs.begin(), runs.end(), [](const MutantRun& m) { return m.acceptedBy.empty(); })),
-      runs.size());
-  return faults;
+  const auto rejected = std::count_if(runs.begin(), runs.end(),
+                                      [](const MutantRun& m) { return m.acceptedBy.empty(); });
+  into.lines.push_back("mutants: " + std::to_string(rejected) + " of " +
+                       std::to_string(runs.size()) + " rejected");
 }
 
 }  // namespace
 
-int validateCommand(Session& session) {
+Validation validateAll(Session& session) {
   session.build();
+  Validation result;
   const Problem& problem = session.problem();
   const std::vector<Test> tests = problem.tests();
   const std::vector<Test> invalid = problem.invalidTests();
@@ -137,7 +136,6 @@ int validateCommand(Session& session) {
   for (const auto& files : constraints) {
     for (const auto& [validator, text] : files) coverage.add(validator, text);
   }
-  std::size_t faulty = 0;
   const std::vector<Range> ranges = coverage.integerRanges();
   std::vector<MutantRun> mutants;
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -147,17 +145,26 @@ int validateCommand(Session& session) {
       }
     }
     if (faults[i].empty()) continue;
-    std::fputs(faults[i].c_str(), stdout);
-    ++faulty;
+    std::istringstream lines(faults[i]);
+    for (std::string line; std::getline(lines, line);) result.lines.push_back(line);
+    ++result.faults;
   }
   runParallel(mutants.size(), session.options().jobs,
               [&](std::size_t i) { runMutant(session, mutants[i], i); });
-  faulty += reportMutants(mutants);
-  coverage.print();
-  std::printf("validated %zu tests and %zu invalid tests with %zu validators: %s\n", tests.size(),
-              invalid.size(), problem.inputValidators.size(),
-              faulty ? (std::to_string(faulty) + " with faults").c_str() : "all as expected");
-  return faulty ? 1 : 0;
+  reportMutants(mutants, result);
+  for (const std::string& line : coverage.lines()) result.lines.push_back(line);
+  result.summary = "validated " + std::to_string(tests.size()) + " tests and " +
+                   std::to_string(invalid.size()) + " invalid tests with " +
+                   std::to_string(problem.inputValidators.size()) + " validators: " +
+                   (result.faults ? std::to_string(result.faults) + " faults" : "all as expected");
+  return result;
+}
+
+int validateCommand(Session& session) {
+  const Validation validation = validateAll(session);
+  for (const std::string& line : validation.lines) std::printf("%s\n", line.c_str());
+  std::printf("%s\n", validation.summary.c_str());
+  return validation.faults ? 1 : 0;
 }
 
 }  // namespace korvane_problem
