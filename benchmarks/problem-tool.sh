@@ -43,16 +43,19 @@ submission=$work/sum
 checker=$work/checker
 gcc -std=c11 -O2 p/submissions/accepted/sum-1.c -o "$submission"
 g++ -std=c++17 -O2 -I "$build/single" p/output_validator/checker.cpp -o "$checker"
+# The baseline writes its outputs where the tool does: in memory when there is /dev/shm.
+scratch=$(mktemp -d "${TMPDIR:-$([[ -w /dev/shm ]] && echo /dev/shm || echo /tmp)}/spawn-baseline-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
 pairs=$work/pairs
 for input in p/data/sample/*.in p/data/secret/*.in; do echo "$PWD/$input $PWD/${input%.in}.ans"; done > "$pairs"
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 seconds() { local s; s=$(date +%s%N); "$@" >/dev/null; echo $((($(date +%s%N) - s) / 1000)); }
 
-echo "machine: $(nproc) cores, $(uname -r); $count tests"
+echo "machine: $(nproc) cores, $(uname -r); $count tests; load average $(cut -d" " -f1-3 /proc/loadavg) (other work on the machine takes cores from the scaling)"
 echo "== the tool's own cost per run (median of 5, one job)"
 base=() tool_times=()
 for _ in 1 2 3 4 5; do
-  base+=("$("$build/benchmarks/spawn_baseline" "$submission" "$checker" "$work" < "$pairs" | awk '{ printf "%d", $2 * 1e6 }')")
+  base+=("$("$build/benchmarks/spawn_baseline" "$submission" "$checker" "$scratch" < "$pairs" | awk '{ printf "%d", $2 * 1e6 }')")
   tool_times+=("$(seconds "$tool" --problem p -j 1 run accepted/sum-1)")
 done
 b=$(printf '%s\n' "${base[@]}" | median)

@@ -110,8 +110,12 @@ int generateCommand(Session& session) {
   std::error_code error;
   fs::create_directories(secret, error);
   if (error) throw Failure("cannot make " + secret.string() + ": " + error.message(), 2);
+  // A staging folder of a run that was killed is removed; this run's has its own name.
+  for (const fs::directory_entry& entry : fs::directory_iterator(problem.data(), error)) {
+    if (entry.path().filename().string().rfind(".staging-", 0) == 0)
+      fs::remove_all(entry.path(), error);
+  }
   const fs::path staging = problem.data() / (".staging-" + std::to_string(getpid()));
-  fs::remove_all(staging, error);
   fs::create_directories(staging, error);
   if (error)
     throw Failure("cannot write in " + problem.data().string() + ": " + error.message(), 2);

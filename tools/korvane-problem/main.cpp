@@ -74,6 +74,8 @@ that of wall time. limits.memory caps its address space and limits.output each f
 The whole group is killed when it ends, at a limit or on Ctrl-C. Verdicts: AC, WA, PE, TLE, RTE,
 MLE (a failure after using half the memory limit or more), OLE, JE (the judge failed).
 
+Runs work in a scratch folder in $TMPDIR, or /dev/shm when TMPDIR is not set, or /tmp.
+
 Exit codes: 0 done and sound; 1 not sound, or a step failed; 2 a usage error or a package that
 cannot be read; 130 interrupted.
 )";

@@ -35,29 +35,29 @@ const char* colourOf(Verdict verdict) {
   return "\033[1;41m";
 }
 
+// accepted/sum and submissions/accepted/sum name the program, accepted/sum.cpp its source.
+bool named(const Submission& submission, const std::string& wanted, const Problem& problem) {
+  const std::string bare = wanted.rfind("submissions/", 0) == 0 ? wanted.substr(12) : wanted;
+  return submission.program.name == "submissions/" + bare ||
+         relativeName(submission.program.source, problem.root) == "submissions/" + bare;
+}
+
 }  // namespace
 
 std::vector<const Submission*> chooseSubmissions(const Problem& problem,
                                                  const std::vector<std::string>& wanted) {
+  for (const std::string& w : wanted) {
+    const bool known = std::any_of(problem.submissions.begin(), problem.submissions.end(),
+                                   [&](const Submission& s) { return named(s, w, problem); });
+    if (!known) throw Failure("no submission " + w + " in submissions/", 2);
+  }
   std::vector<const Submission*> result;
   for (const Submission& submission : problem.submissions) {
-    const std::string& name = submission.program.name;
-    const std::string source = relativeName(submission.program.source, problem.root);
-    bool take = wanted.empty();
-    for (const std::string& w : wanted) {
-      const std::string bare = w.rfind("submissions/", 0) == 0 ? w.substr(12) : w;
-      if (name == "submissions/" + bare || source == "submissions/" + bare) take = true;
-    }
+    const bool take =
+        wanted.empty() || std::any_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
+          return named(submission, w, problem);
+        });
     if (take) result.push_back(&submission);
-  }
-  for (const std::string& w : wanted) {
-    bool found = false;
-    for (const Submission* s : result) {
-      const std::string bare = w.rfind("submissions/", 0) == 0 ? w.substr(12) : w;
-      found |= s->program.name == "submissions/" + bare ||
-               relativeName(s->program.source, problem.root) == "submissions/" + bare;
-    }
-    if (!found) throw Failure("no submission " + w + " in submissions/", 2);
   }
   return result;
 }

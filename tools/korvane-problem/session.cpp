@@ -1,14 +1,27 @@
 #include "session.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cmath>
 
 namespace korvane_problem {
 
-ScratchFolder::ScratchFolder() {
+namespace {
+
+// $TMPDIR when set; otherwise memory (/dev/shm) where there is one, since every run makes and
+// removes a folder and its files, which costs a disk file system more than the run itself.
+std::string scratchBase() {
   const char* base = std::getenv("TMPDIR");
-  std::string templ = std::string(base && *base ? base : "/tmp") + "/korvane-problem-XXXXXX";
+  if (base && *base) return base;
+  if (access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+  return "/tmp";
+}
+
+}  // namespace
+
+ScratchFolder::ScratchFolder() {
+  std::string templ = scratchBase() + "/korvane-problem-XXXXXX";
   if (!mkdtemp(templ.data())) throw Failure("cannot make a scratch folder in " + templ, 2);
   path_ = templ;
 }
