@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "parallel.h"
@@ -31,9 +32,17 @@ std::vector<std::string> compilerLine(const Program& program, const BuildSetting
 Plan planFor(const Program& program, const BuildSettings& settings, const std::string& header) {
   if (program.language == Language::python) return {&program, {}, {}};
   std::vector<std::string> line = compilerLine(program, settings);
+  // The key leaves out where the problem lies: the same sources anywhere share one binary.
   Hasher key;
-  for (const std::string& word : line) key.add(word);
-  for (const fs::path& file : program.files) key.add(readFile(file));
+  std::vector<std::string> places = {settings.korvaneHeader.string()};
+  for (const fs::path& file : program.files) places.push_back(file.string());
+  for (const std::string& word : line) {
+    if (std::find(places.begin(), places.end(), word) == places.end()) key.add(word);
+  }
+  for (const fs::path& file : program.files) {
+    key.add(file.filename().string());
+    key.add(readFile(file));
+  }
   if (program.language == Language::cpp) key.add(header);
   return {&program, line, settings.cache / key.hex()};
 }
