@@ -4,10 +4,13 @@
 #   1. the tool's own cost per run: `run -j 1` of one submission, against spawn_baseline doing
 #      the same runs and checks with nothing else (no limits, group or verdict);
 #   2. the scaling: every submission on every test with 1, 2, 4, ... jobs up to the cores.
-#   benchmarks/problem-tool.sh [tests] [submissions]      (default 1000 10)
+#   benchmarks/problem-tool.sh [tests] [submissions] [jobs...]      (default 1000 10)
+# With job counts given, only the scaling runs, with those counts.
 set -euo pipefail
 tests=${1:-1000}
 submissions=${2:-10}
+shift $(($# < 2 ? $# : 2))
+job_counts=("$@")
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/host
 cd "$root"
@@ -52,26 +55,28 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 seconds() { local s; s=$(date +%s%N); "$@" >/dev/null; echo $((($(date +%s%N) - s) / 1000)); }
 
 echo "machine: $(nproc) cores, $(uname -r); $count tests; load average $(cut -d" " -f1-3 /proc/loadavg) (other work on the machine takes cores from the scaling)"
-echo "== the tool's own cost per run (median of 5, one job)"
-base=() tool_times=()
-for _ in 1 2 3 4 5; do
-  base+=("$("$build/benchmarks/spawn_baseline" "$submission" "$checker" "$scratch" < "$pairs" | awk '{ printf "%d", $2 * 1e6 }')")
-  tool_times+=("$(seconds "$tool" --problem p -j 1 run accepted/sum-1)")
-done
-b=$(printf '%s\n' "${base[@]}" | median)
-t=$(printf '%s\n' "${tool_times[@]}" | median)
-awk -v b="$b" -v t="$t" -v n="$count" 'BEGIN {
-  printf "spawn and check alone: %.3f ms a run\nkorvane-problem run:   %.3f ms a run\nthe tool'"'"'s own cost: %.3f ms a run (target <= 3 ms)\n", b / n / 1000, t / n / 1000, (t - b) / n / 1000 }'
-
+if ((${#job_counts[@]} == 0)); then
+  echo "== the tool's own cost per run (median of 5, one job)"
+  base=() tool_times=()
+  for _ in 1 2 3 4 5; do
+    base+=("$("$build/benchmarks/spawn_baseline" "$submission" "$checker" "$scratch" < "$pairs" | awk '{ printf "%d", $2 * 1e6 }')")
+    tool_times+=("$(seconds "$tool" --problem p -j 1 run accepted/sum-1)")
+  done
+  b=$(printf '%s\n' "${base[@]}" | median)
+  t=$(printf '%s\n' "${tool_times[@]}" | median)
+  awk -v b="$b" -v t="$t" -v n="$count" 'BEGIN {
+    printf "spawn and check alone: %.3f ms a run\nkorvane-problem run:   %.3f ms a run\nthe tool'"'"'s own cost: %.3f ms a run (target <= 3 ms)\n", b / n / 1000, t / n / 1000, (t - b) / n / 1000 }'
+fi
 echo "== scaling: $submissions submissions x $count tests = $((submissions * count)) runs"
 printf '%6s %10s %10s %8s\n' jobs seconds runs/s speedup
+if ((${#job_counts[@]} == 0)); then
+  for ((jobs = 1; jobs < $(nproc); jobs *= 2)); do job_counts+=("$jobs"); done
+  job_counts+=("$(nproc)")
+fi
 one=
-jobs=1
-while :; do
+for jobs in "${job_counts[@]}"; do
   us=$(seconds "$tool" --problem p -j "$jobs" run)
   one=${one:-$us}
   awk -v j="$jobs" -v us="$us" -v one="$one" -v runs=$((submissions * count)) \
     'BEGIN { printf "%6d %10.2f %10.0f %8.2f\n", j, us / 1e6, runs / (us / 1e6), one / us }'
-  ((jobs == $(nproc))) && break
-  jobs=$((jobs * 2 > $(nproc) ? $(nproc) : jobs * 2))
 done

@@ -277,7 +277,9 @@ colours)
   # On a terminal: the coloured matrix (script(1) gives the pseudo-terminal).
   script -qec "$tool --problem p --cache $cache run" /dev/null > tty.txt < /dev/null
   grep -qF $'\033[32mAC' tty.txt || fail "no green AC on a terminal: $(cat -v tty.txt)"
-  grep -qF $'\033[31mWA' tty.txt || fail "no red WA on a terminal: $(cat -v tty.txt)" ;;
+  grep -qF $'\033[31mWA' tty.txt || fail "no red WA on a terminal: $(cat -v tty.txt)"
+  grep -qF $'\r\033[Krunning ' tty.txt || fail "no progress line on a terminal: $(cat -v tty.txt)"
+  ! grep -q "running " err || fail "a progress line in redirected standard error" ;;
 
 usage)
   "$tool" --help >out 2>err; code=$?; expect_code 0

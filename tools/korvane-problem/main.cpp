@@ -34,7 +34,9 @@ Commands:
                     the reference (the first program of submissions/accepted), and give hand-made
                     tests without an answer the reference's; two identical tests are an error
   validate          every input validator on every test (all must accept) and on every invalid
-                    test (all must reject it, with its .verdict line where one is given)
+                    test (all must reject it, with its .verdict line where one is given); then
+                    one-defect mutants of each valid test, which all must reject, and the bound
+                    coverage from the constraints files of the validators that write one
   run [<submission>...]
                     every submission (or those named, as accepted/sum or accepted/sum.cpp) on
                     every test, and each against its folder's expectation
@@ -44,7 +46,6 @@ Commands:
                     <problem>/.korvane/report.html): the verdict matrix with CPU times and test
                     sizes, the assessment, mutants accepted, bound coverage, and a chart of time
                     per test against the time limit
-
   stress <solution> <reference> -- <generator> [<argument>...]
                     draw tests (the arguments, then stress-1, stress-2, ... for a fresh seed)
                     until the solution is not accepted on the reference's answer; shrink the
