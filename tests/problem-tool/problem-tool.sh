@@ -228,7 +228,9 @@ hostile-submissions)
   generated; limits=()
   # A cache of this row's own, so that every process started from it can be found by its path.
   cache=$work/cache
-  printf 'problem_format_version: 2025-09\nname: hostile\ntype: pass-fail\nlimits:\n  time_limit: 1\n  memory: 256\n' > p/problem.yaml
+  # Two seconds, so that on a loaded machine the endless writers and allocators meet their own
+  # limits before the wall time limit (twice the limit times time_limit_to_tle).
+  printf 'problem_format_version: 2025-09\nname: hostile\ntype: pass-fail\nlimits:\n  time_limit: 2\n  memory: 256\n' > p/problem.yaml
   rm -r p/submissions/wrong_answer
   mkdir -p p/submissions/time_limit_exceeded p/submissions/run_time_error p/submissions/wrong_answer
   for s in forks sleeps; do cp "$here/hostile/$s.c" p/submissions/time_limit_exceeded/; done
