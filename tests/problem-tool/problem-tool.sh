@@ -32,6 +32,7 @@ cache)  # builds the skeleton's programs into the shared cache before the other 
   fresh; kp build; expect_code 0; expect_in out "built 5 programs" ;;
 
 new-verify)
+  cache=$work/cache  # its own, which no other row adds to while this one looks at it
   fresh; kp verify; expect_code 0
   expect_in out "the problem is sound"
   expect_in out "wrong_answer/difference: AC 1 WA 6;"
