@@ -1,6 +1,6 @@
 // The least a runner must do per test: start the submission on the input, wait, start the
-// checker on its output, wait. No limits, no process group, no verdict. problem-tool.sh times
-// korvane-problem against it to find the tool's own cost per run.
+// checker on its output, wait. No limits, no process group, no verdict.
+// problem-tool-scaling.sh times korvane-problem against it to find the tool's own cost per run.
 //   spawn_baseline <submission> <checker> <scratch-folder> < pairs   (lines "<input> <answer>")
 #include <fcntl.h>
 #include <spawn.h>

@@ -4,7 +4,7 @@
 #   1. the tool's own cost per run: `run -j 1` of one submission, against spawn_baseline doing
 #      the same runs and checks with nothing else (no limits, group or verdict);
 #   2. the scaling: every submission on every test with 1, 2, 4, ... jobs up to the cores.
-#   benchmarks/problem-tool.sh [tests] [submissions] [jobs...]      (default 1000 10)
+#   benchmarks/problem-tool-scaling.sh [tests] [submissions] [jobs...]      (default 1000 10)
 # With job counts given, only the scaling runs, with those counts.
 set -euo pipefail
 tests=${1:-1000}
