@@ -9,6 +9,7 @@ set -euo pipefail
 runs=${1:-5}
 root=$(cd "$(dirname "$0")/.." && pwd)
 problemtools=${2:-$root/../shared/tools/problemtools}
+[[ -d $problemtools || -n ${2-} ]] || problemtools=$root/../../shared/tools/problemtools
 build=$root/build/bench
 data=$build/data
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BUILD_TESTS=OFF \

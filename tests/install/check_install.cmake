@@ -28,7 +28,7 @@ run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK}/build -DCMAKE_CXX_COMPILER=${CX
 run(${CMAKE_COMMAND} --build ${WORK}/build)
 run(${CMAKE_COMMAND} --install ${WORK}/build --prefix ${prefix})
 run(${CMAKE_COMMAND} -DPREFIX=${prefix} -DSOURCE_DIR=${SOURCE_DIR}
-    -P ${CMAKE_CURRENT_LIST_DIR}/check_layout.cmake)
+    -DPROBLEM_TOOL=ON -P ${CMAKE_CURRENT_LIST_DIR}/check_layout.cmake)
 expect_verdict(${prefix}/libexec/korvane/percent/validator "25 25 25 25\r\n" 0 "")
 
 run(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/consumer -DCMAKE_PREFIX_PATH=${prefix}
@@ -42,3 +42,7 @@ foreach(program ${WORK}/consumer/consumer ${WORK}/bare)
   expect_verdict(${program} "11\r\n" 3
                  "FAIL Integer parameter [name=n] equals to 11, violates the range [1, 10] (stdin)\n")
 endforeach()
+
+# The installed problem tool compiles against the header installed beside it.
+run(${prefix}/bin/korvane-problem new ${WORK}/problem)
+run(${prefix}/bin/korvane-problem --problem ${WORK}/problem verify)

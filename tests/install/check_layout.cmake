@@ -2,8 +2,11 @@
 #   include/korvane, lib/libkorvane.a, lib/cmake/korvane/ (the package),
 #   share/korvane/single/korvane, share/korvane/adapters/ (a copy of adapters/),
 #   libexec/korvane/percent/{validator,solution,checker,generator}<exe suffix>,
-#   libexec/korvane/checkers/ (the ready-made checkers and the default output validation).
-#   cmake -DPREFIX=<prefix> -DSOURCE_DIR=<source tree> [-DEXE=.exe] -P check_layout.cmake
+#   libexec/korvane/checkers/ (the ready-made checkers and the default output validation);
+#   with PROBLEM_TOOL (host builds), bin/korvane-problem and its header,
+#   share/korvane-problem/include/korvane.
+#   cmake -DPREFIX=<prefix> -DSOURCE_DIR=<source tree> [-DEXE=.exe] [-DPROBLEM_TOOL=ON]
+#         -P check_layout.cmake
 
 file(GLOB_RECURSE adapters RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/adapters/*)
 set(expected include/korvane lib/libkorvane.a lib/cmake/korvane/korvaneConfig.cmake
@@ -19,6 +22,9 @@ foreach(program tokens tokens-nocase yes-no int64 reals-1e-4 reals-1e-6 reals-1e
                 default-output-validator)
   list(APPEND expected libexec/korvane/checkers/${program}${EXE})
 endforeach()
+if(PROBLEM_TOOL)
+  list(APPEND expected bin/korvane-problem share/korvane-problem/include/korvane)
+endif()
 list(SORT expected)
 
 file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
