@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "arguments/parameters.h"
 #include "patterns/pattern_messages.h"
 
 namespace {
@@ -53,4 +54,5 @@ void registerGen(int argc, char* argv[]) {
     state += kArgumentEnd;
   }
   rnd.seed = static_cast<long long>(state & kMask);
+  korvane::detail::readArguments(argc, argv, korvane::detail::ArgumentRules::generator);
 }

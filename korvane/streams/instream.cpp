@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "streams/block_size.h"
 #include "streams/chars.h"
+#include "streams/position.h"
 
 std::size_t korvane::detail::streamBlockSize = std::size_t{1} << 17;
 
@@ -79,10 +80,14 @@ void InStream::resetBuffer() {
   }
   cur_ = end_ = buffer_.data() + (buffer_.empty() ? 0 : kReserve);
   exhausted_ = file == nullptr;
+  block_ = cur_;
+  blockOffset_ = blockLine_ = blockColumn_ = 0;
+  history_.clear();
 }
 
-int InStream::refill() {
-  if (exhausted_) return korvane::detail::kEndOfFile;
+bool InStream::fill() {
+  if (exhausted_) return false;
+  korvane::detail::Position::passBlock(*this);
   char* const block = buffer_.data() + kReserve;
   const std::size_t wanted = buffer_.size() - kReserve;
   const std::size_t got = std::fread(block, 1, wanted, file);
@@ -90,18 +95,26 @@ int InStream::refill() {
   exhausted_ = got < wanted;
   cur_ = block;
   end_ = block + got;
-  if (got == 0) return korvane::detail::kEndOfFile;
+  block_ = block;
+  return got != 0;
+}
+
+int InStream::refill() {
+  if (!fill()) return korvane::detail::kEndOfFile;
   return static_cast<signed char>(*cur_++);
 }
 
 void InStream::growReserve() {
-  // More bytes given back than the reserve holds: move what is unread further in.
+  // More bytes given back than the reserve holds: move what is unread further in, the start of
+  // the block with it.
   const std::size_t unread = static_cast<std::size_t>(end_ - cur_);
+  const std::ptrdiff_t blockAt = block_ - cur_;
   std::vector<char> larger(buffer_.size() + kReserve);
   std::memcpy(larger.data() + kReserve, cur_, unread);
   buffer_.swap(larger);
   cur_ = buffer_.data() + kReserve;
   end_ = cur_ + unread;
+  block_ = cur_ + blockAt;
 }
 
 void registerValidation() {

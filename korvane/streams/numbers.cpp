@@ -62,7 +62,7 @@ void InStream::failExpected(const char* prefix, std::string_view text) {
   message += '"';
   message += text;
   message += "\" found";
-  quit(_pe, message);
+  failAt(cur_, message);
 }
 
 long long stringToLongLong(InStream& in, std::string_view text) {
@@ -140,13 +140,13 @@ double stringToDouble(InStream& in, std::string_view text) {
 }
 
 long long InStream::readLongGeneral() {
-  if (!strict && seekEof()) quit(_pe, messages::kInt64AtEnd);
+  if (!strict && seekEof()) failAt(cur_, messages::kInt64AtEnd);
   readTokenInto(token_);
   return stringToLongLong(*this, token_);
 }
 
 int InStream::readIntGeneral() {
-  if (!strict && seekEof()) quit(_pe, messages::kInt32AtEnd);
+  if (!strict && seekEof()) failAt(cur_, messages::kInt32AtEnd);
   readTokenInto(token_);
   return stringToInt(*this, token_);
 }
@@ -154,7 +154,7 @@ int InStream::readIntGeneral() {
 int InStream::readInteger() { return readInt(); }
 
 double InStream::readDouble() {
-  if (!strict && seekEof()) quit(_pe, messages::kDoubleAtEnd);
+  if (!strict && seekEof()) failAt(cur_, messages::kDoubleAtEnd);
   readTokenInto(token_);
   return stringToDouble(*this, token_);
 }

@@ -2,6 +2,9 @@
 #include <korvane>
 
 #include <charconv>
+#include <type_traits>
+
+#include "arguments/constraints.h"
 
 template <typename Value>
 void InStream::failRange(const char* kind, Value value, Value min, Value max,
@@ -15,11 +18,24 @@ void InStream::failRange(const char* kind, Value value, Value min, Value max,
     message += "] equals to " + toString(value) + ", violates the range [";
   }
   message += toString(min) + ", " + toString(max) + "]";
-  quit(_pe, message);
+  failAt(cur_, message);
 }
 
 template void InStream::failRange(const char*, int, int, int, std::string_view);
 template void InStream::failRange(const char*, long long, long long, long long, std::string_view);
+template void InStream::failRange(const char*, double, double, double, std::string_view);
+
+template <typename Value>
+void InStream::noteRange(const char* kind, Value value, Value min, Value max,
+                         std::string_view valueName) {
+  using Noted = std::conditional_t<std::is_integral_v<Value>, long long, double>;
+  korvane::detail::noteRead(name, kind, valueName, static_cast<Noted>(value),
+                            static_cast<Noted>(min), static_cast<Noted>(max));
+}
+
+template void InStream::noteRange(const char*, int, int, int, std::string_view);
+template void InStream::noteRange(const char*, long long, long long, long long, std::string_view);
+template void InStream::noteRange(const char*, double, double, double, std::string_view);
 
 int InStream::readInteger(int min, int max, std::string_view valueName) {
   return readInt(min, max, valueName);
@@ -27,7 +43,10 @@ int InStream::readInteger(int min, int max, std::string_view valueName) {
 
 double InStream::readDouble(double min, double max, std::string_view valueName) {
   const double value = readDouble();
-  if (min > value || value > max) failRange("Double", value, min, max, valueName);
+  // Written so that a NaN, which lies in no range, fails too.
+  if (!(min <= value && value <= max)) failRange("Double", value, min, max, valueName);
+  if (!valueName.empty() && korvane::detail::noteRanges)
+    noteRange("double", value, min, max, valueName);
   return value;
 }
 

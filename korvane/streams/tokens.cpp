@@ -13,12 +13,15 @@ using korvane::detail::kEndOfFile;
 void InStream::readTokenInto(std::string& token) {
   token.clear();
   if (!strict) skipBlanks();
-  int c = get();
-  if (c == kEndOfFile || c == kDosEnd) quit(_pe, messages::kTokenAtEnd);
-  if (endsToken(c)) quit(_pe, messages::kTokenAtBlank);
+  int c = take();
+  // A refused byte stands at the position; the end of file (a byte 0xFF read as it included)
+  // has nothing to stand at.
+  if (c == kEndOfFile) failAt(cur_, messages::kTokenAtEnd);
+  if (c == kDosEnd && !lineFeeds_) failAt(cur_ - 1, messages::kTokenAtEnd);
+  if (endsToken(c)) failAt(cur_ - 1, messages::kTokenAtBlank);
   do {
     token.push_back(static_cast<char>(c));
-    c = get();
+    c = take();
   } while (!endsToken(c));
   unget(c);
 }
@@ -32,12 +35,13 @@ std::string InStream::readToken() {
 std::string InStream::readWord() { return readToken(); }
 
 std::string InStream::readLine() {
-  if (file == nullptr) quit(_pe, messages::kExpectedLine);
+  if (file == nullptr) failAt(cur_, messages::kExpectedLine);
   std::string line;
-  int c = get();
-  while (!endsLine(c)) {
+  int c = take();
+  // Under the LF convention byte 26 is an ordinary byte of the line.
+  while (!endsLine(c) || (c == kDosEnd && lineFeeds_)) {
     line.push_back(static_cast<char>(c));
-    c = get();
+    c = take();
   }
   unget(c);
   if (strict) {
@@ -67,11 +71,20 @@ void InStream::failUnexpected(int got, char expected) {
   message += ", but '";
   message += expected;
   message += "' expected";
-  quit(_pe, message);
+  // The character read stands at the position; the end of file has nothing to stand at.
+  failAt(got == kEndOfFile ? cur_ : cur_ - 1, message);
 }
 
-void InStream::failExpectedEoln() { quit(_pe, messages::kExpectedEoln); }
+char InStream::readCharGeneral(char c) {
+  const int got = take();
+  // A byte 0xFF is the end of file's -1, except under the LF convention, where it is 255.
+  const int expected = lineFeeds_ ? static_cast<unsigned char>(c) : static_cast<signed char>(c);
+  if (got != expected) failUnexpected(got, c);
+  return c;
+}
+
+void InStream::failExpectedEoln() { failAt(cur_, messages::kExpectedEoln); }
 
 void InStream::readEof() {
-  if (!eof()) quit(_pe, messages::kExpectedEof);
+  if (!eof()) failAt(cur_, messages::kExpectedEof);
 }

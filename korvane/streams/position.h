@@ -1,0 +1,30 @@
+// Where a stream's reader stands: kept once a block, described when a reader fails.
+#ifndef KORVANE_STREAMS_POSITION_H_
+#define KORVANE_STREAMS_POSITION_H_
+
+#include <korvane>
+
+#include <string>
+
+namespace korvane::detail {
+
+// Where the position line of a failing reader goes: standard error, unless a test or a fuzz
+// target takes the lines in-process.
+extern void (*positionLineSink)(const std::string& line);
+
+class Position {
+ public:
+  // Moves the stream's record of where its block starts past the block it has consumed: counts
+  // the block's line feeds and keeps its last bytes for the excerpt. Called before each refill.
+  static void passBlock(InStream& in);
+  // The position line of the byte at `at` in the stream's buffer, without its line feed. May
+  // read ahead in the file to finish the excerpt: the stream is failing and reads no more.
+  static std::string describe(InStream& in, const char* at);
+};
+
+// Line feeds in [begin, end), several bytes at a time.
+long long countLineFeeds(const char* begin, const char* end);
+
+}  // namespace korvane::detail
+
+#endif  // KORVANE_STREAMS_POSITION_H_
