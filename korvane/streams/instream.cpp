@@ -80,14 +80,17 @@ void InStream::resetBuffer() {
   }
   cur_ = end_ = buffer_.data() + (buffer_.empty() ? 0 : kReserve);
   exhausted_ = file == nullptr;
-  block_ = cur_;
-  blockOffset_ = blockLine_ = blockColumn_ = 0;
+  baseOffset_ = -static_cast<long long>(kReserve);
+  baseLine_ = 0;
+  baseColumn_ = -static_cast<long long>(kReserve);
   history_.clear();
 }
 
 bool InStream::fill() {
   if (exhausted_) return false;
-  korvane::detail::Position::passBlock(*this);
+  // The last bytes read become the reserve in front of the new block.
+  korvane::detail::Position::passBlock(*this, end_ - kReserve);
+  std::memmove(buffer_.data(), end_ - kReserve, kReserve);
   char* const block = buffer_.data() + kReserve;
   const std::size_t wanted = buffer_.size() - kReserve;
   const std::size_t got = std::fread(block, 1, wanted, file);
@@ -95,7 +98,6 @@ bool InStream::fill() {
   exhausted_ = got < wanted;
   cur_ = block;
   end_ = block + got;
-  block_ = block;
   return got != 0;
 }
 
@@ -105,16 +107,15 @@ int InStream::refill() {
 }
 
 void InStream::growReserve() {
-  // More bytes given back than the reserve holds: move what is unread further in, the start of
-  // the block with it.
+  // More bytes given back than the reserve holds: move what is unread further in, and the bytes
+  // read before it back into the new reserve.
   const std::size_t unread = static_cast<std::size_t>(end_ - cur_);
-  const std::ptrdiff_t blockAt = block_ - cur_;
   std::vector<char> larger(buffer_.size() + kReserve);
   std::memcpy(larger.data() + kReserve, cur_, unread);
   buffer_.swap(larger);
   cur_ = buffer_.data() + kReserve;
   end_ = cur_ + unread;
-  block_ = cur_ + blockAt;
+  korvane::detail::Position::moveBack(*this, kReserve);
 }
 
 void registerValidation() {

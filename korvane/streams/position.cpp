@@ -74,20 +74,39 @@ long long countLineFeeds(const char* begin, const char* end) {
   return total;
 }
 
-void Position::passBlock(InStream& in) {
-  const char* const begin = in.block_;
-  const char* const end = in.end_;
-  if (begin == nullptr || end <= begin) return;
-  in.blockLine_ += countLineFeeds(begin, end);
-  const char* const lineFeed = lastLineFeed(begin, end);
-  in.blockColumn_ = lineFeed != nullptr ? end - lineFeed - 1 : in.blockColumn_ + (end - begin);
-  in.blockOffset_ += end - begin;
-  const std::size_t size = static_cast<std::size_t>(end - begin);
-  if (size >= kBefore) {
-    in.history_.assign(end - kBefore, end);
+void Position::passBlock(InStream& in, const char* to) {
+  const char* const from = in.buffer_.data();
+  if (to <= from) return;
+  in.baseLine_ += countLineFeeds(from, to);
+  const char* const lineFeed = lastLineFeed(from, to);
+  in.baseColumn_ = lineFeed != nullptr ? to - lineFeed - 1 : in.baseColumn_ + (to - from);
+  in.baseOffset_ += to - from;
+  if (static_cast<std::size_t>(to - from) >= kBefore) {
+    in.history_.assign(to - kBefore, to);
   } else {
-    in.history_.append(begin, end);
+    in.history_.append(from, to);
     if (in.history_.size() > kBefore) in.history_.erase(0, in.history_.size() - kBefore);
+  }
+}
+
+void Position::moveBack(InStream& in, std::size_t count) {
+  // Bytes from before the history are unknown: nothing read stands there.
+  std::string moved(count, '\0');
+  const std::size_t known = std::min(count, in.history_.size());
+  std::copy(in.history_.end() - static_cast<std::ptrdiff_t>(known), in.history_.end(),
+            moved.end() - static_cast<std::ptrdiff_t>(known));
+  in.history_.resize(in.history_.size() - known);
+  std::copy(moved.begin(), moved.end(), in.buffer_.begin());
+  in.baseOffset_ -= static_cast<long long>(count);
+  const long long lineFeeds = std::count(moved.begin(), moved.end(), '\n');
+  in.baseLine_ -= lineFeeds;
+  if (lineFeeds == 0) {
+    in.baseColumn_ -= static_cast<long long>(count);
+  } else {
+    // The line's start lies in what is left of the history, or, not known, at its start.
+    const std::size_t last = in.history_.rfind('\n');
+    in.baseColumn_ = static_cast<long long>(
+        last == std::string::npos ? in.history_.size() : in.history_.size() - last - 1);
   }
 }
 
@@ -97,42 +116,24 @@ std::string Position::describe(InStream& in, const char* at) {
   long long column = 1;
   std::string before;
   std::string after;
-  if (in.block_ != nullptr) {
-    // Bytes before the block are known from the history only, and the buffer's own start bounds
-    // what was given back in front of it.
-    const char* const lowest = std::max(in.block_ - static_cast<std::ptrdiff_t>(in.history_.size()),
-                                        static_cast<const char*>(in.buffer_.data()));
-    at = std::clamp(at, lowest, static_cast<const char*>(in.end_));
-    const std::ptrdiff_t fromBlock = at - in.block_;
-    offset = std::max(0LL, in.blockOffset_ + fromBlock);
-    // What came before the position: the history, then the block up to it.
-    std::string seen = in.history_;
-    const std::size_t index = seen.size() +
-                              static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, fromBlock)) -
-                              static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, -fromBlock));
-    if (fromBlock > 0) seen.append(in.block_, at);
-    seen.resize(index);
-    if (fromBlock >= 0) {
-      line = in.blockLine_ + countLineFeeds(in.block_, at) + 1;
-      const char* const lineFeed = lastLineFeed(in.block_, at);
-      column = lineFeed != nullptr ? at - lineFeed : in.blockColumn_ + fromBlock + 1;
-    } else {
-      const std::string_view given(in.history_.data() + index, in.history_.size() - index);
-      const long long lineFeeds = std::count(given.begin(), given.end(), '\n');
-      line = std::max(1LL, in.blockLine_ - lineFeeds + 1);
-      if (lineFeeds == 0) {
-        column = std::max(1LL, in.blockColumn_ + fromBlock + 1);
-      } else {
-        const std::size_t last = seen.rfind('\n');
-        column = last == std::string::npos ? 1 : static_cast<long long>(index - last);
-      }
-    }
-    const std::size_t lineStart = [&] {
-      const std::size_t last = seen.rfind('\n');
-      return last == std::string::npos ? 0 : last + 1;
-    }();
-    const std::size_t shownStart = std::max(lineStart, index > kBefore ? index - kBefore : 0);
-    if (static_cast<long long>(index - shownStart) < column - 1) before = "...";
+  const char* const base = in.buffer_.data();
+  if (base != nullptr) {
+    at = std::clamp(at, base, static_cast<const char*>(in.end_));
+    offset = std::max(0LL, in.baseOffset_ + (at - base));
+    line = std::max(1LL, in.baseLine_ + countLineFeeds(base, at) + 1);
+    const char* const lineFeed = lastLineFeed(base, at);
+    column = std::max(1LL, lineFeed != nullptr ? at - lineFeed : in.baseColumn_ + (at - base) + 1);
+
+    // What came before the position, the history and the buffer, from the start of the file on.
+    const std::string seen = in.history_ + std::string(base, at);
+    const long long firstOffset = in.baseOffset_ - static_cast<long long>(in.history_.size());
+    std::size_t lineStart = firstOffset < 0 ? static_cast<std::size_t>(-firstOffset) : 0;
+    lineStart = std::min(lineStart, seen.size());
+    const std::size_t lastInSeen = seen.rfind('\n');
+    if (lastInSeen != std::string::npos && lastInSeen + 1 > lineStart) lineStart = lastInSeen + 1;
+    const std::size_t shownStart =
+        std::max(lineStart, seen.size() > kBefore ? seen.size() - kBefore : 0);
+    if (static_cast<long long>(seen.size() - shownStart) < column - 1) before = "...";
     appendEscaped(before, std::string_view(seen).substr(shownStart));
 
     // What follows: the buffer, then the file itself, through the line feed.

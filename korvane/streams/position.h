@@ -14,9 +14,12 @@ extern void (*positionLineSink)(const std::string& line);
 
 class Position {
  public:
-  // Moves the stream's record of where its block starts past the block it has consumed: counts
-  // the block's line feeds and keeps its last bytes for the excerpt. Called before each refill.
-  static void passBlock(InStream& in);
+  // Moves the position of the buffer's first byte to `to`, past the bytes before it: counts
+  // their line feeds and keeps their last ones for the excerpt. Called before each refill.
+  static void passBlock(InStream& in, const char* to);
+  // Moves the position of the buffer's first byte back by `count` bytes, taken from the history
+  // into the buffer's first `count` bytes. Called when the reserve grows.
+  static void moveBack(InStream& in, std::size_t count);
   // The position line of the byte at `at` in the stream's buffer, without its line feed. May
   // read ahead in the file to finish the excerpt: the stream is failing and reads no more.
   static std::string describe(InStream& in, const char* at);

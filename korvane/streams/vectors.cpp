@@ -37,7 +37,9 @@ bool isFixedPoint(std::string_view text, int minDecimals, int maxDecimals) {
   bool nonzero = text[integerStart] != '0';
   if (i < text.size() && text[i] == '.') {
     const std::size_t decimalStart = ++i;
-    while (i < text.size() && isDigit(text[i])) nonzero = nonzero || text[i++] != '0';
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+      if (text[i] != '0') nonzero = true;
+    }
     decimals = static_cast<long long>(i - decimalStart);
     if (decimals == 0) return false;
   }
