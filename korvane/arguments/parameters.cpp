@@ -16,27 +16,24 @@
 
 namespace korvane::detail {
 
-namespace {
+std::vector<std::pair<std::string, std::string>> givenParameters;
 
-using korvane::detail::isDigit;
-
-std::vector<std::pair<std::string, std::string>> parameters;
-
-constexpr bool isNameStart(char c) {
+constexpr bool isParameterNameStart(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
 // The length of the name of a name=value argument, or 0 when the argument has another form.
-std::size_t nameLength(std::string_view argument) {
+std::size_t parameterNameLength(std::string_view argument) {
   const std::size_t equals = argument.find('=');
-  if (equals == std::string_view::npos || equals == 0 || !isNameStart(argument[0])) return 0;
+  if (equals == std::string_view::npos || equals == 0 || !isParameterNameStart(argument[0]))
+    return 0;
   for (std::size_t i = 1; i < equals; ++i) {
-    if (!isNameStart(argument[i]) && !isDigit(argument[i])) return 0;
+    if (!isParameterNameStart(argument[i]) && !isDigit(argument[i])) return 0;
   }
   return equals;
 }
 
-[[noreturn]] void failNamed(std::string_view name, const std::string& what) {
+[[noreturn]] void failParameter(std::string_view name, const std::string& what) {
   std::string message = "Parameter [name=";
   message += name;
   message += "] ";
@@ -45,28 +42,29 @@ std::size_t nameLength(std::string_view argument) {
 }
 
 // The value of the parameter, or null when it is not given.
-const std::string* find(std::string_view name) {
+const std::string* findParameter(std::string_view name) {
   const std::string* found = nullptr;
-  for (const auto& [given, value] : parameters) {
+  for (const auto& [given, value] : givenParameters) {
     if (given != name) continue;
-    if (found != nullptr) failNamed(name, "is given twice");
+    if (found != nullptr) failParameter(name, "is given twice");
     found = &value;
   }
   return found;
 }
 
-const std::string& required(std::string_view name) {
-  const std::string* const value = find(name);
-  if (value == nullptr) failNamed(name, "is missing");
+const std::string& requiredParameter(std::string_view name) {
+  const std::string* const value = findParameter(name);
+  if (value == nullptr) failParameter(name, "is missing");
   return *value;
 }
 
-[[noreturn]] void failValue(std::string_view name, const std::string& value, const char* what) {
-  failNamed(name, "equals to \"" + value + "\", " + what);
+[[noreturn]] void failParameterValue(std::string_view name, const std::string& value,
+                                     const char* what) {
+  failParameter(name, "equals to \"" + value + "\", " + what);
 }
 
 // "0", or an optional "-" and digits without a leading zero.
-bool isCanonicalInteger(std::string_view text) {
+bool isCanonicalIntegerText(std::string_view text) {
   const bool negative = !text.empty() && text[0] == '-';
   const std::string_view digits = text.substr(negative ? 1 : 0);
   if (digits.empty() || (digits[0] == '0' && (negative || digits.size() > 1))) return false;
@@ -77,18 +75,19 @@ bool isCanonicalInteger(std::string_view text) {
 }
 
 template <typename Integer>
-Integer integer(std::string_view name, const std::string& value, const char* type) {
-  if (!isCanonicalInteger(value)) failValue(name, value, (std::string("expected ") + type).c_str());
+Integer integerParameterValue(std::string_view name, const std::string& value, const char* type) {
+  if (!isCanonicalIntegerText(value))
+    failParameterValue(name, value, (std::string("expected ") + type).c_str());
   Integer result{};
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), result);
   if (error != std::errc() || end != value.data() + value.size()) {
-    failValue(name, value, (std::string("out of the ") + type + " range").c_str());
+    failParameterValue(name, value, (std::string("out of the ") + type + " range").c_str());
   }
   return result;
 }
 
 // An optional "-", digits, optionally "." and digits, optionally an exponent.
-bool isDecimalReal(std::string_view text) {
+bool isDecimalRealText(std::string_view text) {
   std::size_t i = 0;
   const auto digits = [&] {
     const std::size_t start = i;
@@ -109,26 +108,24 @@ bool isDecimalReal(std::string_view text) {
   return i == text.size();
 }
 
-double real(std::string_view name, const std::string& value) {
-  if (!isDecimalReal(value)) failValue(name, value, "expected double");
+double realParameterValue(std::string_view name, const std::string& value) {
+  if (!isDecimalRealText(value)) failParameterValue(name, value, "expected double");
   double result = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), result);
   if (error != std::errc() || end != value.data() + value.size()) {
-    failValue(name, value, "out of the double range");
+    failParameterValue(name, value, "out of the double range");
   }
   return result;
 }
 
-}  // namespace
-
 void readArguments(int argc, char* argv[], ArgumentRules rules) {
-  parameters.clear();
+  givenParameters.clear();
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    const std::size_t length = nameLength(argument);
+    const std::size_t length = parameterNameLength(argument);
     if (length > 0) {
-      parameters.emplace_back(argument.substr(0, length), argument.substr(length + 1));
-      if (rules == ArgumentRules::validator) find(parameters.back().first);
+      givenParameters.emplace_back(argument.substr(0, length), argument.substr(length + 1));
+      if (rules == ArgumentRules::validator) findParameter(givenParameters.back().first);
       continue;
     }
     if (rules == ArgumentRules::generator) continue;
@@ -150,38 +147,44 @@ void registerValidation(int argc, char* argv[], LineEnd lineEnd) {
 }
 
 int intParameter(std::string_view name) {
-  return korvane::detail::integer<int>(name, korvane::detail::required(name), "int32");
+  return korvane::detail::integerParameterValue<int>(name, korvane::detail::requiredParameter(name),
+                                                     "int32");
 }
 
 int intParameter(std::string_view name, int defaultValue) {
-  const std::string* const value = korvane::detail::find(name);
-  return value == nullptr ? defaultValue : korvane::detail::integer<int>(name, *value, "int32");
+  const std::string* const value = korvane::detail::findParameter(name);
+  return value == nullptr ? defaultValue
+                          : korvane::detail::integerParameterValue<int>(name, *value, "int32");
 }
 
 long long longParameter(std::string_view name) {
-  return korvane::detail::integer<long long>(name, korvane::detail::required(name), "int64");
+  return korvane::detail::integerParameterValue<long long>(
+      name, korvane::detail::requiredParameter(name), "int64");
 }
 
 long long longParameter(std::string_view name, long long defaultValue) {
-  const std::string* const value = korvane::detail::find(name);
-  return value == nullptr ? defaultValue
-                          : korvane::detail::integer<long long>(name, *value, "int64");
+  const std::string* const value = korvane::detail::findParameter(name);
+  return value == nullptr
+             ? defaultValue
+             : korvane::detail::integerParameterValue<long long>(name, *value, "int64");
 }
 
 double doubleParameter(std::string_view name) {
-  return korvane::detail::real(name, korvane::detail::required(name));
+  return korvane::detail::realParameterValue(name, korvane::detail::requiredParameter(name));
 }
 
 double doubleParameter(std::string_view name, double defaultValue) {
-  const std::string* const value = korvane::detail::find(name);
-  return value == nullptr ? defaultValue : korvane::detail::real(name, *value);
+  const std::string* const value = korvane::detail::findParameter(name);
+  return value == nullptr ? defaultValue : korvane::detail::realParameterValue(name, *value);
 }
 
-std::string stringParameter(std::string_view name) { return korvane::detail::required(name); }
+std::string stringParameter(std::string_view name) {
+  return korvane::detail::requiredParameter(name);
+}
 
 std::string stringParameter(std::string_view name, std::string_view defaultValue) {
-  const std::string* const value = korvane::detail::find(name);
+  const std::string* const value = korvane::detail::findParameter(name);
   return value == nullptr ? std::string(defaultValue) : *value;
 }
 
-bool hasParameter(std::string_view name) { return korvane::detail::find(name) != nullptr; }
+bool hasParameter(std::string_view name) { return korvane::detail::findParameter(name) != nullptr; }

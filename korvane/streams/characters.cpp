@@ -3,9 +3,6 @@
 
 #include "streams/chars.h"
 
-using korvane::detail::kDosEnd;
-using korvane::detail::kEndOfFile;
-
 char InStream::curChar() {
   const int c = take();
   unget(c);
@@ -38,7 +35,8 @@ void InStream::skipBlanksGeneral() {
 
 bool InStream::eofGeneral() {
   const int c = take();
-  if (c == kEndOfFile || (c == kDosEnd && !lineFeeds_)) return true;
+  if (c == korvane::detail::kEndOfFile || (c == korvane::detail::kDosEnd && !lineFeeds_))
+    return true;
   unget(c);
   return false;
 }
@@ -59,7 +57,8 @@ bool InStream::eoln() {
     unget(c);
     return false;
   }
-  if (!strict && (c == kEndOfFile || c == kDosEnd || c == '\n')) return true;
+  if (!strict && (c == korvane::detail::kEndOfFile || c == korvane::detail::kDosEnd || c == '\n'))
+    return true;
   if (c == '\r') {
     const int d = get();
     if (d == '\n') return true;

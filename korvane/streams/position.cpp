@@ -8,18 +8,16 @@
 
 namespace korvane::detail {
 
-namespace {
+constexpr std::size_t kExcerptBefore = 32;  // bytes of the excerpt before the position, at most
+constexpr std::size_t kExcerptAfter = 32;   // and after it
 
-constexpr std::size_t kBefore = 32;  // bytes of the excerpt before the position, at most
-constexpr std::size_t kAfter = 32;   // and after it
-
-void writeToStandardError(const std::string& line) {
+void writeLineToStandardError(const std::string& line) {
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fputc('\n', stderr);
   std::fflush(stderr);
 }
 
-void appendEscaped(std::string& out, std::string_view bytes) {
+void appendEscapedExcerpt(std::string& out, std::string_view bytes) {
   static constexpr char kHex[] = "0123456789abcdef";
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
@@ -50,9 +48,7 @@ const char* lastLineFeed(const char* begin, const char* end) {
   return nullptr;
 }
 
-}  // namespace
-
-void (*positionLineSink)(const std::string& line) = writeToStandardError;
+void (*positionLineSink)(const std::string& line) = writeLineToStandardError;
 
 long long countLineFeeds(const char* begin, const char* end) {
   long long total = 0;
@@ -81,11 +77,12 @@ void Position::passBlock(InStream& in, const char* to) {
   const char* const lineFeed = lastLineFeed(from, to);
   in.baseColumn_ = lineFeed != nullptr ? to - lineFeed - 1 : in.baseColumn_ + (to - from);
   in.baseOffset_ += to - from;
-  if (static_cast<std::size_t>(to - from) >= kBefore) {
-    in.history_.assign(to - kBefore, to);
+  if (static_cast<std::size_t>(to - from) >= kExcerptBefore) {
+    in.history_.assign(to - kExcerptBefore, to);
   } else {
     in.history_.append(from, to);
-    if (in.history_.size() > kBefore) in.history_.erase(0, in.history_.size() - kBefore);
+    if (in.history_.size() > kExcerptBefore)
+      in.history_.erase(0, in.history_.size() - kExcerptBefore);
   }
 }
 
@@ -132,26 +129,26 @@ std::string Position::describe(InStream& in, const char* at) {
     const std::size_t lastInSeen = seen.rfind('\n');
     if (lastInSeen != std::string::npos && lastInSeen + 1 > lineStart) lineStart = lastInSeen + 1;
     const std::size_t shownStart =
-        std::max(lineStart, seen.size() > kBefore ? seen.size() - kBefore : 0);
+        std::max(lineStart, seen.size() > kExcerptBefore ? seen.size() - kExcerptBefore : 0);
     if (static_cast<long long>(seen.size() - shownStart) < column - 1) before = "...";
-    appendEscaped(before, std::string_view(seen).substr(shownStart));
+    appendEscapedExcerpt(before, std::string_view(seen).substr(shownStart));
 
     // What follows: the buffer, then the file itself, through the line feed.
     std::string rest;
     bool lineEnded = false;
-    for (const char* p = at; p != in.end_ && rest.size() <= kAfter && !lineEnded; ++p) {
+    for (const char* p = at; p != in.end_ && rest.size() <= kExcerptAfter && !lineEnded; ++p) {
       rest += *p;
       lineEnded = *p == '\n';
     }
-    if (!lineEnded && rest.size() <= kAfter && !in.exhausted_ && in.file != nullptr) {
-      for (int c; rest.size() <= kAfter && !lineEnded && (c = std::getc(in.file)) != EOF;) {
+    if (!lineEnded && rest.size() <= kExcerptAfter && !in.exhausted_ && in.file != nullptr) {
+      for (int c; rest.size() <= kExcerptAfter && !lineEnded && (c = std::getc(in.file)) != EOF;) {
         rest += static_cast<char>(c);
         lineEnded = c == '\n';
       }
     }
-    const bool longer = rest.size() > kAfter;
-    if (longer) rest.resize(kAfter);
-    appendEscaped(after, rest);
+    const bool longer = rest.size() > kExcerptAfter;
+    if (longer) rest.resize(kExcerptAfter);
+    appendEscapedExcerpt(after, rest);
     if (longer) after += "...";
   }
   std::string text = in.name;

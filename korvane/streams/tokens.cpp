@@ -4,25 +4,20 @@
 #include "streams/chars.h"
 #include "streams/messages.h"
 
-namespace messages = korvane::detail::messages;
-using korvane::detail::endsLine;
-using korvane::detail::endsToken;
-using korvane::detail::kDosEnd;
-using korvane::detail::kEndOfFile;
-
 void InStream::readTokenInto(std::string& token) {
   token.clear();
   if (!strict) skipBlanks();
   int c = take();
   // A refused byte stands at the position; the end of file (a byte 0xFF read as it included)
   // has nothing to stand at.
-  if (c == kEndOfFile) failAt(cur_, messages::kTokenAtEnd);
-  if (c == kDosEnd && !lineFeeds_) failAt(cur_ - 1, messages::kTokenAtEnd);
-  if (endsToken(c)) failAt(cur_ - 1, messages::kTokenAtBlank);
+  if (c == korvane::detail::kEndOfFile) failAt(cur_, korvane::detail::messages::kTokenAtEnd);
+  if (c == korvane::detail::kDosEnd && !lineFeeds_)
+    failAt(cur_ - 1, korvane::detail::messages::kTokenAtEnd);
+  if (korvane::detail::endsToken(c)) failAt(cur_ - 1, korvane::detail::messages::kTokenAtBlank);
   do {
     token.push_back(static_cast<char>(c));
     c = take();
-  } while (!endsToken(c));
+  } while (!korvane::detail::endsToken(c));
   unget(c);
 }
 
@@ -35,11 +30,11 @@ std::string InStream::readToken() {
 std::string InStream::readWord() { return readToken(); }
 
 std::string InStream::readLine() {
-  if (file == nullptr) failAt(cur_, messages::kExpectedLine);
+  if (file == nullptr) failAt(cur_, korvane::detail::messages::kExpectedLine);
   std::string line;
   int c = take();
   // Under the LF convention byte 26 is an ordinary byte of the line.
-  while (!endsLine(c) || (c == kDosEnd && lineFeeds_)) {
+  while (!korvane::detail::endsLine(c) || (c == korvane::detail::kDosEnd && lineFeeds_)) {
     line.push_back(static_cast<char>(c));
     c = take();
   }
@@ -72,7 +67,7 @@ void InStream::failUnexpected(int got, char expected) {
   message += expected;
   message += "' expected";
   // The character read stands at the position; the end of file has nothing to stand at.
-  failAt(got == kEndOfFile ? cur_ : cur_ - 1, message);
+  failAt(got == korvane::detail::kEndOfFile ? cur_ : cur_ - 1, message);
 }
 
 char InStream::readCharGeneral(char c) {
@@ -83,8 +78,8 @@ char InStream::readCharGeneral(char c) {
   return c;
 }
 
-void InStream::failExpectedEoln() { failAt(cur_, messages::kExpectedEoln); }
+void InStream::failExpectedEoln() { failAt(cur_, korvane::detail::messages::kExpectedEoln); }
 
 void InStream::readEof() {
-  if (!eof()) failAt(cur_, messages::kExpectedEof);
+  if (!eof()) failAt(cur_, korvane::detail::messages::kExpectedEof);
 }

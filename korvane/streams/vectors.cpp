@@ -9,12 +9,7 @@
 #include "streams/chars.h"
 #include "streams/messages.h"
 
-namespace messages = korvane::detail::messages;
-using korvane::detail::isDigit;
-
 namespace korvane::detail {
-
-namespace {
 
 // The name of element i (from 0) in messages, counted from 1: "a[1]". An empty name stays empty.
 std::string elementName(std::string_view name, int i) {
@@ -46,8 +41,6 @@ bool isFixedPoint(std::string_view text, int minDecimals, int maxDecimals) {
   return i == text.size() && decimals >= minDecimals && decimals <= maxDecimals &&
          (nonzero || !negative);
 }
-
-}  // namespace
 
 }  // namespace korvane::detail
 
@@ -128,7 +121,7 @@ std::vector<std::string> InStream::readTokens(int n, std::string_view ptrn,
 
 double InStream::readFixed(int minDecimals, int maxDecimals, double min, double max,
                            std::string_view valueName) {
-  if (!strict && seekEof()) failAt(cur_, messages::kDoubleAtEnd);
+  if (!strict && seekEof()) failAt(cur_, korvane::detail::messages::kDoubleAtEnd);
   readTokenInto(token_);
   if (!korvane::detail::isFixedPoint(token_, minDecimals, maxDecimals)) {
     failAt(cur_, "Expected fixed-point real with " + std::to_string(minDecimals) + " to " +
