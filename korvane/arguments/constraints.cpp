@@ -105,9 +105,9 @@ void writeConstraints() {
       appendConstraintLine(out, read, read.reals);
     }
   }
-  // Binary, so that the lines end with LF on every platform. The process is ending already, so
-  // a file that cannot be written is only reported: the run's own verdict stands.
-  std::FILE* const file = std::fopen(all.path.c_str(), "ab");
+  // In text mode, as the report file: the platform's line ends. The process is ending already,
+  // so a file that cannot be written is only reported: the run's own verdict stands.
+  std::FILE* const file = std::fopen(all.path.c_str(), "a");
   const bool written =
       file != nullptr && std::fwrite(out.data(), 1, out.size(), file) == out.size();
   if (file != nullptr && std::fclose(file) != 0) return reportUnwrittenConstraints(all.path);
