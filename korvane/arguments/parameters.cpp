@@ -142,7 +142,7 @@ void readArguments(int argc, char* argv[], ArgumentRules rules) {
 
 void registerValidation(int argc, char* argv[], LineEnd lineEnd) {
   registerValidation();
-  inputFile.lineFeeds_ = lineEnd == _lf;
+  korvane::detail::setLineFeeds(inputFile, lineEnd == _lf);
   korvane::detail::readArguments(argc, argv, korvane::detail::ArgumentRules::validator);
 }
 

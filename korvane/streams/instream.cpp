@@ -118,6 +118,8 @@ void InStream::growReserve() {
   korvane::detail::Position::moveBack(*this, kReserve);
 }
 
+void korvane::detail::setLineFeeds(InStream& in, bool lineFeeds) { in.lineFeeds_ = lineFeeds; }
+
 void registerValidation() {
   inputFile.init(stdin, _input);
   inputFile.strict = true;

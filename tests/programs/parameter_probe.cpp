@@ -41,7 +41,8 @@ void run(const std::string& operation) {
   const std::string& name = args[0];
   const bool withDefault = args.size() > 1;
   if (op == "int") {
-    const int value = withDefault ? intParameter(name, std::atoi(args[1].c_str())) : intParameter(name);
+    const int value =
+        withDefault ? intParameter(name, std::atoi(args[1].c_str())) : intParameter(name);
     return print(op, std::to_string(value));
   }
   if (op == "long") {
@@ -56,7 +57,8 @@ void run(const std::string& operation) {
     std::snprintf(text, sizeof text, "%.17g", value);
     return print(op, text);
   }
-  if (op == "string") return print(op, withDefault ? stringParameter(name, args[1]) : stringParameter(name));
+  if (op == "string")
+    return print(op, withDefault ? stringParameter(name, args[1]) : stringParameter(name));
   if (op == "has") return print(op, hasParameter(name) ? "1" : "0");
   if (op == "seed") return print(op, std::to_string(rnd.seed));
   if (op == "readint") {
