@@ -16,7 +16,13 @@
 
 namespace korvane::detail {
 
-std::vector<std::pair<std::string, std::string>> givenParameters;
+struct GivenParameter {
+  std::string name;
+  std::string value;
+  bool read = false;
+};
+std::vector<GivenParameter> givenParameters;
+bool parametersToCheck = false;
 
 constexpr bool isParameterNameStart(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
@@ -44,10 +50,11 @@ std::size_t parameterNameLength(std::string_view argument) {
 // The value of the parameter, or null when it is not given.
 const std::string* findParameter(std::string_view name) {
   const std::string* found = nullptr;
-  for (const auto& [given, value] : givenParameters) {
-    if (given != name) continue;
+  for (GivenParameter& given : givenParameters) {
+    if (given.name != name) continue;
+    given.read = true;
     if (found != nullptr) failParameter(name, "is given twice");
-    found = &value;
+    found = &given.value;
   }
   return found;
 }
@@ -124,8 +131,12 @@ void readArguments(int argc, char* argv[], ArgumentRules rules) {
     const std::string_view argument = argv[i];
     const std::size_t length = parameterNameLength(argument);
     if (length > 0) {
-      givenParameters.emplace_back(argument.substr(0, length), argument.substr(length + 1));
-      if (rules == ArgumentRules::validator) findParameter(givenParameters.back().first);
+      givenParameters.push_back(GivenParameter{std::string(argument.substr(0, length)),
+                                               std::string(argument.substr(length + 1))});
+      if (rules == ArgumentRules::validator) {
+        findParameter(givenParameters.back().name);
+        givenParameters.back().read = false;
+      }
       continue;
     }
     if (rules == ArgumentRules::generator) continue;
@@ -135,6 +146,13 @@ void readArguments(int argc, char* argv[], ArgumentRules rules) {
       continue;
     }
     quit(_fail, "Unknown argument \"" + std::string(argument) + "\"");
+  }
+  parametersToCheck = rules == ArgumentRules::validator && !givenParameters.empty();
+}
+
+void checkParametersRead() {
+  for (const GivenParameter& given : givenParameters) {
+    if (!given.read) failParameter(given.name, "is given but never read");
   }
 }
 

@@ -10,6 +10,11 @@ namespace korvane::detail {
 enum class ArgumentRules { validator, generator };
 void readArguments(int argc, char* argv[], ArgumentRules rules);
 
+// A validator was given parameters: the end of its input checks that it has read them all.
+extern bool parametersToCheck;
+// Ends with _fail "Parameter [name=n] is given but never read" for the first such parameter.
+void checkParametersRead();
+
 }  // namespace korvane::detail
 
 #endif  // KORVANE_ARGUMENTS_PARAMETERS_H_

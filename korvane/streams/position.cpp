@@ -9,7 +9,10 @@
 namespace korvane::detail {
 
 constexpr std::size_t kExcerptBefore = 32;  // bytes of the excerpt before the position, at most
-constexpr std::size_t kExcerptAfter = 32;   // and after it
+// Bytes kept from before the buffer: the excerpt's, and as many again for characters given back
+// in front of a block, so that the excerpt stays whole up to 32 of them beyond the reserve.
+constexpr std::size_t kHistory = 2 * kExcerptBefore;
+constexpr std::size_t kExcerptAfter = 32;  // and after it
 
 void writeLineToStandardError(const std::string& line) {
   std::fwrite(line.data(), 1, line.size(), stderr);
@@ -77,12 +80,11 @@ void Position::passBlock(InStream& in, const char* to) {
   const char* const lineFeed = lastLineFeed(from, to);
   in.baseColumn_ = lineFeed != nullptr ? to - lineFeed - 1 : in.baseColumn_ + (to - from);
   in.baseOffset_ += to - from;
-  if (static_cast<std::size_t>(to - from) >= kExcerptBefore) {
-    in.history_.assign(to - kExcerptBefore, to);
+  if (static_cast<std::size_t>(to - from) >= kHistory) {
+    in.history_.assign(to - kHistory, to);
   } else {
     in.history_.append(from, to);
-    if (in.history_.size() > kExcerptBefore)
-      in.history_.erase(0, in.history_.size() - kExcerptBefore);
+    if (in.history_.size() > kHistory) in.history_.erase(0, in.history_.size() - kHistory);
   }
 }
 

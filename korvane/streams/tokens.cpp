@@ -1,6 +1,7 @@
 // Tokens, lines and exact characters.
 #include <korvane>
 
+#include "arguments/parameters.h"
 #include "streams/chars.h"
 #include "streams/messages.h"
 
@@ -82,4 +83,9 @@ void InStream::failExpectedEoln() { failAt(cur_, korvane::detail::messages::kExp
 
 void InStream::readEof() {
   if (!eof()) failAt(cur_, korvane::detail::messages::kExpectedEof);
+  // A validator's input ends after its parameters are read: one given but never read is most
+  // likely misspelt, and would be ignored.
+  if (korvane::detail::parametersToCheck && this == &inputFile) {
+    korvane::detail::checkParametersRead();
+  }
 }

@@ -56,7 +56,14 @@ parameter(flag-without-path validation "" "--constraints_file"
 korvane_case(parameter-no-arguments-reads-as-before PROGRAM parameter_probe
              ARGS validation "readint=1,5,;eoln;eof" STDIN [[3\r\n]] STDOUT "" STDERR "" EXIT 0)
 korvane_case(parameter-lf-convention PROGRAM parameter_probe
-             ARGS validation-lf "readint=1,5,;eoln;eof" n=1 STDIN [[3\n]] STDOUT "" STDERR "" EXIT 0)
+             ARGS validation-lf "int=n;readint=1,5,;eoln;eof" n=1 STDIN [[3\n]] STDOUT "int=1\\n"
+             STDERR "" EXIT 0)
+korvane_case(parameter-never-read PROGRAM parameter_probe
+             ARGS validation "int=n;readint=1,5,;eoln;eof" n=1 m=2 STDIN [[3\r\n]]
+             STDOUT "int=1\\nFAIL Parameter [name=m] is given but never read\\n" STDERR "" EXIT 3)
+korvane_case(parameter-has-counts-as-read PROGRAM parameter_probe
+             ARGS validation "has=m;readint=1,5,;eoln;eof" m=2 STDIN [[3\r\n]]
+             STDOUT "has=1\\n" STDERR "" EXIT 0)
 
 # --- Generators: every argument still in the seed, positional ones ignored by the getters ---
 parameter(gen-seed-unchanged gen "int=n;seed" "10;n=3" "int=3\\nseed=268428954373075\\n" 0)
