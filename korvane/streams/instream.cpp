@@ -82,7 +82,7 @@ void InStream::resetBuffer() {
   exhausted_ = file == nullptr;
   baseOffset_ = -static_cast<long long>(kReserve);
   baseLine_ = 0;
-  baseColumn_ = -static_cast<long long>(kReserve);
+  baseColumn_ = historyColumn_ = -static_cast<long long>(kReserve);
   history_.clear();
 }
 

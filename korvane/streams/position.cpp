@@ -76,16 +76,31 @@ long long countLineFeeds(const char* begin, const char* end) {
 void Position::passBlock(InStream& in, const char* to) {
   const char* const from = in.buffer_.data();
   if (to <= from) return;
+  // The new history is the tail of the old one and the bytes passed: its first byte's column
+  // comes from the old history's when it starts there, else from the bytes before it.
+  const std::size_t passed = static_cast<std::size_t>(to - from);
+  const std::size_t kept = std::min(kHistory, in.history_.size() + passed);
+  if (kept > passed) {
+    const std::size_t dropped = in.history_.size() - (kept - passed);
+    const std::size_t lineFeed = in.history_.rfind('\n', dropped == 0 ? 0 : dropped - 1);
+    if (dropped > 0) {
+      in.historyColumn_ = lineFeed == std::string::npos
+                              ? in.historyColumn_ + static_cast<long long>(dropped)
+                              : static_cast<long long>(dropped - lineFeed - 1);
+    }
+    in.history_.erase(0, dropped);
+    in.history_.append(from, to);
+  } else {
+    const char* const start = to - kept;
+    const char* const lineFeed = lastLineFeed(from, start);
+    in.historyColumn_ =
+        lineFeed != nullptr ? start - lineFeed - 1 : in.baseColumn_ + (start - from);
+    in.history_.assign(start, to);
+  }
   in.baseLine_ += countLineFeeds(from, to);
   const char* const lineFeed = lastLineFeed(from, to);
   in.baseColumn_ = lineFeed != nullptr ? to - lineFeed - 1 : in.baseColumn_ + (to - from);
   in.baseOffset_ += to - from;
-  if (static_cast<std::size_t>(to - from) >= kHistory) {
-    in.history_.assign(to - kHistory, to);
-  } else {
-    in.history_.append(from, to);
-    if (in.history_.size() > kHistory) in.history_.erase(0, in.history_.size() - kHistory);
-  }
 }
 
 void Position::moveBack(InStream& in, std::size_t count) {
@@ -97,15 +112,15 @@ void Position::moveBack(InStream& in, std::size_t count) {
   in.history_.resize(in.history_.size() - known);
   std::copy(moved.begin(), moved.end(), in.buffer_.begin());
   in.baseOffset_ -= static_cast<long long>(count);
-  const long long lineFeeds = std::count(moved.begin(), moved.end(), '\n');
-  in.baseLine_ -= lineFeeds;
-  if (lineFeeds == 0) {
-    in.baseColumn_ -= static_cast<long long>(count);
+  in.baseLine_ -= std::count(moved.begin(), moved.end(), '\n');
+  const std::size_t lineFeed = in.history_.rfind('\n');
+  if (known < count) {
+    in.baseColumn_ = in.historyColumn_ - static_cast<long long>(count - known);
+    in.historyColumn_ = in.baseColumn_;
   } else {
-    // The line's start lies in what is left of the history, or, not known, at its start.
-    const std::size_t last = in.history_.rfind('\n');
-    in.baseColumn_ = static_cast<long long>(
-        last == std::string::npos ? in.history_.size() : in.history_.size() - last - 1);
+    in.baseColumn_ = lineFeed == std::string::npos
+                         ? in.historyColumn_ + static_cast<long long>(in.history_.size())
+                         : static_cast<long long>(in.history_.size() - lineFeed - 1);
   }
 }
 
