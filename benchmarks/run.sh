@@ -89,7 +89,7 @@ table() {
   for row in "${rows[@]}"; do
     IFS='|' read -r label program mode input baseline <<< "$row"
     time=$(tr ' ' '\n' <<< "${times[$label]}" | grep . | median)
-    size=$(stat -c %s "$data/$input")
+    size=$(stat -L -c %s "$data/$input")
     local counted=$input
     [ "$1" = small_instructions ] && counted=small/$input
     count[$label]=$("$1" "$program" "$mode" "$counted")

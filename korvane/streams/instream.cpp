@@ -76,9 +76,10 @@ void InStream::resetBuffer() {
   if (file == nullptr) {
     buffer_ = std::vector<char>();
   } else {
-    buffer_.resize(kReserve + korvane::detail::streamBlockSize);
+    buffer_.resize(kReserve + korvane::detail::streamBlockSize + kSlack);
   }
   cur_ = end_ = buffer_.data() + (buffer_.empty() ? 0 : kReserve);
+  if (end_ != nullptr) *end_ = '\0';
   exhausted_ = file == nullptr;
   baseOffset_ = -static_cast<long long>(kReserve);
   baseLine_ = 0;
@@ -92,12 +93,13 @@ bool InStream::fill() {
   korvane::detail::Position::passBlock(*this, end_ - kReserve);
   std::memmove(buffer_.data(), end_ - kReserve, kReserve);
   char* const block = buffer_.data() + kReserve;
-  const std::size_t wanted = buffer_.size() - kReserve;
+  const std::size_t wanted = buffer_.size() - kReserve - kSlack;
   const std::size_t got = std::fread(block, 1, wanted, file);
   // fread returns short only at the end or on an error: either way nothing more will come.
   exhausted_ = got < wanted;
   cur_ = block;
   end_ = block + got;
+  *end_ = '\0';
   return got != 0;
 }
 
@@ -115,6 +117,7 @@ void InStream::growReserve() {
   buffer_.swap(larger);
   cur_ = buffer_.data() + kReserve;
   end_ = cur_ + unread;
+  *end_ = '\0';
   korvane::detail::Position::moveBack(*this, kReserve);
 }
 

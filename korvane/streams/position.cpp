@@ -53,23 +53,41 @@ const char* lastLineFeed(const char* begin, const char* end) {
 
 void (*positionLineSink)(const std::string& line) = writeLineToStandardError;
 
-long long countLineFeeds(const char* begin, const char* end) {
+long long countLineFeeds(const char* begin, const char* end, const char** last) {
   long long total = 0;
+  const char* lastGroup = nullptr;  // the start of the last group of lanes holding a line feed
+  const char* lastGroupEnd = nullptr;
 #if defined(__GNUC__) || defined(__clang__)
-  // Sixteen lanes at a time; a lane's count stays below 256 by summing every 255 rounds.
+  // Sixteen lanes, four vectors at a time; a lane's count stays below 256 by summing often.
   using Lanes = unsigned char __attribute__((vector_size(16)));
   const Lanes lineFeeds = Lanes{} + static_cast<unsigned char>('\n');
-  while (end - begin >= 16) {
+  while (end - begin >= 64) {
+    const char* const group = begin;
     Lanes counts{};
-    for (int round = 0; round < 255 && end - begin >= 16; ++round, begin += 16) {
-      Lanes lanes;
-      std::memcpy(&lanes, begin, sizeof lanes);
-      counts -= reinterpret_cast<Lanes>(lanes == lineFeeds);
+    // Four vectors a round, 63 rounds: at most 252 in a lane.
+    for (int round = 0; round < 63 && end - begin >= 64; ++round, begin += 64) {
+      Lanes lanes[4];
+      std::memcpy(lanes, begin, sizeof lanes);
+      counts -= reinterpret_cast<Lanes>(lanes[0] == lineFeeds);
+      counts -= reinterpret_cast<Lanes>(lanes[1] == lineFeeds);
+      counts -= reinterpret_cast<Lanes>(lanes[2] == lineFeeds);
+      counts -= reinterpret_cast<Lanes>(lanes[3] == lineFeeds);
     }
-    for (int lane = 0; lane < 16; ++lane) total += counts[lane];
+    long long found = 0;
+    for (int lane = 0; lane < 16; ++lane) found += counts[lane];
+    if (found > 0) {
+      lastGroup = group;
+      lastGroupEnd = begin;
+    }
+    total += found;
   }
 #endif
+  const char* const tail = begin;
   for (; begin != end; ++begin) total += *begin == '\n';
+  if (last != nullptr) {
+    *last = lastLineFeed(tail, end);
+    if (*last == nullptr && lastGroup != nullptr) *last = lastLineFeed(lastGroup, lastGroupEnd);
+  }
   return total;
 }
 
@@ -78,6 +96,8 @@ void Position::passBlock(InStream& in, const char* to) {
   if (to <= from) return;
   // The new history is the tail of the old one and the bytes passed: its first byte's column
   // comes from the old history's when it starts there, else from the bytes before it.
+  const char* last = nullptr;  // the last line feed passed
+  const long long lineFeeds = countLineFeeds(from, to, &last);
   const std::size_t passed = static_cast<std::size_t>(to - from);
   const std::size_t kept = std::min(kHistory, in.history_.size() + passed);
   if (kept > passed) {
@@ -92,14 +112,13 @@ void Position::passBlock(InStream& in, const char* to) {
     in.history_.append(from, to);
   } else {
     const char* const start = to - kept;
-    const char* const lineFeed = lastLineFeed(from, start);
+    const char* const lineFeed = last == nullptr || last < start ? last : lastLineFeed(from, start);
     in.historyColumn_ =
         lineFeed != nullptr ? start - lineFeed - 1 : in.baseColumn_ + (start - from);
     in.history_.assign(start, to);
   }
-  in.baseLine_ += countLineFeeds(from, to);
-  const char* const lineFeed = lastLineFeed(from, to);
-  in.baseColumn_ = lineFeed != nullptr ? to - lineFeed - 1 : in.baseColumn_ + (to - from);
+  in.baseLine_ += lineFeeds;
+  in.baseColumn_ = last != nullptr ? to - last - 1 : in.baseColumn_ + (to - from);
   in.baseOffset_ += to - from;
 }
 
@@ -134,8 +153,8 @@ std::string Position::describe(InStream& in, const char* at) {
   if (base != nullptr) {
     at = std::clamp(at, base, static_cast<const char*>(in.end_));
     offset = std::max(0LL, in.baseOffset_ + (at - base));
-    line = std::max(1LL, in.baseLine_ + countLineFeeds(base, at) + 1);
-    const char* const lineFeed = lastLineFeed(base, at);
+    const char* lineFeed = nullptr;
+    line = std::max(1LL, in.baseLine_ + countLineFeeds(base, at, &lineFeed) + 1);
     column = std::max(1LL, lineFeed != nullptr ? at - lineFeed : in.baseColumn_ + (at - base) + 1);
 
     // What came before the position, the history and the buffer, from the start of the file on.

@@ -25,8 +25,9 @@ class Position {
   static std::string describe(InStream& in, const char* at);
 };
 
-// Line feeds in [begin, end), several bytes at a time.
-long long countLineFeeds(const char* begin, const char* end);
+// Line feeds in [begin, end), 64 bytes at a time; the last of them goes to *last (null when
+// there is none) unless last is null.
+long long countLineFeeds(const char* begin, const char* end, const char** last);
 
 }  // namespace korvane::detail
 
