@@ -19,10 +19,6 @@ constexpr bool endsLine(int c) { return c == '\n' || c == '\r' || c == kDosEnd |
 
 constexpr bool isDigit(int c) { return c >= '0' && c <= '9'; }
 
-// What the C library's formatted input skips as white space in the C locale: the blanks, vertical
-// tab and form feed.
-constexpr bool isScanSpace(int c) { return isBlank(c) || c == '\v' || c == '\f'; }
-
 }  // namespace korvane::detail
 
 #endif  // KORVANE_STREAMS_CHARS_H_

@@ -79,7 +79,7 @@ void InStream::resetBuffer() {
     buffer_.resize(kReserve + korvane::detail::streamBlockSize + kSlack);
   }
   cur_ = end_ = buffer_.data() + (buffer_.empty() ? 0 : kReserve);
-  if (end_ != nullptr) *end_ = '\0';
+  if (end_ != nullptr) *end_ = ' ';
   exhausted_ = file == nullptr;
   baseOffset_ = -static_cast<long long>(kReserve);
   baseLine_ = 0;
@@ -99,7 +99,7 @@ bool InStream::fill() {
   exhausted_ = got < wanted;
   cur_ = block;
   end_ = block + got;
-  *end_ = '\0';
+  *end_ = ' ';
   return got != 0;
 }
 
@@ -117,7 +117,7 @@ void InStream::growReserve() {
   buffer_.swap(larger);
   cur_ = buffer_.data() + kReserve;
   end_ = cur_ + unread;
-  *end_ = '\0';
+  *end_ = ' ';
   korvane::detail::Position::moveBack(*this, kReserve);
 }
 

@@ -115,9 +115,16 @@ double stringToDouble(InStream& in, std::string_view text) {
     if (korvane::detail::isBlank(c))
       in.failExpected(korvane::detail::messages::kExpectedDouble, text);
   }
+  return in.convertDouble(text);
+}
+
+double InStream::convertDouble(std::string_view text) {
+  InStream& in = *this;
   std::string_view body = text;
-  while (!body.empty() && korvane::detail::isScanSpace(body.front())) body.remove_prefix(1);
-  while (!body.empty() && korvane::detail::isScanSpace(body.back())) body.remove_suffix(1);
+  // With the blanks refused, what the scan would skip is vertical tabs and form feeds.
+  const auto skipped = [](char c) { return c == '\v' || c == '\f'; };
+  while (!body.empty() && skipped(body.front())) body.remove_prefix(1);
+  while (!body.empty() && skipped(body.back())) body.remove_suffix(1);
   bool negative = false;
   if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
     negative = body[0] == '-';
@@ -153,6 +160,21 @@ int InStream::readIntGeneral() {
 int InStream::readInteger() { return readInt(); }
 
 double InStream::readDouble() {
+  // A token that lies wholly in the buffer, ended by a blank, is converted where it lies. One
+  // that starts at byte 26 or 0xFF, reaches the end of the buffer or ends at a byte 0xFF is left
+  // to the general path, which decides under the stream's rules.
+  if (!strict) skipBufferedBlanks();
+  const char* end = cur_;
+  if (end != end_ && *end != korvane::detail::kDosEnd && *end != '\xff' &&
+      !(korvane::detail::classOf(*end) & korvane::detail::kBlankByte)) {
+    // The space kept at end_ stops the scan.
+    while (!(korvane::detail::classOf(*end) & korvane::detail::kEndsTokenByte)) ++end;
+    if (end != end_ && *end != '\xff') {
+      const std::string_view text(cur_, static_cast<std::size_t>(end - cur_));
+      cur_ = const_cast<char*>(end);
+      return convertDouble(text);
+    }
+  }
   if (!strict && seekEof()) failAt(cur_, korvane::detail::messages::kDoubleAtEnd);
   readTokenInto(token_);
   return stringToDouble(*this, token_);
