@@ -89,8 +89,9 @@ function(constraints name operations input before after expected code)
                FILES c.txt "${before}" STDOUT "${expected}" EXIT ${code}
                EXPECT_FILES c.txt "${after}")
 endfunction()
-constraints(appends "readint=1,10,n;space;readint=1,10,n;eoln" [[1 5\r\n]] [[old\n]]
-            [[old\nstdin:int n 1 0 1 5 1 10\n]] "" 0)
+# The text before has no line end of its own, which would differ between the platforms.
+constraints(appends "readint=1,10,n;space;readint=1,10,n;eoln" [[1 5\r\n]] "kept "
+            [[kept stdin:int n 1 0 1 5 1 10\n]] "" 0)
 constraints(dash-spelling "readint=1,10,n" "10" "" [[stdin:int n 0 1 10 10 1 10\n]] "" 0)
 constraints(neither-bound-hit "readint=1,10,n" "5" "" [[stdin:int n 0 0 5 5 1 10\n]] "" 0)
 constraints(unnamed-reads-left-out "readint=1,10,;space;readint=1,10,k" "1 2" ""
@@ -108,5 +109,5 @@ constraints(vector-elements "readints=3,1,3,a" "3 1 2" "" [[stdin:int a 1 1 1 3 
 constraints(written-on-failure "readint=1,10,n;space;readint=1,10,n" "3 11" ""
             [[stdin:int n 0 0 3 3 1 10\n]]
             "FAIL Integer parameter [name=n] equals to 11, violates the range [1, 10] (stdin)\\n" 3)
-constraints(written-when-nothing-read "" "" [[old\n]] [[old\n]] "" 0)
+constraints(written-when-nothing-read "" "" "kept" "kept" "" 0)
 constraints(blanks-in-names "readint=1,10,a b" "1" "" [[stdin:int a_b 1 0 1 1 1 10\n]] "" 0)
