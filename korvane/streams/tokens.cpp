@@ -11,14 +11,18 @@ void InStream::readTokenInto(std::string& token) {
   int c = take();
   // A refused byte stands at the position; the end of file (a byte 0xFF read as it included)
   // has nothing to stand at.
-  if (c == korvane::detail::kEndOfFile) failAt(cur_, korvane::detail::messages::kTokenAtEnd);
+  if (c == korvane::detail::kEndOfFile)
+    failAt(cur_, textOf(korvane::detail::StreamMessage::kTokenAtEnd));
   if (c == korvane::detail::kDosEnd && !lineFeeds_)
-    failAt(cur_ - 1, korvane::detail::messages::kTokenAtEnd);
-  if (korvane::detail::endsToken(c)) failAt(cur_ - 1, korvane::detail::messages::kTokenAtBlank);
+    failAt(cur_ - 1, textOf(korvane::detail::StreamMessage::kTokenAtEnd));
+  if (korvane::detail::isBlank(c))
+    failAt(cur_ - 1, textOf(korvane::detail::StreamMessage::kTokenAtBlank));
+  // Not the byte classes' "ends a token": under the LF convention take() gives a byte 0xFF as
+  // 255, an ordinary byte, and only the end of file as -1.
   do {
     token.push_back(static_cast<char>(c));
     c = take();
-  } while (!korvane::detail::endsToken(c));
+  } while (!korvane::detail::isBlank(c) && c != korvane::detail::kEndOfFile);
   unget(c);
 }
 
@@ -31,11 +35,13 @@ std::string InStream::readToken() {
 std::string InStream::readWord() { return readToken(); }
 
 std::string InStream::readLine() {
-  if (file == nullptr) failAt(cur_, korvane::detail::messages::kExpectedLine);
+  if (file == nullptr) failAt(cur_, textOf(korvane::detail::StreamMessage::kExpectedLine));
   std::string line;
   int c = take();
-  // Under the LF convention byte 26 is an ordinary byte of the line.
-  while (!korvane::detail::endsLine(c) || (c == korvane::detail::kDosEnd && lineFeeds_)) {
+  // Under the LF convention byte 26 and a byte 0xFF (taken as 255) are ordinary bytes of the
+  // line.
+  while (c != '\n' && c != '\r' && c != korvane::detail::kEndOfFile &&
+         (c != korvane::detail::kDosEnd || lineFeeds_)) {
     line.push_back(static_cast<char>(c));
     c = take();
   }
@@ -56,19 +62,17 @@ std::string InStream::readString() { return readLine(); }
 void InStream::nextLine() { readLine(); }
 
 void InStream::failUnexpected(int got, char expected) {
-  std::string message = "Unexpected character ";
+  using korvane::detail::StreamMessage;
+  const std::string_view expectedText(&expected, 1);
   if (got == '\n' || got == '\r') {
-    message += "#" + std::to_string(got);
-  } else {
-    message += '\'';
-    message += static_cast<char>(got);
-    message += '\'';
+    failAt(cur_ - 1, korvane::detail::fill(textOf(StreamMessage::kUnexpectedLineEnd),
+                                           {std::to_string(got), expectedText}));
   }
-  message += ", but '";
-  message += expected;
-  message += "' expected";
   // The character read stands at the position; the end of file has nothing to stand at.
-  failAt(got == korvane::detail::kEndOfFile ? cur_ : cur_ - 1, message);
+  const char found = static_cast<char>(got);
+  failAt(got == korvane::detail::kEndOfFile ? cur_ : cur_ - 1,
+         korvane::detail::fill(textOf(StreamMessage::kUnexpectedCharacter),
+                               {std::string_view(&found, 1), expectedText}));
 }
 
 char InStream::readCharGeneral(char c) {
@@ -79,10 +83,12 @@ char InStream::readCharGeneral(char c) {
   return c;
 }
 
-void InStream::failExpectedEoln() { failAt(cur_, korvane::detail::messages::kExpectedEoln); }
+void InStream::failExpectedEoln() {
+  failAt(cur_, textOf(korvane::detail::StreamMessage::kExpectedEoln));
+}
 
 void InStream::readEof() {
-  if (!eof()) failAt(cur_, korvane::detail::messages::kExpectedEof);
+  if (!eof()) failAt(cur_, textOf(korvane::detail::StreamMessage::kExpectedEof));
   // A validator's input ends after its parameters are read: one given but never read is most
   // likely misspelt, and would be ignored.
   if (korvane::detail::parametersToCheck && this == &inputFile) {

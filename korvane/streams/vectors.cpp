@@ -121,7 +121,7 @@ std::vector<std::string> InStream::readTokens(int n, std::string_view ptrn,
 
 double InStream::readFixed(int minDecimals, int maxDecimals, double min, double max,
                            std::string_view valueName) {
-  if (!strict && seekEof()) failAt(cur_, korvane::detail::messages::kDoubleAtEnd);
+  if (!strict && seekEof()) failAt(cur_, textOf(korvane::detail::StreamMessage::kDoubleAtEnd));
   readTokenInto(token_);
   if (!korvane::detail::isFixedPoint(token_, minDecimals, maxDecimals)) {
     failAt(cur_, "Expected fixed-point real with " + std::to_string(minDecimals) + " to " +
