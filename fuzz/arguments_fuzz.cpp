@@ -3,7 +3,7 @@
 // bytes into arguments. Registration must end exactly when the reference says (an unknown
 // argument or a parameter given twice, the first in order), a generator's seed must be the one of
 // its arguments alone, and every getter, with and without a default, must give the reference's
-// value or its ending, for every name given and for one never given.
+// value or its ending, for every name given and for one that no argument can give.
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -227,6 +227,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     korvane::fuzzing::violated("the seed changed", std::to_string(rnd.seed));
   }
   for (const auto& [name, values] : given) checkGetters(name, values);
-  checkGetters("never_given_name", {});
+  checkGetters("0never", {});  // a name no argument can give: it starts with a digit
   return 0;
 }
