@@ -18,7 +18,8 @@ constexpr bool hasClass(int c, unsigned char byteClasses) {
 // Space, tab, line feed and carriage return: what skipBlanks() and seekEof() skip.
 constexpr bool isBlank(int c) { return hasClass(c, kBlankByte); }
 
-constexpr bool isDigit(int c) { return hasClass(c, kDigitByte); }
+// The digits are contiguous: two comparisons, cheaper than the table.
+constexpr bool isDigit(int c) { return c >= '0' && c <= '9'; }
 
 // What the C library's formatted input skips as white space in the C locale: the blanks, vertical
 // tab and form feed.

@@ -40,25 +40,20 @@ int Word(1), add(1), addBytes(1), addRange(1), beyondLimit(1), byteClass(1), cla
     streamBlockSize(1), writeEscape(1), writeReport(1), writeXml(1), Source(1), Part(1),
     Sequence(1), SequenceElement(1), Form(1), Count(1), PlainText(1), EscapedText(1),
     SpecialBytes(1), VerdictWord(1), ByteClasses(1), win32(1), detail(1), kBlueBit(1), kGreenBit(1),
-    kRedBit(1), kIntensityBit(1), hasClass(1), kEndsLineByte(1), kDigitByte(1), kScanSpaceByte(1),
-    kDosEndByte(1), kEndOfFileByte(1), StreamMessage(1), kStreamMessages(1), textOf(1),
-    MessageRow(1), indexedById(1), fill(1), RandomMessage(1), GuardMessage(1), kRandomMessages(1),
+    kRedBit(1), kIntensityBit(1), hasClass(1), kEndsLineByte(1), kScanSpaceByte(1), kDosEndByte(1),
+    kEndOfFileByte(1), StreamMessage(1), kStreamMessages(1), textOf(1), MessageRow(1),
+    indexedById(1), fill(1), RandomMessage(1), GuardMessage(1), kRandomMessages(1),
     kGuardMessages(1), nextState(1), seedOf(1), kMaxBits(1), failShuffleTooLong(1),
     VerdictMessage(1), kVerdictMessages(1), OutcomeRow(1), kOutcomes(1), rowsFollowTheOutcomes(1),
     rowOf(1), Verdict(1), settleVerdict(1), report(1), scratchBuffer(1), setReportTarget(1),
     reportNamed(1), forgetReport(1), CheckerMessage(1), kCheckerMessages(1), Handle(1), Bool(1),
-    Dword(1), kStdOutputHandle(1), kBinaryMode(1), Position(1), setLineFeeds(1),
-    positionLineSink(1), countLineFeeds(1), lastLineFeed(1), kExcerptBefore(1), kExcerptAfter(1),
-    kHistory(1), writeLineToStandardError(1), appendEscapedExcerpt(1), loadEight(1),
-    leadingDigits(1), digitsValue(1), noteRanges(1), noteRead(1), keepConstraints(1),
-    ConstraintSeen(1), ConstrainedRead(1), ConstraintsRecord(1), constraintsRecord(1),
-    constraintField(1), constraintNumber(1), noteSeen(1), findConstrainedRead(1),
-    appendConstraintLine(1), reportUnwrittenConstraints(1), writeConstraints(1), ArgumentRules(1),
-    readArguments(1), parametersToCheck(1), checkParametersRead(1), GivenParameter(1),
-    givenParameters(1), isParameterNameStart(1), parameterNameLength(1), failParameter(1),
-    findParameter(1), requiredParameter(1), failParameterValue(1), isCanonicalIntegerText(1),
-    integerParameterValue(1), isDecimalRealText(1), realParameterValue(1), elementName(1),
-    isFixedPoint(1);
+    Dword(1), kStdOutputHandle(1), kBinaryMode(1);
+// The names of the patterns' grammar, compiled forms and kept texts.
+int PatternSource(1), PatternPart(1), CharSetList(1), takeCharSet(1), takeRepetition(1),
+    PlainSequenceText(1), EscapedSequenceText(1), ElementBytes(1), MatchChoice(1), MatchChoices(1),
+    charSetHolds(1), ReadForm(1), readFormOf(1), TextCache(1), sameText(1), forEachCharacter(1),
+    CountPiece(1), RunBounds(1), runBounds(1), takeRun(1), kUnboundedCount(1),
+    kPatternSpecialByte(1);
 
 int main() {
   registerValidation();
