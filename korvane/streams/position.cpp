@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/platform.h"
+
 namespace korvane::detail {
 
 constexpr std::size_t kExcerptBefore = 32;  // bytes of the excerpt before the position, at most
@@ -176,7 +178,9 @@ std::string Position::describe(InStream& in, const char* at) {
       rest += *p;
       lineEnded = *p == '\n';
     }
-    if (!lineEnded && rest.size() <= kExcerptAfter && !in.exhausted_ && in.file != nullptr) {
+    // An interactive stream is not read ahead: the other side may be waiting for this one.
+    if (!lineEnded && rest.size() <= kExcerptAfter && !in.exhausted_ && !in.interactive_ &&
+        in.file != nullptr) {
       for (int c; rest.size() <= kExcerptAfter && !lineEnded && (c = std::getc(in.file)) != EOF;) {
         rest += static_cast<char>(c);
         lineEnded = c == '\n';
@@ -196,7 +200,10 @@ std::string Position::describe(InStream& in, const char* at) {
 }  // namespace korvane::detail
 
 void InStream::failAt(const char* at, const std::string& message) {
-  korvane::detail::positionLineSink(korvane::detail::Position::describe(*this, at));
+  // An interactor's verdict is the one line on standard error: nothing goes before it.
+  if (!korvane::detail::verdictsToStandardError) {
+    korvane::detail::positionLineSink(korvane::detail::Position::describe(*this, at));
+  }
   quit(_pe, message);
 }
 

@@ -47,7 +47,9 @@ int Word(1), add(1), addBytes(1), addRange(1), beyondLimit(1), byteClass(1), cla
     VerdictMessage(1), kVerdictMessages(1), OutcomeRow(1), kOutcomes(1), rowsFollowTheOutcomes(1),
     rowOf(1), Verdict(1), settleVerdict(1), report(1), scratchBuffer(1), setReportTarget(1),
     reportNamed(1), forgetReport(1), CheckerMessage(1), kCheckerMessages(1), Handle(1), Bool(1),
-    Dword(1), kStdOutputHandle(1), kBinaryMode(1);
+    Dword(1), kStdOutputHandle(1), kBinaryMode(1), verdictsToStandardError(1), verdictStream(1),
+    readAvailable(1), ignoreBrokenPipe(1), isArgument(1), HelpTopic(1), kCheckerHelp(1),
+    kInteractorHelp(1), kBrokenPipe(1), kStdErrorHandle(1);
 // The names of the patterns' grammar, compiled forms and kept texts.
 int PatternSource(1), PatternPart(1), CharSetList(1), takeCharSet(1), takeRepetition(1),
     PlainSequenceText(1), EscapedSequenceText(1), ElementBytes(1), MatchChoice(1), MatchChoices(1),
