@@ -211,7 +211,7 @@ if [[ $format == 2025-09 ]]; then
     target=$out/data/invalid_input/$(basename "$test")
     bash "$root/adapters/to-icpc-line-ends.sh" <"$test" >"$target"
     status=0
-    verdict=$("$work/input-validator/run" <"$target") || status=$?
+    verdict=$("$work/input-validator/run" <"$target" 2>/dev/null) || status=$?
     if ((status != 43)) || [[ $verdict != "$(cat "${test%.in}.verdict")" ]]; then
       echo "$0: $test in LF form gives exit $status and \"$verdict\", not its verdict" >&2
       exit 1

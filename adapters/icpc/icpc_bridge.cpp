@@ -3,11 +3,13 @@
 // what adapters/icpc-input-validator.sh and adapters/icpc-output-validator.sh do, with the same
 // exit codes and messages:
 //
-//   icpc_bridge input <korvane-validator> [<arg>...] < test-input
+//   icpc_bridge input [--lf] <korvane-validator> [<arg>...] < test-input
 //     Exit 43 with "Byte 0x1a at offset <n>: ..." on standard output when the test holds a byte
 //     26 or 0xFF anywhere (a korvane reading ends there, a contestant's program reads on). Else
-//     every LF goes to the validator as CR LF; exit 42 when it ends silently with 0, 43 with its
-//     one "FAIL ..." line on standard output when it exits with 3, 1 for any other ending.
+//     every LF goes to the validator as CR LF (with --lf, for a validator that reads LF itself,
+//     the test goes unchanged); exit 42 when it ends silently with 0, 43 with its one "FAIL ..."
+//     line on standard output and its standard error on standard error when it exits with 3, 1
+//     for any other ending.
 //   icpc_bridge output <korvane-checker> <input> <answer> <feedback-dir> [<arg>...] < team-output
 //     Runs "<checker> <input> <team-output> <answer> <report> -appes" and takes the verdict from
 //     the XML report, cross-checked with the exit code. Exit 42 accepted; 43 wrong answer,
@@ -97,16 +99,21 @@ class Scratch {
   std::vector<std::string> files_;
 };
 
-// Runs argv with standard input from inputPath and standard output and error into outputPath;
-// returns the exit status as a shell reports it (128 + n for signal n, 127 when it cannot start).
+// Runs argv with standard input from inputPath, standard output into outputPath and standard
+// error into errorPath (the same file when they are equal); returns the exit status as a shell
+// reports it (128 + n for signal n, 127 when it cannot start).
 int run(const std::vector<std::string>& argv, const std::string& inputPath,
-        const std::string& outputPath) {
+        const std::string& outputPath, const std::string& errorPath) {
   const pid_t child = fork();
   if (child < 0) return 127;
   if (child == 0) {
     const int in = open(inputPath.c_str(), O_RDONLY);
     const int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0) _exit(127);
+    const int err =
+        errorPath == outputPath ? out : open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) {
+      _exit(127);
+    }
     std::vector<char*> args;
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
@@ -121,7 +128,7 @@ int run(const std::vector<std::string>& argv, const std::string& inputPath,
   return WEXITSTATUS(status);
 }
 
-int validateInput(const std::string& self, const std::vector<std::string>& validator) {
+int validateInput(const std::string& self, bool lf, const std::vector<std::string>& validator) {
   const std::string test = readAll(stdin);
   const std::size_t stop = test.find_first_of(std::string("\x1a\xff", 2));
   if (stop != std::string::npos) {
@@ -131,29 +138,32 @@ int validateInput(const std::string& self, const std::vector<std::string>& valid
         static_cast<unsigned char>(test[stop]), stop);
     return 43;
   }
-  std::string crlf;
-  crlf.reserve(test.size() + test.size() / 8);
+  std::string given;
+  given.reserve(test.size() + test.size() / 8);
   for (const char c : test) {
-    if (c == '\n') crlf += '\r';
-    crlf += c;
+    if (c == '\n' && !lf) given += '\r';
+    given += c;
   }
   Scratch scratch;
   const std::string input = scratch.ok() ? scratch.file("input") : std::string();
   const std::string output = scratch.ok() ? scratch.file("verdict") : std::string();
-  if (!scratch.ok() || !writeFile(input, crlf)) {
-    std::fprintf(stderr, "%s: cannot convert the test input\n", self.c_str());
+  const std::string error = scratch.ok() ? scratch.file("errors") : std::string();
+  if (!scratch.ok() || !writeFile(input, given)) {
+    std::fprintf(stderr, "%s: cannot read the test input\n", self.c_str());
     return 1;
   }
-  const int status = run(validator, input, output);
+  const int status = run(validator, input, output, error);
   const std::string verdict = readFile(output);
-  if (status == 0 && verdict.empty()) return 42;
+  const std::string errors = readFile(error);
+  if (status == 0 && verdict.empty() && errors.empty()) return 42;
   const std::size_t end = verdict.find('\n');
   if (status == 3 && verdict.compare(0, 5, "FAIL ") == 0 && end == verdict.size() - 1) {
     std::fwrite(verdict.data(), 1, verdict.size(), stdout);
+    std::fwrite(errors.data(), 1, std::min(errors.size(), kShownBytes), stderr);
     return 43;
   }
   std::fprintf(stderr, "%s: validator %s ended with exit status %d and printed:\n%s", self.c_str(),
-               validator[0].c_str(), status, printable(verdict, true).c_str());
+               validator[0].c_str(), status, printable(verdict + errors, true).c_str());
   return 1;
 }
 
@@ -275,7 +285,8 @@ int judgeOutput(const std::string& self, const std::string& checker, const std::
   }
   const std::string report = scratch.file("report.xml");
   const std::string console = scratch.file("console.txt");
-  const int status = run({checker, input, team, answer, report, "-appes"}, "/dev/null", console);
+  const int status =
+      run({checker, input, team, answer, report, "-appes"}, "/dev/null", console, console);
   Verdict verdict = readReport(report, status);
   if (verdict.outcome == "broken") {
     verdict.message = "checker " + checker + ": " + verdict.message;
@@ -299,12 +310,13 @@ int judgeOutput(const std::string& self, const std::string& checker, const std::
 int main(int argc, char* argv[]) {
   const std::string self = argv[0];
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "input" && argc >= 3) {
-    return validateInput(self, std::vector<std::string>(argv + 2, argv + argc));
+  const bool lf = argc > 2 && std::string(argv[2]) == "--lf";
+  if (mode == "input" && argc >= (lf ? 4 : 3)) {
+    return validateInput(self, lf, std::vector<std::string>(argv + (lf ? 3 : 2), argv + argc));
   }
   if (mode == "output" && argc >= 6) return judgeOutput(self, argv[2], argv[3], argv[4], argv[5]);
   std::fprintf(stderr,
-               "usage: %s input <korvane-validator> [<arg>...] < test-input\n"
+               "usage: %s input [--lf] <korvane-validator> [<arg>...] < test-input\n"
                "       %s output <korvane-checker> <input> <answer> <feedback-dir> [<arg>...] "
                "< team-output\n",
                self.c_str(), self.c_str());
