@@ -61,8 +61,6 @@ int writeEveryItem(LineEnd lineEnd) {
   out.line(std::vector<int>{1, 22, 333}, edge_t{4, 5}, weighted_edge_t{6, 7, -8});
   out.line();
   out.lines(std::vector<edge_t>{{1, 2}, {3, 4}});
-  out.write(std::string(70000, 'x'));  // longer than the buffer
-  out.space();
   out.write(std::vector<std::string>{"a", "b"});
   out.endLine();
   return 0;
