@@ -45,11 +45,13 @@ TEST(ToolboxStats, RangesAreUnbiased) {
   // 2^64 = span + 2^62: a draw reduced modulo the span would make the lowest third twice as likely.
   const unsigned long long span = 3ull << 62;
   std::vector<long long> thirds(3);
-  for (int i = 0; i < 30000; ++i) ++thirds[randomUnsigned(0, span - 1, random) >> 62];
+  for (int i = 0; i < 30000; ++i)
+    ++thirds[static_cast<std::size_t>(randomUnsigned(0, span - 1, random) >> 62)];
   EXPECT_TRUE(looksUniform(thirds));
   // The same with three steps a draw: the top two bits of the full range.
   std::vector<long long> quarters(4);
-  for (int i = 0; i < 40000; ++i) ++quarters[randomUnsigned(0, ~0ull, random) >> 62];
+  for (int i = 0; i < 40000; ++i)
+    ++quarters[static_cast<std::size_t>(randomUnsigned(0, ~0ull, random) >> 62)];
   EXPECT_TRUE(looksUniform(quarters));
   // Spans around the 31-bit edge, in tenths.
   for (const long long hi : {2147483646LL, 2147483647LL, 2147483648LL, 3000000000LL}) {
