@@ -8,7 +8,7 @@
 
 #include "checker/help_screen.h"
 
-namespace {
+namespace korvane::detail {
 
 constexpr char kUsage[] =
     "Program must be run with the following arguments: "
@@ -40,17 +40,17 @@ void registerArguments(int argc, const char* const* argv) {
   answerFile.init(argv[3], _answer);
 }
 
-}  // namespace
+}  // namespace korvane::detail
 
-void registerCheckerCmd(int argc, char* argv[]) { registerArguments(argc, argv); }
+void registerCheckerCmd(int argc, char* argv[]) { korvane::detail::registerArguments(argc, argv); }
 
 void registerChecker(int count, ...) {
-  if (count < 3 || count > 5) quit(_fail, kUsage);
+  if (count < 3 || count > 5) quit(_fail, korvane::detail::kUsage);
   // Entry 0 stands for the program name.
   std::vector<const char*> arguments(static_cast<std::size_t>(count) + 1, nullptr);
   va_list strings;
   va_start(strings, count);
   for (std::size_t i = 1; i < arguments.size(); ++i) arguments[i] = va_arg(strings, const char*);
   va_end(strings);
-  registerArguments(count + 1, arguments.data());
+  korvane::detail::registerArguments(count + 1, arguments.data());
 }

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace {
+namespace korvane::detail {
 
 // The nearest doubles to 1e100 and 1e-9.
 constexpr double kLimit = 1e100;
@@ -14,14 +14,15 @@ constexpr bool isNan(double value) { return !(value == value); }
 constexpr bool beyondLimit(double value) { return value > kLimit || value < -kLimit; }
 constexpr double nonNegative(double value) { return value > 0 ? value : -value; }
 
-}  // namespace
+}  // namespace korvane::detail
 
 bool doubleCompare(double expected, double result, double maxError) {
-  if (isNan(expected)) return isNan(result);
-  if (beyondLimit(expected)) return expected > 0 ? result > kLimit : result < -kLimit;
-  if (isNan(result) || beyondLimit(result)) return false;
+  if (korvane::detail::isNan(expected)) return korvane::detail::isNan(result);
+  if (korvane::detail::beyondLimit(expected))
+    return expected > 0 ? result > korvane::detail::kLimit : result < -korvane::detail::kLimit;
+  if (korvane::detail::isNan(result) || korvane::detail::beyondLimit(result)) return false;
 
-  if (maxError > nonNegative(result - expected)) return true;
+  if (maxError > korvane::detail::nonNegative(result - expected)) return true;
 
   // A negative expected value turns the two bounds around.
   double low = expected * (1 - maxError);
@@ -31,9 +32,9 @@ bool doubleCompare(double expected, double result, double maxError) {
 }
 
 double doubleDelta(double expected, double result) {
-  const double absolute = nonNegative(result - expected);
-  if (nonNegative(expected) > kRelativeThreshold) {
-    const double relative = nonNegative(absolute / expected);
+  const double absolute = korvane::detail::nonNegative(result - expected);
+  if (korvane::detail::nonNegative(expected) > korvane::detail::kRelativeThreshold) {
+    const double relative = korvane::detail::nonNegative(absolute / expected);
     // A NaN relative error fails the comparison and is returned.
     return relative > absolute ? absolute : relative;
   }

@@ -7,7 +7,7 @@
 
 #include "verdicts/exit.h"
 
-namespace {
+namespace korvane::detail {
 
 constexpr std::uint16_t kBannerAttribute = 11;  // bright cyan
 constexpr std::uint16_t kNormalAttribute = 7;
@@ -36,7 +36,7 @@ constexpr const char* kFeatures[] = {
     "Added compatibility with EJUDGE (compile with EJUDGE directive)",
 };
 
-}  // namespace
+}  // namespace korvane::detail
 
 void korvane::detail::showHelpScreen() {
   textColor(kBannerAttribute);

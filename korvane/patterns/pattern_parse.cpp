@@ -25,7 +25,6 @@
 #include "streams/chars.h"
 
 namespace korvane::detail {
-namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
@@ -221,8 +220,6 @@ long long depthChange(const Source& source, std::size_t begin, std::size_t end) 
   }
   return change;
 }
-
-}  // namespace
 
 bool isUnescapedChar(const std::string& text, std::size_t pos, char c) {
   if (pos >= text.size() || text[pos] != c) return false;

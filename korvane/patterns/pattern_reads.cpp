@@ -5,7 +5,7 @@
 
 #include "patterns/sequence.h"
 
-namespace {
+namespace korvane::detail {
 
 // kind: "Line" or "Token"; namedKind: what stands before "[name=" when a name is given.
 [[noreturn]] void failMismatch(InStream& in, const char* kind, const char* namedKind,
@@ -42,7 +42,7 @@ class Form {
   std::optional<pattern> tree_;
 };
 
-}  // namespace
+}  // namespace korvane::detail
 
 std::string shortenForMessage(const std::string& s) {
   if (s.size() <= 64) return s;
@@ -50,9 +50,10 @@ std::string shortenForMessage(const std::string& s) {
 }
 
 std::string InStream::readLine(std::string_view ptrn, std::string_view valueName) {
-  const Form form(ptrn);
+  const korvane::detail::Form form(ptrn);
   std::string line = readLine();
-  if (!form.matches(line)) failMismatch(*this, "Line", "Line", line, ptrn, valueName);
+  if (!form.matches(line))
+    korvane::detail::failMismatch(*this, "Line", "Line", line, ptrn, valueName);
   return line;
 }
 
@@ -61,10 +62,10 @@ std::string InStream::readString(std::string_view ptrn, std::string_view valueNa
 }
 
 std::string InStream::readToken(std::string_view ptrn, std::string_view valueName) {
-  const Form form(ptrn);
+  const korvane::detail::Form form(ptrn);
   std::string token = readToken();
   if (!form.matches(token)) {
-    failMismatch(*this, "Token", "Token parameter", token, ptrn, valueName);
+    korvane::detail::failMismatch(*this, "Token", "Token parameter", token, ptrn, valueName);
   }
   return token;
 }

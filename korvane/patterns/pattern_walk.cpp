@@ -9,7 +9,7 @@
 
 #include "patterns/pattern_messages.h"
 
-namespace {
+namespace korvane::detail {
 
 constexpr int kUnbounded = 2147483647;
 
@@ -20,7 +20,7 @@ bool contains(const std::vector<char>& charSet, char c) {
   });
 }
 
-}  // namespace
+}  // namespace korvane::detail
 
 pattern::pattern(const pattern& other)
     : charSet(other.charSet), minCount(other.minCount), maxCount(other.maxCount) {
@@ -89,7 +89,8 @@ bool pattern::matches(const std::string& s, std::size_t pos) const {
       // Counting beyond the larger count changes neither the test nor the advance.
       const auto limit = static_cast<std::size_t>(std::max(node->minCount, node->maxCount));
       std::size_t count = 0;
-      while (count < limit && pos + count < s.size() && contains(node->charSet, s[pos + count])) {
+      while (count < limit && pos + count < s.size() &&
+             korvane::detail::contains(node->charSet, s[pos + count])) {
         ++count;
       }
       if (count < static_cast<std::size_t>(std::max(node->minCount, 0))) {
@@ -124,12 +125,14 @@ bool pattern::matches(const std::string& s, std::size_t pos) const {
 std::string pattern::next(random_t& random) const {
   std::string result;
   for (const pattern* node = this;;) {
-    if (node->maxCount == kUnbounded) failWith(korvane::detail::messages::kUnboundedGeneration);
+    if (node->maxCount == korvane::detail::kUnbounded)
+      failWith(korvane::detail::messages::kUnboundedGeneration);
     if (node->maxCount > 0) {
       // More counts than a positive int holds fail as next(0) does.
       const long long span = static_cast<long long>(node->maxCount) - node->minCount + 1;
       const int count =
-          node->minCount + random.next(span > kUnbounded ? 0 : static_cast<int>(span));
+          node->minCount +
+          random.next(span > korvane::detail::kUnbounded ? 0 : static_cast<int>(span));
       const int size = static_cast<int>(node->charSet.size());
       for (int i = 0; i < count; ++i)
         result += node->charSet[static_cast<std::size_t>(random.next(size))];

@@ -5,7 +5,7 @@
 
 #include "patterns/pattern_messages.h"
 
-namespace {
+namespace korvane::detail {
 
 using Word = std::uint64_t;
 
@@ -16,13 +16,16 @@ constexpr Word kInitialSeed = 0x363296344BF00A53u;
 // Added at the end of every argument: multiplier / addend.
 constexpr Word kArgumentEnd = kMultiplier / kAddend;
 
-}  // namespace
+}  // namespace korvane::detail
 
 // A constant initialiser: rnd holds its state before any other static initialisation runs.
 random_t rnd;
 
 int random_t::nextBits() {
-  const Word state = (static_cast<Word>(seed) * kMultiplier + kAddend) & kMask;
+  const korvane::detail::Word state =
+      (static_cast<korvane::detail::Word>(seed) * korvane::detail::kMultiplier +
+       korvane::detail::kAddend) &
+      korvane::detail::kMask;
   seed = static_cast<long long>(state);
   return static_cast<int>(state >> 17);
 }
@@ -30,7 +33,9 @@ int random_t::nextBits() {
 int random_t::next(int n) {
   if (n <= 0) failWith(korvane::detail::messages::kBoundNotPositive);
   if ((n & -n) == n) {
-    return static_cast<int>((static_cast<Word>(n) * static_cast<Word>(nextBits())) >> 31);
+    return static_cast<int>(
+        (static_cast<korvane::detail::Word>(n) * static_cast<korvane::detail::Word>(nextBits())) >>
+        31);
   }
   // b - v + (n - 1) wraps past 2^31 - 1 exactly when b lies in the incomplete last block of n
   // values; such draws are rejected so that every v is equally likely.
@@ -42,15 +47,15 @@ int random_t::next(int n) {
 }
 
 void registerGen(int argc, char* argv[]) {
-  Word state = kInitialSeed;
+  korvane::detail::Word state = korvane::detail::kInitialSeed;
   for (int i = 1; i < argc; ++i) {
     for (const char* byte = argv[i]; *byte != '\0'; ++byte) {
       // The byte as a signed value widened to 32 bits: 128..255 become byte + 4294967040.
       const auto c =
           static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(*byte)));
-      state = state * (c * kMultiplier) + kAddend;
+      state = state * (c * korvane::detail::kMultiplier) + korvane::detail::kAddend;
     }
-    state += kArgumentEnd;
+    state += korvane::detail::kArgumentEnd;
   }
-  rnd.seed = static_cast<long long>(state & kMask);
+  rnd.seed = static_cast<long long>(state & korvane::detail::kMask);
 }

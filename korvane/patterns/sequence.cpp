@@ -10,7 +10,6 @@
 #include "streams/chars.h"
 
 namespace korvane::detail {
-namespace {
 
 constexpr int kNoPending = 0;  // the character 0 also counts as none, as in the parser
 
@@ -267,8 +266,6 @@ bool compileText(const Text& text, SequenceElement* elements, std::size_t& count
   }
   return true;
 }
-
-}  // namespace
 
 bool Sequence::compile(std::string_view source) {
   if (source.size() > kMaxText) return false;

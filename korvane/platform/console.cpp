@@ -28,7 +28,7 @@ void korvane::detail::setBinaryMode(std::FILE* file) { _setmode(_fileno(file), _
 
 #else
 
-namespace {
+namespace korvane::detail {
 
 // The escape sequence of a console attribute: its red, green and blue bits as the ANSI colour
 // index, its intensity bit as the bright range; the normal grey 0x07 resets.
@@ -43,10 +43,10 @@ void writeEscape(std::uint16_t attribute) {
   std::fprintf(stdout, "\033[%dm", base + colour);
 }
 
-}  // namespace
+}  // namespace korvane::detail
 
 void textColor(std::uint16_t attribute) {
-  if (isatty(fileno(stdout))) writeEscape(attribute);
+  if (isatty(fileno(stdout))) korvane::detail::writeEscape(attribute);
 }
 
 void korvane::detail::setBinaryMode(std::FILE*) {}

@@ -3,9 +3,6 @@
 
 #include "streams/chars.h"
 
-using korvane::detail::kDosEnd;
-using korvane::detail::kEndOfFile;
-
 char InStream::curChar() {
   const int c = get();
   unget(c);
@@ -32,7 +29,7 @@ void InStream::skipBlanksGeneral() {
 
 bool InStream::eofGeneral() {
   const int c = get();
-  if (c == kEndOfFile || c == kDosEnd) return true;
+  if (c == korvane::detail::kEndOfFile || c == korvane::detail::kDosEnd) return true;
   unget(c);
   return false;
 }
@@ -46,7 +43,8 @@ bool InStream::seekEofGeneral() {
 bool InStream::eoln() {
   if (file == nullptr) return true;
   const int c = get();
-  if (!strict && (c == kEndOfFile || c == kDosEnd || c == '\n')) return true;
+  if (!strict && (c == korvane::detail::kEndOfFile || c == korvane::detail::kDosEnd || c == '\n'))
+    return true;
   if (c == '\r') {
     const int d = get();
     if (d == '\n') return true;

@@ -9,12 +9,7 @@
 #include "streams/chars.h"
 #include "streams/messages.h"
 
-namespace messages = korvane::detail::messages;
-using korvane::detail::isBlank;
-using korvane::detail::isDigit;
-using korvane::detail::isScanSpace;
-
-namespace {
+namespace korvane::detail {
 
 constexpr std::string_view kLeastInt64 = "-9223372036854775808";
 constexpr std::size_t kMaxIntegerLength = 20;
@@ -55,7 +50,7 @@ bool overflows(std::string_view text) {
   return power + (negativeExponent ? -exponent : exponent) >= 0;
 }
 
-}  // namespace
+}  // namespace korvane::detail
 
 void InStream::failExpected(const char* prefix, std::string_view text) {
   std::string message = prefix;
@@ -66,10 +61,11 @@ void InStream::failExpected(const char* prefix, std::string_view text) {
 }
 
 long long stringToLongLong(InStream& in, std::string_view text) {
-  if (text == kLeastInt64) return std::numeric_limits<long long>::min();
+  if (text == korvane::detail::kLeastInt64) return std::numeric_limits<long long>::min();
   const std::size_t length = text.size();
   if (length == 0) return 0;
-  if (length > kMaxIntegerLength) in.failExpected(messages::kExpectedInteger, text);
+  if (length > korvane::detail::kMaxIntegerLength)
+    in.failExpected(korvane::detail::messages::kExpectedInteger, text);
 
   const bool negative = length >= 2 && text[0] == '-';
   std::uint64_t accumulator = 0;  // wraps modulo 2^64 on purpose: the checks below rely on it
@@ -79,29 +75,31 @@ long long stringToLongLong(InStream& in, std::string_view text) {
     const char c = text[i];
     if (c == '0' && onlyZerosSoFar) {
       ++leadingZeros;
-    } else if (!isDigit(c)) {
-      in.failExpected(messages::kExpectedInteger, text);
+    } else if (!korvane::detail::isDigit(c)) {
+      in.failExpected(korvane::detail::messages::kExpectedInteger, text);
     } else {
       onlyZerosSoFar = false;
     }
     accumulator = accumulator * 10 + static_cast<std::uint64_t>(c - '0');
   }
-  if (accumulator & kTopBit) in.failExpected(messages::kExpectedInteger, text);
+  if (accumulator & korvane::detail::kTopBit)
+    in.failExpected(korvane::detail::messages::kExpectedInteger, text);
   if (leadingZeros > 0 && (accumulator != 0 || negative || leadingZeros > 1)) {
-    in.failExpected(messages::kExpectedInteger, text);
+    in.failExpected(korvane::detail::messages::kExpectedInteger, text);
   }
 
   const auto magnitude = static_cast<long long>(accumulator);
   const long long value = negative ? -magnitude : magnitude;
   // Below 19 characters nothing can have wrapped; above, the text must render back unchanged.
-  if (length >= 19 && renderDecimal(value) != text) in.failExpected(messages::kExpectedInt64, text);
+  if (length >= 19 && korvane::detail::renderDecimal(value) != text)
+    in.failExpected(korvane::detail::messages::kExpectedInt64, text);
   return value;
 }
 
 int stringToInt(InStream& in, std::string_view text) {
   const long long value = stringToLongLong(in, text);
   if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-    in.failExpected(messages::kExpectedInt32, text);
+    in.failExpected(korvane::detail::messages::kExpectedInt32, text);
   }
   return static_cast<int>(value);
 }
@@ -114,39 +112,40 @@ int stringToInt(InStream& in, std::string_view text) {
 // beyond the double range gives an infinity, one below it zero.
 double stringToDouble(InStream& in, std::string_view text) {
   for (const char c : text) {
-    if (isBlank(c)) in.failExpected(messages::kExpectedDouble, text);
+    if (korvane::detail::isBlank(c))
+      in.failExpected(korvane::detail::messages::kExpectedDouble, text);
   }
   std::string_view body = text;
-  while (!body.empty() && isScanSpace(body.front())) body.remove_prefix(1);
-  while (!body.empty() && isScanSpace(body.back())) body.remove_suffix(1);
+  while (!body.empty() && korvane::detail::isScanSpace(body.front())) body.remove_prefix(1);
+  while (!body.empty() && korvane::detail::isScanSpace(body.back())) body.remove_suffix(1);
   bool negative = false;
   if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
     negative = body[0] == '-';
     body.remove_prefix(1);
   }
   if (body.empty() || body[0] == '+' || body[0] == '-') {
-    in.failExpected(messages::kExpectedDouble, text);
+    in.failExpected(korvane::detail::messages::kExpectedDouble, text);
   }
   double value = 0;
   const auto [end, error] =
       std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
   if (end != body.data() + body.size() || error == std::errc::invalid_argument) {
-    in.failExpected(messages::kExpectedDouble, text);
+    in.failExpected(korvane::detail::messages::kExpectedDouble, text);
   }
   if (error == std::errc::result_out_of_range) {
-    value = overflows(body) ? std::numeric_limits<double>::infinity() : 0.0;
+    value = korvane::detail::overflows(body) ? std::numeric_limits<double>::infinity() : 0.0;
   }
   return negative ? -value : value;
 }
 
 long long InStream::readLongGeneral() {
-  if (!strict && seekEof()) quit(_pe, messages::kInt64AtEnd);
+  if (!strict && seekEof()) quit(_pe, korvane::detail::messages::kInt64AtEnd);
   readTokenInto(token_);
   return stringToLongLong(*this, token_);
 }
 
 int InStream::readIntGeneral() {
-  if (!strict && seekEof()) quit(_pe, messages::kInt32AtEnd);
+  if (!strict && seekEof()) quit(_pe, korvane::detail::messages::kInt32AtEnd);
   readTokenInto(token_);
   return stringToInt(*this, token_);
 }
@@ -154,7 +153,7 @@ int InStream::readIntGeneral() {
 int InStream::readInteger() { return readInt(); }
 
 double InStream::readDouble() {
-  if (!strict && seekEof()) quit(_pe, messages::kDoubleAtEnd);
+  if (!strict && seekEof()) quit(_pe, korvane::detail::messages::kDoubleAtEnd);
   readTokenInto(token_);
   return stringToDouble(*this, token_);
 }

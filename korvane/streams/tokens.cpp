@@ -4,22 +4,17 @@
 #include "streams/chars.h"
 #include "streams/messages.h"
 
-namespace messages = korvane::detail::messages;
-using korvane::detail::endsLine;
-using korvane::detail::endsToken;
-using korvane::detail::kDosEnd;
-using korvane::detail::kEndOfFile;
-
 void InStream::readTokenInto(std::string& token) {
   token.clear();
   if (!strict) skipBlanks();
   int c = get();
-  if (c == kEndOfFile || c == kDosEnd) quit(_pe, messages::kTokenAtEnd);
-  if (endsToken(c)) quit(_pe, messages::kTokenAtBlank);
+  if (c == korvane::detail::kEndOfFile || c == korvane::detail::kDosEnd)
+    quit(_pe, korvane::detail::messages::kTokenAtEnd);
+  if (korvane::detail::endsToken(c)) quit(_pe, korvane::detail::messages::kTokenAtBlank);
   do {
     token.push_back(static_cast<char>(c));
     c = get();
-  } while (!endsToken(c));
+  } while (!korvane::detail::endsToken(c));
   unget(c);
 }
 
@@ -32,10 +27,10 @@ std::string InStream::readToken() {
 std::string InStream::readWord() { return readToken(); }
 
 std::string InStream::readLine() {
-  if (file == nullptr) quit(_pe, messages::kExpectedLine);
+  if (file == nullptr) quit(_pe, korvane::detail::messages::kExpectedLine);
   std::string line;
   int c = get();
-  while (!endsLine(c)) {
+  while (!korvane::detail::endsLine(c)) {
     line.push_back(static_cast<char>(c));
     c = get();
   }
@@ -70,8 +65,8 @@ void InStream::failUnexpected(int got, char expected) {
   quit(_pe, message);
 }
 
-void InStream::failExpectedEoln() { quit(_pe, messages::kExpectedEoln); }
+void InStream::failExpectedEoln() { quit(_pe, korvane::detail::messages::kExpectedEoln); }
 
 void InStream::readEof() {
-  if (!eof()) quit(_pe, messages::kExpectedEof);
+  if (!eof()) quit(_pe, korvane::detail::messages::kExpectedEof);
 }

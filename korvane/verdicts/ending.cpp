@@ -8,7 +8,7 @@
 #include "verdicts/format.h"
 #include "verdicts/report.h"
 
-namespace {
+namespace korvane::detail {
 
 constexpr std::uint16_t kNormal = 0x07;
 
@@ -45,7 +45,7 @@ void printVerdictWord(Outcome result) {
   }
 }
 
-}  // namespace
+}  // namespace korvane::detail
 
 int outcomeExitCode(Outcome result) {
   if (result < 0) return _fail;
@@ -59,7 +59,7 @@ void printColored(std::uint16_t attribute, const std::string& text) {
   if (!resultFileName.empty()) return;
   textColor(attribute);
   std::fwrite(text.data(), 1, text.size(), stdout);
-  textColor(kNormal);
+  textColor(korvane::detail::kNormal);
 }
 
 void printColored(std::uint16_t attribute, const char* text) {
@@ -73,22 +73,23 @@ void InStream::quit(Outcome result, const std::string& message) {
   if (result == _ok && !outputFile.seekEof()) quit(_extra, "Extra information in the output file");
   if (result < 0) quit(_fail, "What is the code ??? ");
 
-  printVerdictWord(result);
+  korvane::detail::printVerdictWord(result);
   if (result == _extra) result = _pe;
 
   if (!resultFileName.empty() && !korvane::detail::writeReport(result, message)) {
-    if (++failedReports >= kReportAttempts) resultFileName.clear();
+    if (++korvane::detail::failedReports >= korvane::detail::kReportAttempts)
+      resultFileName.clear();
     quit(_fail, "Can not write to Result file");
   }
 
-  printColored(kNormal, message);
+  printColored(korvane::detail::kNormal, message);
   std::fputs("\n", stdout);
 
-  closeHandle(inputFile);
-  closeHandle(outputFile);
-  closeHandle(answerFile);
+  korvane::detail::closeHandle(inputFile);
+  korvane::detail::closeHandle(outputFile);
+  korvane::detail::closeHandle(answerFile);
 
-  textColor(kNormal);
+  textColor(korvane::detail::kNormal);
   if (!resultFileName.empty()) std::fputs("See file to check exit message\n", stdout);
   korvane::detail::exitProcess(outcomeExitCode(result));
 }

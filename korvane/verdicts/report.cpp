@@ -3,7 +3,6 @@
 #include <cstdio>
 
 namespace korvane::detail {
-namespace {
 
 constexpr char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
 
@@ -19,8 +18,6 @@ void writeXml(std::FILE* file, Outcome result, const std::string& message) {
   // A text-mode file: the platform's line end.
   std::fputs("</result>\n", file);
 }
-
-}  // namespace
 
 bool writeReport(Outcome result, const std::string& message) {
   std::FILE* file = std::fopen(resultFileName.c_str(), "w");
