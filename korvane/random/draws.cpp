@@ -36,8 +36,6 @@ unsigned long long drawBelowWide(unsigned long long span, random_t& random) {
   }
 }
 
-namespace {
-
 constexpr double kTwoTo53 = 9007199254740992.0;
 
 // 53 random bits from two steps.
@@ -90,8 +88,6 @@ std::uint64_t skewedOffset(std::uint64_t span, int weight, random_t& random) {
   return best;
 }
 
-}  // namespace
-
 Offsets sampleDistinct(std::uint64_t k, std::uint64_t size, const Offsets& excluded,
                        random_t& random) {
   Offsets chosen;
@@ -122,9 +118,6 @@ Offsets sampleDistinct(std::uint64_t k, std::uint64_t size, const Offsets& exclu
 
 }  // namespace korvane::detail
 
-using korvane::detail::drawBelow;
-using korvane::detail::failToolbox;
-
 // On 32-bit x86 without SSE arithmetic the x87 unit would round twice (to 64 bits, then to 53):
 // the reals are computed with SSE there, as on every other target.
 #if defined(__i386__) && !defined(__SSE2_MATH__) && defined(__GNUC__) && !defined(__clang__)
@@ -136,18 +129,19 @@ using korvane::detail::failToolbox;
 KORVANE_DOUBLE_ARITHMETIC double randomReal(double lo, double hi, random_t& random) {
   const double width = hi - lo;
   if (!(lo < hi) || !std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(width))
-    failToolbox("randomReal(lo, hi): needs finite lo < hi with a finite hi - lo");
+    korvane::detail::failToolbox("randomReal(lo, hi): needs finite lo < hi with a finite hi - lo");
   const double unit =
       static_cast<double>(korvane::detail::draw53(random)) / korvane::detail::kTwoTo53;
   const double value = lo + width * unit;
   return value < hi ? value : std::nextafter(hi, lo);
 }
+#undef KORVANE_DOUBLE_ARITHMETIC
 
 bool randomCoin(random_t& random) { return random.next(2) == 1; }
 
 bool randomCoin(double probability, random_t& random) {
   if (!(probability >= 0 && probability <= 1))
-    failToolbox("randomCoin(probability): probability must lie in [0, 1]");
+    korvane::detail::failToolbox("randomCoin(probability): probability must lie in [0, 1]");
   // Both sides are exact: the scaling is by a power of two.
   return static_cast<double>(korvane::detail::draw53(random)) <
          probability * korvane::detail::kTwoTo53;
@@ -155,7 +149,7 @@ bool randomCoin(double probability, random_t& random) {
 
 bool randomChance(long long numerator, long long denominator, random_t& random) {
   if (denominator < 1 || numerator < 0 || numerator > denominator) {
-    failToolbox(
+    korvane::detail::failToolbox(
         "randomChance(numerator, denominator): needs 0 <= numerator <= denominator, denominator "
         ">= 1");
   }
@@ -163,14 +157,14 @@ bool randomChance(long long numerator, long long denominator, random_t& random) 
 }
 
 int skewedInt(int lo, int hi, int weight, random_t& random) {
-  if (lo > hi) failToolbox("skewedInt(lo, hi, weight): lo must not exceed hi");
+  if (lo > hi) korvane::detail::failToolbox("skewedInt(lo, hi, weight): lo must not exceed hi");
   const auto span = static_cast<std::uint64_t>(static_cast<long long>(hi) - lo) + 1u;
   return static_cast<int>(
       lo + static_cast<long long>(korvane::detail::skewedOffset(span, weight, random)));
 }
 
 long long skewedLong(long long lo, long long hi, int weight, random_t& random) {
-  if (lo > hi) failToolbox("skewedLong(lo, hi, weight): lo must not exceed hi");
+  if (lo > hi) korvane::detail::failToolbox("skewedLong(lo, hi, weight): lo must not exceed hi");
   const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1u;
   return static_cast<long long>(static_cast<std::uint64_t>(lo) +
                                 korvane::detail::skewedOffset(span, weight, random));
@@ -179,7 +173,7 @@ long long skewedLong(long long lo, long long hi, int weight, random_t& random) {
 std::vector<long long> distinctLongs(int k, long long lo, long long hi, random_t& random) {
   const std::uint64_t size = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1u;
   if (k < 0 || lo > hi || (size != 0 && static_cast<std::uint64_t>(k) > size))
-    failToolbox(korvane::detail::kBadDistinctLongs);
+    korvane::detail::failToolbox(korvane::detail::kBadDistinctLongs);
   std::vector<long long> values;
   values.reserve(static_cast<std::size_t>(k));
   for (const std::uint64_t offset :
@@ -192,7 +186,7 @@ std::vector<long long> distinctLongs(int k, long long lo, long long hi, random_t
 std::vector<int> distinctInts(int k, int lo, int hi, random_t& random) {
   const auto size = static_cast<std::uint64_t>(static_cast<long long>(hi) - lo) + 1u;
   if (k < 0 || lo > hi || static_cast<std::uint64_t>(k) > size)
-    failToolbox(korvane::detail::kBadDistinctInts);
+    korvane::detail::failToolbox(korvane::detail::kBadDistinctInts);
   std::vector<int> values;
   values.reserve(static_cast<std::size_t>(k));
   for (const std::uint64_t offset :
@@ -204,7 +198,8 @@ std::vector<int> distinctInts(int k, int lo, int hi, random_t& random) {
 
 std::vector<int> randomPermutation(int n, int first, random_t& random) {
   if (n < 0 || (n > 0 && first > std::numeric_limits<int>::max() - (n - 1)))
-    failToolbox("randomPermutation(n, first): needs n >= 0 and first + n - 1 within 32 bits");
+    korvane::detail::failToolbox(
+        "randomPermutation(n, first): needs n >= 0 and first + n - 1 within 32 bits");
   std::vector<int> order(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = first + i;
   korvane::detail::shuffleItems(order, random);
@@ -214,7 +209,7 @@ std::vector<int> randomPermutation(int n, int first, random_t& random) {
 std::vector<long long> randomComposition(long long n, int k, long long minimum, random_t& random) {
   if (k < 1 || minimum < 0 || n < 0 || (minimum > 0 && k > n / minimum) ||
       n - k * minimum > std::numeric_limits<long long>::max() - k) {
-    failToolbox(
+    korvane::detail::failToolbox(
         "randomComposition(n, k, minimum): needs k >= 1, minimum >= 0, k * minimum <= n and "
         "n - k * minimum + k within 64 bits");
   }
@@ -236,7 +231,7 @@ std::vector<long long> randomComposition(long long n, int k, long long minimum, 
 
 std::string randomString(int length, std::string_view alphabet, random_t& random) {
   if (length < 0 || (length > 0 && (alphabet.empty() || alphabet.size() > 2147483647u))) {
-    failToolbox(
+    korvane::detail::failToolbox(
         "randomString(length, alphabet): needs length >= 0 and, for length > 0, an alphabet of 1 "
         "to 2147483647 characters");
   }

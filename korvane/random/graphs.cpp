@@ -10,8 +10,6 @@
 
 namespace korvane::detail {
 
-namespace {
-
 // The unordered pairs of n vertices as 0 .. n(n-1)/2 - 1, without square roots: h = (n - 1) / 2
 // pairs (u, u + d mod n), d = 1 .. h, from every vertex u, then for an even n the n / 2 pairs
 // (j, j + n / 2). Each pair once.
@@ -71,43 +69,37 @@ std::vector<edge_t> sampledEdges(long long m, std::uint64_t pairs, int n, const 
   return edges;
 }
 
-}  // namespace
-
 std::vector<edge_t> decodedRandomTree(int n, random_t& random);
 
 }  // namespace korvane::detail
 
-using korvane::detail::checkEdgeCount;
-using korvane::detail::checkVertexCount;
-using korvane::detail::PairIndex;
-using korvane::detail::sampledEdges;
-
 std::vector<edge_t> randomGraph(int n, long long m, layout_t layout, random_t& random) {
-  checkVertexCount("randomGraph(n, m)", n, layout.firstLabel);
-  const PairIndex pairs(n);
-  checkEdgeCount("randomGraph(n, m)", m, n, 0, pairs.count());
-  return sampledEdges(m, pairs.count(), n, layout, false, random,
-                      [&](std::uint64_t index) { return pairs.edgeAt(index); });
+  korvane::detail::checkVertexCount("randomGraph(n, m)", n, layout.firstLabel);
+  const korvane::detail::PairIndex pairs(n);
+  korvane::detail::checkEdgeCount("randomGraph(n, m)", m, n, 0, pairs.count());
+  return korvane::detail::sampledEdges(m, pairs.count(), n, layout, false, random,
+                                       [&](std::uint64_t index) { return pairs.edgeAt(index); });
 }
 
 std::vector<edge_t> randomDag(int n, long long m, layout_t layout, random_t& random) {
-  checkVertexCount("randomDag(n, m)", n, layout.firstLabel);
-  const PairIndex pairs(n);
-  checkEdgeCount("randomDag(n, m)", m, n, 0, pairs.count());
-  return sampledEdges(m, pairs.count(), n, layout, true, random,
-                      [&](std::uint64_t index) { return pairs.edgeAt(index); });
+  korvane::detail::checkVertexCount("randomDag(n, m)", n, layout.firstLabel);
+  const korvane::detail::PairIndex pairs(n);
+  korvane::detail::checkEdgeCount("randomDag(n, m)", m, n, 0, pairs.count());
+  return korvane::detail::sampledEdges(m, pairs.count(), n, layout, true, random,
+                                       [&](std::uint64_t index) { return pairs.edgeAt(index); });
 }
 
 std::vector<edge_t> randomDigraph(int n, long long m, layout_t layout, random_t& random) {
-  checkVertexCount("randomDigraph(n, m)", n, layout.firstLabel);
+  korvane::detail::checkVertexCount("randomDigraph(n, m)", n, layout.firstLabel);
   const auto others = static_cast<std::uint64_t>(n) - 1;
-  checkEdgeCount("randomDigraph(n, m)", m, n, 0, static_cast<std::uint64_t>(n) * others);
-  return sampledEdges(m, static_cast<std::uint64_t>(n) * others, n, layout, true, random,
-                      [&](std::uint64_t index) {
-                        const auto u = static_cast<int>(index / others);
-                        const auto other = static_cast<int>(index % others);
-                        return edge_t{u, other < u ? other : other + 1};
-                      });
+  korvane::detail::checkEdgeCount("randomDigraph(n, m)", m, n, 0,
+                                  static_cast<std::uint64_t>(n) * others);
+  return korvane::detail::sampledEdges(m, static_cast<std::uint64_t>(n) * others, n, layout, true,
+                                       random, [&](std::uint64_t index) {
+                                         const auto u = static_cast<int>(index / others);
+                                         const auto other = static_cast<int>(index % others);
+                                         return edge_t{u, other < u ? other : other + 1};
+                                       });
 }
 
 std::vector<edge_t> bipartiteGraph(int n1, int n2, long long m, layout_t layout, random_t& random) {
@@ -116,18 +108,18 @@ std::vector<edge_t> bipartiteGraph(int n1, int n2, long long m, layout_t layout,
     failWith("bipartiteGraph(n1, n2, m): n1 and n2 must be positive, with labels within 32 bits");
   }
   const auto pairs = static_cast<std::uint64_t>(n1) * static_cast<std::uint64_t>(n2);
-  checkEdgeCount("bipartiteGraph(n1, n2, m)", m, n, 0, pairs);
+  korvane::detail::checkEdgeCount("bipartiteGraph(n1, n2, m)", m, n, 0, pairs);
   const auto right = static_cast<std::uint64_t>(n2);
-  return sampledEdges(
+  return korvane::detail::sampledEdges(
       m, pairs, static_cast<int>(n), layout, false, random, [&](std::uint64_t index) {
         return edge_t{static_cast<int>(index / right), n1 + static_cast<int>(index % right)};
       });
 }
 
 std::vector<edge_t> connectedGraph(int n, long long m, layout_t layout, random_t& random) {
-  checkVertexCount("connectedGraph(n, m)", n, layout.firstLabel);
-  const PairIndex pairs(n);
-  checkEdgeCount("connectedGraph(n, m)", m, n, n - 1, pairs.count());
+  korvane::detail::checkVertexCount("connectedGraph(n, m)", n, layout.firstLabel);
+  const korvane::detail::PairIndex pairs(n);
+  korvane::detail::checkEdgeCount("connectedGraph(n, m)", m, n, n - 1, pairs.count());
   std::vector<edge_t> edges = korvane::detail::decodedRandomTree(n, random);
   korvane::detail::Offsets treePairs;
   treePairs.reserve(edges.size());

@@ -35,8 +35,6 @@ void layOut(std::vector<edge_t>& edges, int n, const layout_t& layout, bool dire
   }
 }
 
-namespace {
-
 // The tree whose vertex v >= 1 has the parent parentOf(v), laid out.
 template <typename ParentOf>
 std::vector<edge_t> treeOfParents(int n, const layout_t& layout, random_t& random,
@@ -47,8 +45,6 @@ std::vector<edge_t> treeOfParents(int n, const layout_t& layout, random_t& rando
   layOut(edges, n, layout, false, random);
   return edges;
 }
-
-}  // namespace
 
 // The uniform tree's code and decoding, before the layout: edges (parent, leaf) rooted at n - 1.
 std::vector<edge_t> decodedRandomTree(int n, random_t& random) {
@@ -80,49 +76,46 @@ std::vector<edge_t> decodedRandomTree(int n, random_t& random) {
 
 }  // namespace korvane::detail
 
-using korvane::detail::checkVertexCount;
-using korvane::detail::treeOfParents;
-
 std::vector<edge_t> randomTree(int n, layout_t layout, random_t& random) {
-  checkVertexCount("randomTree(n)", n, layout.firstLabel);
+  korvane::detail::checkVertexCount("randomTree(n)", n, layout.firstLabel);
   std::vector<edge_t> edges = korvane::detail::decodedRandomTree(n, random);
   korvane::detail::layOut(edges, n, layout, false, random);
   return edges;
 }
 
 std::vector<edge_t> grownTree(int n, int k, layout_t layout, random_t& random) {
-  checkVertexCount("grownTree(n, k)", n, layout.firstLabel);
+  korvane::detail::checkVertexCount("grownTree(n, k)", n, layout.firstLabel);
   if (k < 1) failWith("grownTree(n, k): k must be positive");
-  return treeOfParents(n, layout, random,
-                       [&](int v) { return v - 1 - random.next(std::min(k, v)); });
+  return korvane::detail::treeOfParents(n, layout, random,
+                                        [&](int v) { return v - 1 - random.next(std::min(k, v)); });
 }
 
 std::vector<edge_t> pathTree(int n, layout_t layout, random_t& random) {
-  checkVertexCount("pathTree(n)", n, layout.firstLabel);
-  return treeOfParents(n, layout, random, [](int v) { return v - 1; });
+  korvane::detail::checkVertexCount("pathTree(n)", n, layout.firstLabel);
+  return korvane::detail::treeOfParents(n, layout, random, [](int v) { return v - 1; });
 }
 
 std::vector<edge_t> starTree(int n, layout_t layout, random_t& random) {
-  checkVertexCount("starTree(n)", n, layout.firstLabel);
-  return treeOfParents(n, layout, random, [](int) { return 0; });
+  korvane::detail::checkVertexCount("starTree(n)", n, layout.firstLabel);
+  return korvane::detail::treeOfParents(n, layout, random, [](int) { return 0; });
 }
 
 std::vector<edge_t> karyTree(int n, int k, layout_t layout, random_t& random) {
-  checkVertexCount("karyTree(n, k)", n, layout.firstLabel);
+  korvane::detail::checkVertexCount("karyTree(n, k)", n, layout.firstLabel);
   if (k < 1) failWith("karyTree(n, k): k must be positive");
-  return treeOfParents(n, layout, random, [k](int v) { return (v - 1) / k; });
+  return korvane::detail::treeOfParents(n, layout, random, [k](int v) { return (v - 1) / k; });
 }
 
 std::vector<edge_t> binaryTree(int n, layout_t layout, random_t& random) {
-  checkVertexCount("binaryTree(n)", n, layout.firstLabel);
-  return treeOfParents(n, layout, random, [](int v) { return (v - 1) / 2; });
+  korvane::detail::checkVertexCount("binaryTree(n)", n, layout.firstLabel);
+  return korvane::detail::treeOfParents(n, layout, random, [](int v) { return (v - 1) / 2; });
 }
 
 std::vector<edge_t> caterpillarTree(int n, int spine, layout_t layout, random_t& random) {
-  checkVertexCount("caterpillarTree(n, spine)", n, layout.firstLabel);
+  korvane::detail::checkVertexCount("caterpillarTree(n, spine)", n, layout.firstLabel);
   if (spine < 1 || spine > n) failWith("caterpillarTree(n, spine): spine must lie in 1 .. n");
-  return treeOfParents(n, layout, random,
-                       [&](int v) { return v < spine ? v - 1 : random.next(spine); });
+  return korvane::detail::treeOfParents(
+      n, layout, random, [&](int v) { return v < spine ? v - 1 : random.next(spine); });
 }
 
 std::vector<int> parentArray(const std::vector<edge_t>& tree, int root, int first) {
