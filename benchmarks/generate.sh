@@ -5,7 +5,7 @@
 # valgrind, which repeat exactly) and the peak memory.
 #   benchmarks/generate.sh [runs]
 set -euo pipefail
-runs=${1:-5}
+runs=${1:-11}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/bench
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BUILD_TESTS=OFF \

@@ -106,3 +106,8 @@ string(APPEND items_lf "1 22 333 4 5 6 7 -8\\n\\n1 2\\n3 4\\na b\\n")
 string(REPLACE "\\n" "\\r\\n" items_crlf "${items_lf}")
 toolbox_case(writer-lf "${items_lf}" writer lf)
 toolbox_case(writer-crlf "${items_crlf}" writer crlf)
+
+# A file that refuses every byte.
+if(NOT WIN32 AND EXISTS /dev/full)
+  toolbox_fails(writer-refused "writer_t: the output could not be written" write-to /dev/full)
+endif()
