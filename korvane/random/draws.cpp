@@ -90,8 +90,6 @@ std::uint64_t skewedOffset(std::uint64_t span, int weight, random_t& random) {
 
 Offsets sampleDistinct(std::uint64_t k, std::uint64_t size, const Offsets& excluded,
                        random_t& random) {
-  Offsets chosen;
-  chosen.reserve(static_cast<std::size_t>(k));
   if (size != 0 && size - excluded.size() <= 2 * k) {
     // Few values beyond those wanted: a partial shuffle of all the allowed ones.
     std::vector<bool> isExcluded(static_cast<std::size_t>(size));
@@ -109,6 +107,8 @@ Offsets sampleDistinct(std::uint64_t k, std::uint64_t size, const Offsets& exclu
   }
   OffsetSet seen(k + excluded.size());
   for (const std::uint64_t offset : excluded) seen.insert(offset);
+  Offsets chosen;
+  chosen.reserve(static_cast<std::size_t>(k));
   while (chosen.size() < k) {
     const std::uint64_t offset = drawBelow(size, random);
     if (seen.insert(offset)) chosen.push_back(offset);

@@ -69,8 +69,6 @@ std::vector<edge_t> sampledEdges(long long m, std::uint64_t pairs, int n, const 
   return edges;
 }
 
-std::vector<edge_t> decodedRandomTree(int n, random_t& random);
-
 }  // namespace korvane::detail
 
 std::vector<edge_t> randomGraph(int n, long long m, layout_t layout, random_t& random) {

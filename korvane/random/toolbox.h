@@ -30,6 +30,9 @@ void shuffleItems(std::vector<Item>& items, random_t& random) {
 void layOut(std::vector<edge_t>& edges, int n, const layout_t& layout, bool directed,
             random_t& random);
 
+// randomTree's code and decoding, before the layout: edges (parent, leaf) rooted at n - 1.
+std::vector<edge_t> decodedRandomTree(int n, random_t& random);
+
 // Fails with "<function>: n must be positive, with labels within 32 bits" unless n >= 1 and
 // first + n - 1 fits an int.
 void checkVertexCount(const char* function, long long n, int first);

@@ -46,7 +46,6 @@ std::vector<edge_t> treeOfParents(int n, const layout_t& layout, random_t& rando
   return edges;
 }
 
-// The uniform tree's code and decoding, before the layout: edges (parent, leaf) rooted at n - 1.
 std::vector<edge_t> decodedRandomTree(int n, random_t& random) {
   std::vector<edge_t> edges;
   edges.reserve(static_cast<std::size_t>(n - 1));
