@@ -1,6 +1,7 @@
 // The buffered writer of generated data.
 #include <korvane>
 
+#include <charconv>
 #include <cstdio>
 
 #if defined(_WIN32)
@@ -29,6 +30,22 @@ void writer_t::write(std::string_view text) {
   drain();
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
     failWith("writer_t: the output could not be written");
+}
+
+fixed_real_t fixedReal(double value, int decimals) {
+  if (decimals < 0 || decimals > 60)
+    failWith("fixedReal(value, decimals): decimals must lie in 0 .. 60");
+  return {value, decimals};
+}
+
+void writer_t::write(fixed_real_t real) {
+  // The longest text: a sign, 309 digits, a point and 60 decimals.
+  constexpr std::size_t kLongest = 1 + 309 + 1 + 60;
+  reserve(kLongest);
+  char* const start = &buffer_[used_];
+  const std::to_chars_result end =
+      std::to_chars(start, start + kLongest, real.value, std::chars_format::fixed, real.decimals);
+  used_ += static_cast<std::size_t>(end.ptr - start);
 }
 
 void writer_t::drain() {

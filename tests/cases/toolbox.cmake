@@ -92,6 +92,10 @@ toolbox_fails(bipartite-too-many
 toolbox_fails(bipartite-empty-part
               "bipartiteGraph(n1, n2, m): n1 and n2 must be positive, with labels within 32 bits"
               bipartite 0 3 0)
+toolbox_fails(fixed-real-decimals "fixedReal(value, decimals): decimals must lie in 0 .. 60"
+              fixed 1.5 61)
+toolbox_fails(fixed-real-negative-decimals
+              "fixedReal(value, decimals): decimals must lie in 0 .. 60" fixed 1.5 -1)
 toolbox_fails(weights-reversed "withWeights(edges, lo, hi): lo must not exceed hi" weights 2 1 1 2)
 
 # Shapes laid out without shuffling, from 1, with LF line ends.
@@ -99,6 +103,7 @@ toolbox_case(path-kept "1 2\\n2 3\\n3 4\\n" path 4 kept)
 toolbox_case(star-kept "1 2\\n1 3\\n1 4\\n" star 4 kept)
 toolbox_case(binary-kept "1 2\\n1 3\\n2 4\\n2 5\\n3 6\\n" binary 6 kept)
 toolbox_case(parents "0 1 2 1\\n" parents 1 1 1 2 2 3 1 4)
+toolbox_case(fixed-real "-2.718282\\n" fixed -2.7182818 6)
 
 # Every item the writer takes, with each line end: no CR is added or lost on any platform.
 set(items_lf "0 -7 2147483647 -2147483648 18446744073709551615 -9223372036854775808 c text string\\n")

@@ -21,6 +21,7 @@
 //   toolbox_probe weights <lo> <hi> <u> <v>...          the edges with weights
 //   toolbox_probe parents <root> <first> <u> <v>...     parentArray of the edges
 //   toolbox_probe writer crlf|lf                        every kind of item the writer takes
+//   toolbox_probe fixed <value> <decimals>              the real through fixedReal
 //   toolbox_probe write-to <file>                       a line to the file, which may refuse it
 #include <korvane>
 
@@ -137,6 +138,7 @@ int main(int argc, char* argv[]) {
     return showLines(withWeights(edgesFrom(argc, argv, 4), number(arg(2)), number(arg(3))));
   if (what == "parents")
     return show(parentArray(edgesFrom(argc, argv, 4), integer(arg(2)), integer(arg(3))));
+  if (what == "fixed") return show(fixedReal(std::strtod(arg(2), nullptr), integer(arg(3))));
   if (what == "write-to") {
     std::FILE* file = std::fopen(arg(2), "wb");
     ensuref(file != nullptr, "cannot open %s", arg(2));

@@ -57,4 +57,49 @@ TEST(Writer, NumbersTextsAndLineEndsAcrossTheBuffer) {
   }
 }
 
+struct RealRow {
+  double value;
+  int decimals;
+  const char* text;
+};
+
+TEST(Writer, RealsWithFixedDecimals) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infinity = std::numeric_limits<double>::infinity();
+  const RealRow rows[] = {
+      {0.5, 0, "0"},
+      {1.5, 0, "2"},
+      {2.5, 0, "2"},
+      {0.125, 2, "0.12"},
+      {0.375, 2, "0.38"},
+      {1.0 / 3, 6, "0.333333"},
+      {-0.0, 1, "-0.0"},
+      {-2.75, 1, "-2.8"},
+      {123456789.0, 3, "123456789.000"},
+      {1e21, 0, "1000000000000000000000"},
+      {0.1, 20, "0.10000000000000000555"},
+      {5e-324, 3, "0.000"},
+      {nan, 2, "nan"},
+      {-nan, 2, "-nan"},
+      {infinity, 0, "inf"},
+      {-infinity, 4, "-inf"},
+  };
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::string expected;
+  {
+    writer_t out(LineEnd::lf, file);
+    for (const RealRow& row : rows) {
+      out.line(fixedReal(row.value, row.decimals));
+      expected += std::string(row.text) + '\n';
+    }
+    // The longest text of all fits the buffer at any point.
+    for (int i = 0; i < 300; ++i) out.write(fixedReal(-std::numeric_limits<double>::max(), 60));
+  }
+  const std::string text = readBack(file);
+  EXPECT_EQ(text.substr(0, expected.size()), expected);
+  EXPECT_EQ(text.size(), expected.size() + 300 * (1 + 309 + 1 + 60));
+  std::fclose(file);
+}
+
 }  // namespace
