@@ -137,6 +137,12 @@ KORVANE_DOUBLE_ARITHMETIC double randomReal(double lo, double hi, random_t& rand
 }
 #undef KORVANE_DOUBLE_ARITHMETIC
 
+std::size_t weighted_t::next(random_t& random) const {
+  const std::uint64_t target = korvane::detail::drawBelow(running_.back(), random);
+  return static_cast<std::size_t>(std::upper_bound(running_.begin(), running_.end(), target) -
+                                  running_.begin());
+}
+
 bool randomCoin(random_t& random) { return random.next(2) == 1; }
 
 bool randomCoin(double probability, random_t& random) {

@@ -136,6 +136,12 @@ const std::vector<Row>& rows() {
              [](random_t& r) {
                return static_cast<long long>(randomWeighted(std::vector<int>{1, 2, 3, 0, 4}, r));
              })},
+      {"weighted_t", 0x1b210a5ed06ec63bu,
+       times(200,
+             [](random_t& r) {
+               static const weighted_t kept(std::vector<int>{5, 0, 1, 10, 3});
+               return static_cast<long long>(kept.next(r));
+             })},
       {"distinctLongs sparse", 0x7172def0f0736309u,
        times(3, [](random_t& r) { return distinctLongs(50, 1, 1000000000000000000LL, r); })},
       {"distinctLongs dense", 0xb9fab27ccf69982du,

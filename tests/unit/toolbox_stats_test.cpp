@@ -151,6 +151,18 @@ TEST(ToolboxStats, WeightedChoiceFollowsTheWeights) {
   EXPECT_TRUE(looksUniform({20000 - second, second}, {0.75, 0.25}));
 }
 
+TEST(ToolboxStats, KeptWeightsDrawAsTheSingleCall) {
+  // Zero weights at both ends and inside, one huge weight, and a single weight.
+  const std::vector<std::vector<long long>> tables = {
+      {0, 3, 0, 0, 5, 1, 0}, {7}, {1, 4611686018427387904LL, 2}, {0, 0, 1}};
+  for (const auto& weights : tables) {
+    const weighted_t kept(weights);
+    random_t a(16), b(16);
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(kept.next(a), randomWeighted(weights, b));
+    EXPECT_EQ(a.seed, b.seed);
+  }
+}
+
 TEST(ToolboxStats, DistinctSamplesAreUniformSubsetsInUniformOrder) {
   random_t random(6);
   // Both ways: the draws with a set (3 of 10) and the table (6 of 10).
