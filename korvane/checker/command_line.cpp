@@ -7,33 +7,25 @@
 #include <vector>
 
 #include "checker/help_screen.h"
+#include "checker/messages.h"
+#include "verdicts/report.h"
 
 namespace korvane::detail {
-
-constexpr char kUsage[] =
-    "Program must be run with the following arguments: "
-    "<input-file> <output-file> <answer-file> [<report-file> [<-appes>]]";
-constexpr char kHelpHint[] = "\nUse \"--help\" to get help information";
 
 bool same(const char* argument, const char* text) { return std::strcmp(argument, text) == 0; }
 
 // The whole registration; argv[0], the program name, is never read.
 void registerArguments(int argc, const char* const* argv) {
   if (argc > 1 && same(argv[1], "--help")) korvane::detail::showHelpScreen();
-  if (argc < 4 || argc > 6) quit(_fail, std::string(kUsage) + kHelpHint);
-
-  // The report file is recorded before any file opens, so an ending there already reaches it.
-  if (argc == 4) {
-    resultFileName.clear();
-    appesMode = false;
-  } else if (argc == 5) {
-    resultFileName = argv[4];
-    appesMode = false;
-  } else {
-    if (!same(argv[5], "-APPES") && !same(argv[5], "-appes")) quit(_fail, kUsage);
-    resultFileName = argv[4];
-    appesMode = true;
+  if (argc < 4 || argc > 6) {
+    quit(_fail, std::string(textOf(CheckerMessage::kUsage)) + textOf(CheckerMessage::kHelpHint));
   }
+  const bool xml = argc == 6;
+  if (xml && !same(argv[5], "-APPES") && !same(argv[5], "-appes")) {
+    quit(_fail, textOf(CheckerMessage::kUsage));
+  }
+  // The report file is recorded before any file opens, so an ending there already reaches it.
+  setReportTarget(argc >= 5 ? argv[4] : "", xml);
 
   inputFile.init(argv[1], _input);
   outputFile.init(argv[2], _output);
@@ -45,7 +37,7 @@ void registerArguments(int argc, const char* const* argv) {
 void registerCheckerCmd(int argc, char* argv[]) { korvane::detail::registerArguments(argc, argv); }
 
 void registerChecker(int count, ...) {
-  if (count < 3 || count > 5) quit(_fail, korvane::detail::kUsage);
+  if (count < 3 || count > 5) quit(_fail, textOf(korvane::detail::CheckerMessage::kUsage));
   // Entry 0 stands for the program name.
   std::vector<const char*> arguments(static_cast<std::size_t>(count) + 1, nullptr);
   va_list strings;

@@ -1,16 +1,18 @@
-// The help screen of a checker: banner, checker name, features and the command line.
+// The checker's name and its help screen: banner, name, features and the command line.
 #include "checker/help_screen.h"
 
 #include <korvane>
 
+#include <cstdarg>
 #include <cstdio>
 
+#include "platform/console.h"
 #include "verdicts/exit.h"
+#include "verdicts/format.h"
 
 namespace korvane::detail {
 
-constexpr std::uint16_t kBannerAttribute = 11;  // bright cyan
-constexpr std::uint16_t kNormalAttribute = 7;
+constexpr std::uint16_t kBannerAttribute = kCyanAttribute;
 
 // Printed through "%s" as data: row 5's "%d" is text.
 constexpr const char* kFeatures[] = {
@@ -37,6 +39,15 @@ constexpr const char* kFeatures[] = {
 };
 
 }  // namespace korvane::detail
+
+std::string checkerName = "untitled checker";
+
+void setName(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  checkerName = korvane::detail::formatList(format, arguments);
+  va_end(arguments);
+}
 
 void korvane::detail::showHelpScreen() {
   textColor(kBannerAttribute);

@@ -4,18 +4,13 @@
 #include <charconv>
 #include <cstdio>
 
-#if defined(_WIN32)
-#include <fcntl.h>
-#include <io.h>
-#endif
+#include "platform/platform.h"
 
 writer_t::writer_t(LineEnd lineEnd, std::FILE* file)
     : file_(file), buffer_(kCapacity), crlf_(lineEnd == LineEnd::crlf) {
-#if defined(_WIN32)
   // Text mode would turn every line feed into CR LF behind the writer's back.
   std::fflush(file_);
-  _setmode(_fileno(file_), _O_BINARY);
-#endif
+  korvane::detail::setBinaryMode(file_);
 }
 
 writer_t::~writer_t() { flush(); }

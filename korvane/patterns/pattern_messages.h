@@ -1,10 +1,9 @@
-// The texts of the pattern and random-number failures.
+// The texts of the pattern failures.
 #ifndef KORVANE_PATTERNS_PATTERN_MESSAGES_H_
 #define KORVANE_PATTERNS_PATTERN_MESSAGES_H_
 
 namespace korvane::detail::messages {
 
-constexpr char kBoundNotPositive[] = "random_t::next(int n): n must be positive";
 // Followed by the part in double quotes.
 constexpr char kIllegalPattern[] = "pattern: Illegal pattern (or part) ";
 constexpr char kUnboundedGeneration[] =

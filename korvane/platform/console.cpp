@@ -1,54 +1,66 @@
-// The console layer: the Windows console calls in the Windows build, terminal escape sequences
-// (on a terminal only) elsewhere. This is the only file that sees <windows.h>.
+// The console: the Windows console calls in the Windows build, terminal escape sequences (on a
+// terminal only) elsewhere, and the coloured text of the verdict line.
+#include "platform/console.h"
+
 #include <korvane>
 
-#include "platform/platform.h"
+#include "platform/win32.h"
 
-#if defined(_WIN32)
-#ifndef NOMINMAX  // MinGW's C++ runtime defines it already
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-#else
+#if !defined(_WIN32) && defined(__GLIBC__)
+namespace korvane::detail {
+// As <unistd.h> declares it (glibc's __THROW is noexcept in C++), without the rest of that
+// header's names (read, write, link, sleep, ...) reaching a program built from the single header.
+extern "C" int isatty(int fd) noexcept;
+}  // namespace korvane::detail
+#elif !defined(_WIN32)
 #include <unistd.h>
+
+namespace korvane::detail {
+using ::isatty;
+}  // namespace korvane::detail
 #endif
 
 #if defined(_WIN32)
 
 void textColor(std::uint16_t attribute) {
+  namespace win32 = korvane::detail::win32;
   // The text printed so far must reach the console in the attribute it was printed in.
   std::fflush(stdout);
-  SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), attribute);
+  win32::SetConsoleTextAttribute(win32::GetStdHandle(win32::kStdOutputHandle), attribute);
 }
-
-void korvane::detail::setBinaryMode(std::FILE* file) { _setmode(_fileno(file), _O_BINARY); }
 
 #else
 
 namespace korvane::detail {
 
 // The escape sequence of a console attribute: its red, green and blue bits as the ANSI colour
-// index, its intensity bit as the bright range; the normal grey 0x07 resets.
+// index, its intensity bit as the bright range; the normal grey resets.
 void writeEscape(std::uint16_t attribute) {
-  if (attribute == 0x07) {
+  if (attribute == kNormalAttribute) {
     std::fputs("\033[0m", stdout);
     return;
   }
-  const int colour =
-      ((attribute & 0x04) ? 1 : 0) | ((attribute & 0x02) ? 2 : 0) | ((attribute & 0x01) ? 4 : 0);
-  const int base = (attribute & 0x08) ? 90 : 30;
+  const int colour = ((attribute & kRedBit) ? 1 : 0) | ((attribute & kGreenBit) ? 2 : 0) |
+                     ((attribute & kBlueBit) ? 4 : 0);
+  const int base = (attribute & kIntensityBit) ? 90 : 30;
   std::fprintf(stdout, "\033[%dm", base + colour);
 }
 
 }  // namespace korvane::detail
 
 void textColor(std::uint16_t attribute) {
-  if (isatty(fileno(stdout))) korvane::detail::writeEscape(attribute);
+  if (korvane::detail::isatty(fileno(stdout))) korvane::detail::writeEscape(attribute);
 }
 
-void korvane::detail::setBinaryMode(std::FILE*) {}
-
 #endif
+
+void printColored(std::uint16_t attribute, const std::string& text) {
+  if (!resultFileName.empty()) return;
+  textColor(attribute);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  textColor(korvane::detail::kNormalAttribute);
+}
+
+void printColored(std::uint16_t attribute, const char* text) {
+  printColored(attribute, std::string(text));
+}

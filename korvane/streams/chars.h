@@ -1,27 +1,34 @@
-// Byte classes of the readers. The library's own tests, never <cctype>: the locale must not
-// change what a validator accepts.
+// Byte classes of the readers, read from the public header's one table. The library's own
+// tests, never <cctype>: the locale must not change what a validator accepts. A character is a
+// signed 8-bit value or -1 for the end of file, which shares the class of the byte 0xFF.
 #ifndef KORVANE_STREAMS_CHARS_H_
 #define KORVANE_STREAMS_CHARS_H_
+
+#include <korvane>
 
 namespace korvane::detail {
 
 constexpr int kEndOfFile = -1;
-constexpr int kDosEnd = 26;  // the DOS end-of-file mark
+constexpr int kDosEnd = kDosEndByte;
+
+constexpr bool hasClass(int c, unsigned char byteClasses) {
+  return (kByteClasses.of[static_cast<unsigned char>(c)] & byteClasses) != 0;
+}
 
 // Space, tab, line feed and carriage return: what skipBlanks() and seekEof() skip.
-constexpr bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+constexpr bool isBlank(int c) { return hasClass(c, kBlankByte); }
 
 // What ends a token: a blank or the end of file (a byte 255 included).
-constexpr bool endsToken(int c) { return isBlank(c) || c == kEndOfFile; }
+constexpr bool endsToken(int c) { return hasClass(c, kEndsTokenByte); }
 
 // What ends a line: line feed, carriage return, byte 26 or the end of file.
-constexpr bool endsLine(int c) { return c == '\n' || c == '\r' || c == kDosEnd || c == kEndOfFile; }
+constexpr bool endsLine(int c) { return hasClass(c, kEndsLineByte); }
 
-constexpr bool isDigit(int c) { return c >= '0' && c <= '9'; }
+constexpr bool isDigit(int c) { return hasClass(c, kDigitByte); }
 
 // What the C library's formatted input skips as white space in the C locale: the blanks, vertical
 // tab and form feed.
-constexpr bool isScanSpace(int c) { return isBlank(c) || c == '\v' || c == '\f'; }
+constexpr bool isScanSpace(int c) { return hasClass(c, kScanSpaceByte); }
 
 }  // namespace korvane::detail
 

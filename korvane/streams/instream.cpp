@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "streams/block_size.h"
 #include "streams/chars.h"
+#include "streams/messages.h"
 
 std::size_t korvane::detail::streamBlockSize = std::size_t{1} << 17;
 
@@ -51,12 +52,15 @@ void InStream::init(std::FILE* handle, StreamMode streamMode) {
 
 void InStream::reset() {
   if (opened) {
-    if (standardHandle) quit(_fail, "Can't reset standard handle");
+    if (standardHandle) quit(_fail, textOf(korvane::detail::StreamMessage::kResetStandardHandle));
     close();
   }
   if (!boundToHandle_) {
     file = std::fopen(name.c_str(), "rb");
-    if (file == nullptr && mode == _output) quit(_pe, "File not found: \"" + name + "\"");
+    if (file == nullptr && mode == _output) {
+      quit(_pe,
+           korvane::detail::fill(textOf(korvane::detail::StreamMessage::kFileNotFound), {name}));
+    }
   }
   opened = true;
   if (file != nullptr) korvane::detail::setBinaryMode(file);

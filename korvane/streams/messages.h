@@ -1,24 +1,63 @@
-// The texts of the stream readers' failures.
+// The texts of the stream readers' failures, one table; "{}" stands for a value.
 #ifndef KORVANE_STREAMS_MESSAGES_H_
 #define KORVANE_STREAMS_MESSAGES_H_
 
-namespace korvane::detail::messages {
+#include "verdicts/format.h"
 
-constexpr char kTokenAtEnd[] = "Unexpected end of file - token expected";
-constexpr char kTokenAtBlank[] = "Unexpected white-space - token expected";
-constexpr char kExpectedLine[] = "Expected line";
-constexpr char kExpectedEoln[] = "Expected EOLN";
-constexpr char kExpectedEof[] = "Expected EOF";
-constexpr char kInt32AtEnd[] = "Unexpected end of file - int32 expected";
-constexpr char kInt64AtEnd[] = "Unexpected end of file - int64 expected";
-constexpr char kDoubleAtEnd[] = "Unexpected end of file - double expected";
+namespace korvane::detail {
 
-// Prefixes of "<prefix>\"<text>\" found".
-constexpr char kExpectedInteger[] = "Expected integer, but ";
-constexpr char kExpectedInt64[] = "Expected int64, but ";
-constexpr char kExpectedInt32[] = "Expected int32, but ";
-constexpr char kExpectedDouble[] = "Expected double, but ";
+enum class StreamMessage {
+  kTokenAtEnd,
+  kTokenAtBlank,
+  kExpectedLine,
+  kExpectedEoln,
+  kExpectedEof,
+  kInt32AtEnd,
+  kInt64AtEnd,
+  kDoubleAtEnd,
+  kExpectedInteger,
+  kExpectedInt64,
+  kExpectedInt32,
+  kExpectedDouble,
+  kOutOfRange,
+  kNamedOutOfRange,
+  kUnexpectedCharacter,
+  kUnexpectedLineEnd,
+  kResetStandardHandle,
+  kFileNotFound,
+  kCount
+};
 
-}  // namespace korvane::detail::messages
+inline constexpr MessageRow<StreamMessage> kStreamMessages[] = {
+    {StreamMessage::kTokenAtEnd, "Unexpected end of file - token expected"},
+    {StreamMessage::kTokenAtBlank, "Unexpected white-space - token expected"},
+    {StreamMessage::kExpectedLine, "Expected line"},
+    {StreamMessage::kExpectedEoln, "Expected EOLN"},
+    {StreamMessage::kExpectedEof, "Expected EOF"},
+    {StreamMessage::kInt32AtEnd, "Unexpected end of file - int32 expected"},
+    {StreamMessage::kInt64AtEnd, "Unexpected end of file - int64 expected"},
+    {StreamMessage::kDoubleAtEnd, "Unexpected end of file - double expected"},
+    // The token as read.
+    {StreamMessage::kExpectedInteger, "Expected integer, but \"{}\" found"},
+    {StreamMessage::kExpectedInt64, "Expected int64, but \"{}\" found"},
+    {StreamMessage::kExpectedInt32, "Expected int32, but \"{}\" found"},
+    {StreamMessage::kExpectedDouble, "Expected double, but \"{}\" found"},
+    // "Integer" or "Double", the value, the bounds; the named form with the name second.
+    {StreamMessage::kOutOfRange, "{} {} violates the range [{}, {}]"},
+    {StreamMessage::kNamedOutOfRange,
+     "{} parameter [name={}] equals to {}, violates the range [{}, {}]"},
+    // The character found, or the code of a line feed or carriage return; the one expected.
+    {StreamMessage::kUnexpectedCharacter, "Unexpected character '{}', but '{}' expected"},
+    {StreamMessage::kUnexpectedLineEnd, "Unexpected character #{}, but '{}' expected"},
+    {StreamMessage::kResetStandardHandle, "Can't reset standard handle"},
+    {StreamMessage::kFileNotFound, "File not found: \"{}\""},
+};
+static_assert(indexedById(kStreamMessages));
+
+constexpr const char* textOf(StreamMessage id) {
+  return kStreamMessages[static_cast<std::size_t>(id)].text;
+}
+
+}  // namespace korvane::detail
 
 #endif  // KORVANE_STREAMS_MESSAGES_H_

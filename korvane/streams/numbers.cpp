@@ -15,12 +15,6 @@ constexpr std::string_view kLeastInt64 = "-9223372036854775808";
 constexpr std::size_t kMaxIntegerLength = 20;
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
-std::string renderDecimal(long long value) {
-  char text[24];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
-
 // Whether a decimal text that from_chars found out of range overflows (its first nonzero digit
 // stands at a power of ten of 0 or more) rather than underflows.
 bool overflows(std::string_view text) {
@@ -52,12 +46,8 @@ bool overflows(std::string_view text) {
 
 }  // namespace korvane::detail
 
-void InStream::failExpected(const char* prefix, std::string_view text) {
-  std::string message = prefix;
-  message += '"';
-  message += text;
-  message += "\" found";
-  quit(_pe, message);
+void InStream::failExpected(const char* form, std::string_view text) {
+  quit(_pe, korvane::detail::fill(form, {text}));
 }
 
 long long stringToLongLong(InStream& in, std::string_view text) {
@@ -65,7 +55,7 @@ long long stringToLongLong(InStream& in, std::string_view text) {
   const std::size_t length = text.size();
   if (length == 0) return 0;
   if (length > korvane::detail::kMaxIntegerLength)
-    in.failExpected(korvane::detail::messages::kExpectedInteger, text);
+    in.failExpected(textOf(korvane::detail::StreamMessage::kExpectedInteger), text);
 
   const bool negative = length >= 2 && text[0] == '-';
   std::uint64_t accumulator = 0;  // wraps modulo 2^64 on purpose: the checks below rely on it
@@ -76,30 +66,30 @@ long long stringToLongLong(InStream& in, std::string_view text) {
     if (c == '0' && onlyZerosSoFar) {
       ++leadingZeros;
     } else if (!korvane::detail::isDigit(c)) {
-      in.failExpected(korvane::detail::messages::kExpectedInteger, text);
+      in.failExpected(textOf(korvane::detail::StreamMessage::kExpectedInteger), text);
     } else {
       onlyZerosSoFar = false;
     }
     accumulator = accumulator * 10 + static_cast<std::uint64_t>(c - '0');
   }
   if (accumulator & korvane::detail::kTopBit)
-    in.failExpected(korvane::detail::messages::kExpectedInteger, text);
+    in.failExpected(textOf(korvane::detail::StreamMessage::kExpectedInteger), text);
   if (leadingZeros > 0 && (accumulator != 0 || negative || leadingZeros > 1)) {
-    in.failExpected(korvane::detail::messages::kExpectedInteger, text);
+    in.failExpected(textOf(korvane::detail::StreamMessage::kExpectedInteger), text);
   }
 
   const auto magnitude = static_cast<long long>(accumulator);
   const long long value = negative ? -magnitude : magnitude;
   // Below 19 characters nothing can have wrapped; above, the text must render back unchanged.
-  if (length >= 19 && korvane::detail::renderDecimal(value) != text)
-    in.failExpected(korvane::detail::messages::kExpectedInt64, text);
+  if (length >= 19 && toString(value) != text)
+    in.failExpected(textOf(korvane::detail::StreamMessage::kExpectedInt64), text);
   return value;
 }
 
 int stringToInt(InStream& in, std::string_view text) {
   const long long value = stringToLongLong(in, text);
   if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-    in.failExpected(korvane::detail::messages::kExpectedInt32, text);
+    in.failExpected(textOf(korvane::detail::StreamMessage::kExpectedInt32), text);
   }
   return static_cast<int>(value);
 }
@@ -113,7 +103,7 @@ int stringToInt(InStream& in, std::string_view text) {
 double stringToDouble(InStream& in, std::string_view text) {
   for (const char c : text) {
     if (korvane::detail::isBlank(c))
-      in.failExpected(korvane::detail::messages::kExpectedDouble, text);
+      in.failExpected(textOf(korvane::detail::StreamMessage::kExpectedDouble), text);
   }
   std::string_view body = text;
   while (!body.empty() && korvane::detail::isScanSpace(body.front())) body.remove_prefix(1);
@@ -124,13 +114,13 @@ double stringToDouble(InStream& in, std::string_view text) {
     body.remove_prefix(1);
   }
   if (body.empty() || body[0] == '+' || body[0] == '-') {
-    in.failExpected(korvane::detail::messages::kExpectedDouble, text);
+    in.failExpected(textOf(korvane::detail::StreamMessage::kExpectedDouble), text);
   }
   double value = 0;
   const auto [end, error] =
       std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
   if (end != body.data() + body.size() || error == std::errc::invalid_argument) {
-    in.failExpected(korvane::detail::messages::kExpectedDouble, text);
+    in.failExpected(textOf(korvane::detail::StreamMessage::kExpectedDouble), text);
   }
   if (error == std::errc::result_out_of_range) {
     value = korvane::detail::overflows(body) ? std::numeric_limits<double>::infinity() : 0.0;
@@ -139,13 +129,13 @@ double stringToDouble(InStream& in, std::string_view text) {
 }
 
 long long InStream::readLongGeneral() {
-  if (!strict && seekEof()) quit(_pe, korvane::detail::messages::kInt64AtEnd);
+  if (!strict && seekEof()) quit(_pe, textOf(korvane::detail::StreamMessage::kInt64AtEnd));
   readTokenInto(token_);
   return stringToLongLong(*this, token_);
 }
 
 int InStream::readIntGeneral() {
-  if (!strict && seekEof()) quit(_pe, korvane::detail::messages::kInt32AtEnd);
+  if (!strict && seekEof()) quit(_pe, textOf(korvane::detail::StreamMessage::kInt32AtEnd));
   readTokenInto(token_);
   return stringToInt(*this, token_);
 }
@@ -153,7 +143,7 @@ int InStream::readIntGeneral() {
 int InStream::readInteger() { return readInt(); }
 
 double InStream::readDouble() {
-  if (!strict && seekEof()) quit(_pe, korvane::detail::messages::kDoubleAtEnd);
+  if (!strict && seekEof()) quit(_pe, textOf(korvane::detail::StreamMessage::kDoubleAtEnd));
   readTokenInto(token_);
   return stringToDouble(*this, token_);
 }

@@ -1,21 +1,19 @@
-// Range-checked reads and the text of values in messages.
+// Range-checked reads.
 #include <korvane>
 
-#include <charconv>
+#include "streams/messages.h"
 
 template <typename Value>
 void InStream::failRange(const char* kind, Value value, Value min, Value max,
                          std::string_view valueName) {
-  std::string message = kind;
+  using korvane::detail::StreamMessage;
   if (valueName.empty()) {
-    message += " " + toString(value) + " violates the range [";
-  } else {
-    message += " parameter [name=";
-    message += valueName;
-    message += "] equals to " + toString(value) + ", violates the range [";
+    quit(_pe, korvane::detail::fill(textOf(StreamMessage::kOutOfRange),
+                                    {kind, toString(value), toString(min), toString(max)}));
   }
-  message += toString(min) + ", " + toString(max) + "]";
-  quit(_pe, message);
+  quit(_pe,
+       korvane::detail::fill(textOf(StreamMessage::kNamedOutOfRange),
+                             {kind, valueName, toString(value), toString(min), toString(max)}));
 }
 
 template void InStream::failRange(const char*, int, int, int, std::string_view);
@@ -33,21 +31,4 @@ double InStream::readDouble(double min, double max, std::string_view valueName) 
 
 double InStream::readReal(double min, double max, std::string_view valueName) {
   return readDouble(min, max, valueName);
-}
-
-std::string toString(int value) { return toString(static_cast<long long>(value)); }
-
-std::string toString(long value) { return toString(static_cast<long long>(value)); }
-
-std::string toString(long long value) {
-  char text[24];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
-
-// The %g rule of the default stream insertion, independent of locale and platform.
-std::string toString(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-  return std::string(text, result.ptr);
 }

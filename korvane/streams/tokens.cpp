@@ -9,8 +9,9 @@ void InStream::readTokenInto(std::string& token) {
   if (!strict) skipBlanks();
   int c = get();
   if (c == korvane::detail::kEndOfFile || c == korvane::detail::kDosEnd)
-    quit(_pe, korvane::detail::messages::kTokenAtEnd);
-  if (korvane::detail::endsToken(c)) quit(_pe, korvane::detail::messages::kTokenAtBlank);
+    quit(_pe, textOf(korvane::detail::StreamMessage::kTokenAtEnd));
+  if (korvane::detail::endsToken(c))
+    quit(_pe, textOf(korvane::detail::StreamMessage::kTokenAtBlank));
   do {
     token.push_back(static_cast<char>(c));
     c = get();
@@ -27,7 +28,7 @@ std::string InStream::readToken() {
 std::string InStream::readWord() { return readToken(); }
 
 std::string InStream::readLine() {
-  if (file == nullptr) quit(_pe, korvane::detail::messages::kExpectedLine);
+  if (file == nullptr) quit(_pe, textOf(korvane::detail::StreamMessage::kExpectedLine));
   std::string line;
   int c = get();
   while (!korvane::detail::endsLine(c)) {
@@ -51,22 +52,21 @@ std::string InStream::readString() { return readLine(); }
 void InStream::nextLine() { readLine(); }
 
 void InStream::failUnexpected(int got, char expected) {
-  std::string message = "Unexpected character ";
+  using korvane::detail::StreamMessage;
+  const std::string_view expectedText(&expected, 1);
   if (got == '\n' || got == '\r') {
-    message += "#" + std::to_string(got);
-  } else {
-    message += '\'';
-    message += static_cast<char>(got);
-    message += '\'';
+    quit(_pe, korvane::detail::fill(textOf(StreamMessage::kUnexpectedLineEnd),
+                                    {std::to_string(got), expectedText}));
   }
-  message += ", but '";
-  message += expected;
-  message += "' expected";
-  quit(_pe, message);
+  const char found = static_cast<char>(got);
+  quit(_pe, korvane::detail::fill(textOf(StreamMessage::kUnexpectedCharacter),
+                                  {std::string_view(&found, 1), expectedText}));
 }
 
-void InStream::failExpectedEoln() { quit(_pe, korvane::detail::messages::kExpectedEoln); }
+void InStream::failExpectedEoln() {
+  quit(_pe, textOf(korvane::detail::StreamMessage::kExpectedEoln));
+}
 
 void InStream::readEof() {
-  if (!eof()) quit(_pe, korvane::detail::messages::kExpectedEof);
+  if (!eof()) quit(_pe, textOf(korvane::detail::StreamMessage::kExpectedEof));
 }

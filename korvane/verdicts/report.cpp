@@ -1,6 +1,11 @@
+// The report file: its name and form, and the verdict written there.
 #include "verdicts/report.h"
 
 #include <cstdio>
+#include <utility>
+
+std::string resultFileName;
+bool appesMode = false;
 
 namespace korvane::detail {
 
@@ -8,9 +13,9 @@ constexpr char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"windows-125
 
 void writeXml(std::FILE* file, Outcome result, const std::string& message) {
   std::fputs(kXmlDeclaration, file);
-  if (result >= 5) {
-    std::fprintf(file, "<result outcome = \"%s\" pctype = \"%d\">", outcomeNames[5].c_str(),
-                 result - 5);
+  if (result >= _pc(0)) {
+    std::fprintf(file, "<result outcome = \"%s\" pctype = \"%d\">", outcomeNames[_pc(0)].c_str(),
+                 result - _pc(0));
   } else {
     std::fprintf(file, "<result outcome = \"%s\">", outcomeNames[result].c_str());
   }
@@ -18,6 +23,15 @@ void writeXml(std::FILE* file, Outcome result, const std::string& message) {
   // A text-mode file: the platform's line end.
   std::fputs("</result>\n", file);
 }
+
+void setReportTarget(std::string fileName, bool xml) {
+  resultFileName = std::move(fileName);
+  appesMode = xml;
+}
+
+bool reportNamed() { return !resultFileName.empty(); }
+
+void forgetReport() { resultFileName.clear(); }
 
 bool writeReport(Outcome result, const std::string& message) {
   std::FILE* file = std::fopen(resultFileName.c_str(), "w");
@@ -51,8 +65,9 @@ void writeXmlEscaped(std::FILE* file, const std::string& message) {
         std::fputs("&quot;", file);
         break;
       default:
-        const auto byte = static_cast<unsigned char>(c);
-        std::fputc(byte < 32 ? '.' : byte, file);
+        // The control characters, 0 to 31.
+        const auto code = static_cast<unsigned char>(c);
+        std::fputc(code < ' ' ? '.' : code, file);
     }
   }
 }

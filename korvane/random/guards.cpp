@@ -5,16 +5,18 @@
 
 #include <cstdlib>
 
+#include "random/messages.h"
+
 // The C library's declarations stay the ones in force, so each definition takes over their
 // exception guarantee: noexcept in glibc, none in the Windows runtime.
 extern "C" {
 
 void srand(unsigned) noexcept(noexcept(::srand(0u))) {
-  quitf(_fail,
-        "Don't use srand(), you should use 'registerGen(argc, argv);' to initialize generator "
-        "seed");
+  quit(_fail, textOf(korvane::detail::GuardMessage::kSrandCalled));
 }
 
-int rand() noexcept(noexcept(::rand())) { quitf(_fail, "Don't use rand(), use rnd.next()"); }
+int rand() noexcept(noexcept(::rand())) {
+  quit(_fail, textOf(korvane::detail::GuardMessage::kRandCalled));
+}
 
 }  // extern "C"

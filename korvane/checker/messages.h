@@ -1,0 +1,26 @@
+// The texts of the checker's command-line failures, one table.
+#ifndef KORVANE_CHECKER_MESSAGES_H_
+#define KORVANE_CHECKER_MESSAGES_H_
+
+#include "verdicts/format.h"
+
+namespace korvane::detail {
+
+enum class CheckerMessage { kUsage, kHelpHint, kCount };
+
+inline constexpr MessageRow<CheckerMessage> kCheckerMessages[] = {
+    {CheckerMessage::kUsage,
+     "Program must be run with the following arguments: "
+     "<input-file> <output-file> <answer-file> [<report-file> [<-appes>]]"},
+    // Follows the usage when the count of arguments is wrong.
+    {CheckerMessage::kHelpHint, "\nUse \"--help\" to get help information"},
+};
+static_assert(indexedById(kCheckerMessages));
+
+constexpr const char* textOf(CheckerMessage id) {
+  return kCheckerMessages[static_cast<std::size_t>(id)].text;
+}
+
+}  // namespace korvane::detail
+
+#endif  // KORVANE_CHECKER_MESSAGES_H_

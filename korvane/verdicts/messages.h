@@ -1,0 +1,34 @@
+// The texts of the ending, one table; "{}" stands for a value.
+#ifndef KORVANE_VERDICTS_MESSAGES_H_
+#define KORVANE_VERDICTS_MESSAGES_H_
+
+#include "verdicts/format.h"
+
+namespace korvane::detail {
+
+enum class VerdictMessage {
+  kNamedStream,
+  kExtraOutput,
+  kUnknownCode,
+  kReportNotWritten,
+  kSeeReport,
+  kCount
+};
+
+inline constexpr MessageRow<VerdictMessage> kVerdictMessages[] = {
+    // The message and the name of the stream it was found in.
+    {VerdictMessage::kNamedStream, "{} ({})"},
+    {VerdictMessage::kExtraOutput, "Extra information in the output file"},
+    {VerdictMessage::kUnknownCode, "What is the code ??? "},
+    {VerdictMessage::kReportNotWritten, "Can not write to Result file"},
+    {VerdictMessage::kSeeReport, "See file to check exit message\n"},
+};
+static_assert(indexedById(kVerdictMessages));
+
+constexpr const char* textOf(VerdictMessage id) {
+  return kVerdictMessages[static_cast<std::size_t>(id)].text;
+}
+
+}  // namespace korvane::detail
+
+#endif  // KORVANE_VERDICTS_MESSAGES_H_
