@@ -12,10 +12,12 @@
 
 namespace korvane::detail {
 
-bool same(const char* argument, const char* text) { return std::strcmp(argument, text) == 0; }
+static bool same(const char* argument, const char* text) {
+  return std::strcmp(argument, text) == 0;
+}
 
 // The whole registration; argv[0], the program name, is never read.
-void registerArguments(int argc, const char* const* argv) {
+static void registerArguments(int argc, const char* const* argv) {
   if (argc > 1 && same(argv[1], "--help")) korvane::detail::showHelpScreen();
   if (argc < 4 || argc > 6) {
     quit(_fail, std::string(textOf(CheckerMessage::kUsage)) + textOf(CheckerMessage::kHelpHint));

@@ -76,7 +76,7 @@ struct Part {
 
 // One character at pos, a backslash escaping the next; a backslash with nothing after it in the
 // part is illegal.
-char readCharacter(const Part& part, std::size_t& pos) {
+static char readCharacter(const Part& part, std::size_t& pos) {
   if (pos >= part.end) part.fail();
   if (part.at(pos) != '\\') return part.at(pos++);
   if (pos + 1 >= part.end) part.fail();
@@ -85,7 +85,7 @@ char readCharacter(const Part& part, std::size_t& pos) {
 }
 
 // The list of a class, from just past its "[" to past its "]".
-std::vector<char> readClass(const Part& part, std::size_t& pos) {
+static std::vector<char> readClass(const Part& part, std::size_t& pos) {
   const bool negated = part.unescaped(pos, '^');
   std::vector<char> list;
   int pending = 0;  // the character waiting to be added or to start a range; 0 is none
@@ -130,7 +130,7 @@ std::vector<char> readClass(const Part& part, std::size_t& pos) {
   return list;
 }
 
-std::vector<char> readCharSet(const Part& part, std::size_t& pos) {
+static std::vector<char> readCharSet(const Part& part, std::size_t& pos) {
   if (pos >= part.end) part.fail();
   if (!part.unescaped(pos, '[')) return {readCharacter(part, pos)};
   ++pos;
@@ -139,7 +139,7 @@ std::vector<char> readCharSet(const Part& part, std::size_t& pos) {
 
 // What the "%d" conversion reads at the start of the text: white space, an optional sign and at
 // least one digit, whatever follows ignored. A value outside 32 bits is refused.
-bool scanCount(const std::string& text, int& value) {
+static bool scanCount(const std::string& text, int& value) {
   std::size_t i = 0;
   while (i < text.size() && isScanSpace(text[i])) ++i;
   bool negative = false;
@@ -156,7 +156,7 @@ bool scanCount(const std::string& text, int& value) {
   return true;
 }
 
-void readRepetition(const Part& part, std::size_t& pos, int& minCount, int& maxCount) {
+static void readRepetition(const Part& part, std::size_t& pos, int& minCount, int& maxCount) {
   minCount = 1;
   maxCount = 1;
   if (pos >= part.end) return;
@@ -198,7 +198,7 @@ void readRepetition(const Part& part, std::size_t& pos, int& minCount, int& maxC
 
 // Removes every space that follows an even run of backslashes. A removed space joins two runs
 // of which the first is even, so the parity of every other position is kept.
-void removeBlanks(std::string& text) {
+static void removeBlanks(std::string& text) {
   std::size_t kept = 0;
   bool odd = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -211,7 +211,7 @@ void removeBlanks(std::string& text) {
 }
 
 // The unescaped "(" minus the unescaped ")" in [begin, end).
-long long depthChange(const Source& source, std::size_t begin, std::size_t end) {
+static long long depthChange(const Source& source, std::size_t begin, std::size_t end) {
   long long change = 0;
   for (std::size_t i = begin; i < end; ++i) {
     if (source.escaped(i)) continue;

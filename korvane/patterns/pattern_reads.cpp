@@ -8,9 +8,9 @@
 namespace korvane::detail {
 
 // kind: "Line" or "Token"; namedKind: what stands before "[name=" when a name is given.
-[[noreturn]] void failMismatch(InStream& in, const char* kind, const char* namedKind,
-                               const std::string& value, std::string_view ptrn,
-                               std::string_view name) {
+[[noreturn]] static void failMismatch(InStream& in, const char* kind, const char* namedKind,
+                                      const std::string& value, std::string_view ptrn,
+                                      std::string_view name) {
   std::string message;
   if (name.empty()) {
     message = std::string(kind) + " \"" + shortenForMessage(value) + "\" doesn't";

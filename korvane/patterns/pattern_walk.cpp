@@ -13,7 +13,7 @@ namespace korvane::detail {
 
 constexpr int kUnbounded = 2147483647;
 
-bool contains(const std::vector<char>& charSet, char c) {
+static bool contains(const std::vector<char>& charSet, char c) {
   if (charSet.size() == 1) return charSet[0] == c;
   return std::binary_search(charSet.begin(), charSet.end(), c, [](char a, char b) {
     return static_cast<signed char>(a) < static_cast<signed char>(b);

@@ -65,13 +65,13 @@ class EscapedText {
   std::size_t size_ = 0;
 };
 
-void add(SequenceElement& element, int c) {
+static void add(SequenceElement& element, int c) {
   const auto byte = static_cast<unsigned char>(c);
   element.bytes[byte >> 6] |= std::uint64_t{1} << (byte & 63);
 }
 
 // Adds the bytes low..high, a word at a time.
-void addBytes(SequenceElement& element, unsigned low, unsigned high) {
+static void addBytes(SequenceElement& element, unsigned low, unsigned high) {
   for (unsigned word = low >> 6; word <= high >> 6; ++word) {
     const unsigned first = word == low >> 6 ? low & 63 : 0;
     const unsigned last = word == high >> 6 ? high & 63 : 63;
@@ -81,7 +81,7 @@ void addBytes(SequenceElement& element, unsigned low, unsigned high) {
 }
 
 // Adds the characters from low to high in signed order: the bytes 128..255 come before 0..127.
-void addRange(SequenceElement& element, int low, int high) {
+static void addRange(SequenceElement& element, int low, int high) {
   if (low < 0 && high >= 0) {
     addBytes(element, static_cast<unsigned>(low + 256), 255);
     addBytes(element, 0, static_cast<unsigned>(high));
@@ -90,14 +90,14 @@ void addRange(SequenceElement& element, int low, int high) {
   }
 }
 
-bool has(const SequenceElement& element, char c) {
+static bool has(const SequenceElement& element, char c) {
   const auto byte = static_cast<unsigned char>(c);
   return (element.bytes[byte >> 6] >> (byte & 63)) & 1;
 }
 
 // One character, a backslash escaping the next; false for a backslash that ends the text.
 template <typename Text>
-bool readCharacter(const Text& text, std::size_t& pos, char& c) {
+static bool readCharacter(const Text& text, std::size_t& pos, char& c) {
   if (pos >= text.size()) return false;
   if (text.at(pos) != '\\') {
     c = text.at(pos++);
@@ -110,7 +110,7 @@ bool readCharacter(const Text& text, std::size_t& pos, char& c) {
 }
 
 template <typename Text>
-bool readClass(const Text& text, std::size_t& pos, SequenceElement& element) {
+static bool readClass(const Text& text, std::size_t& pos, SequenceElement& element) {
   const bool negated = text.unescaped(pos, '^');
   int pending = kNoPending;
   while (pos < text.size() && !text.unescaped(pos, ']')) {
@@ -193,7 +193,7 @@ class Count {
 
 // A brace group from just past its "{": pieces split at unescaped commas.
 template <typename Text>
-bool readBraces(const Text& text, std::size_t& pos, SequenceElement& element) {
+static bool readBraces(const Text& text, std::size_t& pos, SequenceElement& element) {
   Count pieces[3];
   std::size_t count = 0;  // pieces closed by a comma
   while (pos < text.size() && !text.unescaped(pos, '}')) {
@@ -223,7 +223,7 @@ bool readBraces(const Text& text, std::size_t& pos, SequenceElement& element) {
 }
 
 template <typename Text>
-bool readRepetition(const Text& text, std::size_t& pos, SequenceElement& element) {
+static bool readRepetition(const Text& text, std::size_t& pos, SequenceElement& element) {
   element.minCount = element.maxCount = 1;
   if (pos >= text.size() || !text.unescaped(pos, text.at(pos))) return true;
   switch (text.at(pos)) {
@@ -247,7 +247,7 @@ bool readRepetition(const Text& text, std::size_t& pos, SequenceElement& element
 }
 
 template <typename Text>
-bool compileText(const Text& text, SequenceElement* elements, std::size_t& count) {
+static bool compileText(const Text& text, SequenceElement* elements, std::size_t& count) {
   if (text.size() == 0) return false;
   count = 0;
   for (std::size_t pos = 0; pos < text.size();) {

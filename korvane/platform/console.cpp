@@ -35,7 +35,7 @@ namespace korvane::detail {
 
 // The escape sequence of a console attribute: its red, green and blue bits as the ANSI colour
 // index, its intensity bit as the bright range; the normal grey resets.
-void writeEscape(std::uint16_t attribute) {
+static void writeEscape(std::uint16_t attribute) {
   if (attribute == kNormalAttribute) {
     std::fputs("\033[0m", stdout);
     return;

@@ -22,7 +22,7 @@ constexpr int kMaxBits = 0x7FFFFFFF;
 constexpr Word nextState(Word state) { return (state * kMultiplier + kAddend) & kMask; }
 
 // The state that the arguments argv[1] .. argv[argc - 1] give.
-Word seedOf(int argc, char* argv[]) {
+static Word seedOf(int argc, char* argv[]) {
   Word state = kInitialSeed;
   for (int i = 1; i < argc; ++i) {
     for (const char* next = argv[i]; *next != '\0'; ++next) {

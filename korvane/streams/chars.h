@@ -24,7 +24,8 @@ constexpr bool endsToken(int c) { return hasClass(c, kEndsTokenByte); }
 // What ends a line: line feed, carriage return, byte 26 or the end of file.
 constexpr bool endsLine(int c) { return hasClass(c, kEndsLineByte); }
 
-constexpr bool isDigit(int c) { return hasClass(c, kDigitByte); }
+// The digits are contiguous: two comparisons, cheaper than the table.
+constexpr bool isDigit(int c) { return c >= '0' && c <= '9'; }
 
 // What the C library's formatted input skips as white space in the C locale: the blanks, vertical
 // tab and form feed.

@@ -17,7 +17,7 @@ constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
 // Whether a decimal text that from_chars found out of range overflows (its first nonzero digit
 // stands at a power of ten of 0 or more) rather than underflows.
-bool overflows(std::string_view text) {
+static bool overflows(std::string_view text) {
   long long integerDigits = 0;
   long long firstNonzero = -1;  // index among the mantissa's digits
   long long digits = 0;

@@ -30,13 +30,13 @@ Verdict settleVerdict(Outcome result, std::string message, StreamMode mode, cons
   return {result, std::move(message)};
 }
 
-void printVerdictWord(Outcome result) {
+static void printVerdictWord(Outcome result) {
   const OutcomeRow& row = rowOf(result);
   printColored(row.attribute, fill(row.word, {toString(result - _pc(0))}));
 }
 
 // The report step: the verdict written to the report file when one is named.
-void report(Verdict& verdict) {
+static void report(Verdict& verdict) {
   for (int attempt = 1; reportNamed() && !writeReport(verdict.result, verdict.message); ++attempt) {
     if (attempt == kReportAttempts) forgetReport();
     verdict = {_fail, textOf(VerdictMessage::kReportNotWritten)};

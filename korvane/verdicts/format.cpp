@@ -11,7 +11,7 @@ namespace korvane::detail {
 
 // The scratch buffer, allocated at the first message and reused by every later one: the C
 // library formats into it, and the text is copied out before anything else can format.
-char* scratchBuffer() {
+static char* scratchBuffer() {
   static const std::unique_ptr<char[]> buffer(new char[kFormatBufferSize]);
   return buffer.get();
 }

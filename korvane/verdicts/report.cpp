@@ -11,7 +11,7 @@ namespace korvane::detail {
 
 constexpr char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
 
-void writeXml(std::FILE* file, Outcome result, const std::string& message) {
+static void writeXml(std::FILE* file, Outcome result, const std::string& message) {
   std::fputs(kXmlDeclaration, file);
   if (result >= _pc(0)) {
     std::fprintf(file, "<result outcome = \"%s\" pctype = \"%d\">", outcomeNames[_pc(0)].c_str(),
