@@ -39,7 +39,7 @@ unsigned long long drawBelowWide(unsigned long long span, random_t& random) {
 constexpr double kTwoTo53 = 9007199254740992.0;
 
 // 53 random bits from two steps.
-std::uint64_t draw53(random_t& random) {
+static std::uint64_t draw53(random_t& random) {
   const auto a = static_cast<std::uint64_t>(random.nextBits());
   const auto b = static_cast<std::uint64_t>(random.nextBits());
   return a << 22 | b >> 9;
@@ -78,7 +78,7 @@ constexpr char kBadDistinctLongs[] = "distinctLongs(k, lo, hi): k must lie in 0 
 constexpr char kBadDistinctInts[] = "distinctInts(k, lo, hi): k must lie in 0 .. hi - lo + 1";
 
 // The draws of skewedInt and skewedLong, on the offsets below span.
-std::uint64_t skewedOffset(std::uint64_t span, int weight, random_t& random) {
+static std::uint64_t skewedOffset(std::uint64_t span, int weight, random_t& random) {
   std::uint64_t best = drawBelow(span, random);
   const long long extra = weight < 0 ? -static_cast<long long>(weight) : weight;
   for (long long i = 0; i < extra; ++i) {

@@ -44,23 +44,24 @@ class PairIndex {
   std::uint64_t half_;
 };
 
-[[noreturn]] void failEdgeCount(const char* function, long long m, long long n, long long least,
-                                std::uint64_t most) {
+[[noreturn]] static void failEdgeCount(const char* function, long long m, long long n,
+                                       long long least, std::uint64_t most) {
   failWith(format("%s: %lld edges are impossible with %lld vertices (%lld to %llu are)", function,
                   m, n, least, static_cast<unsigned long long>(most)));
 }
 
 // At most as many edges as a vector holds by an int index.
-void checkEdgeCount(const char* function, long long m, long long n, long long least,
-                    std::uint64_t pairs) {
+static void checkEdgeCount(const char* function, long long m, long long n, long long least,
+                           std::uint64_t pairs) {
   const std::uint64_t most = std::min<std::uint64_t>(pairs, 2147483647u);
   if (m < least || static_cast<std::uint64_t>(m) > most) failEdgeCount(function, m, n, least, most);
 }
 
 // m distinct pair indices decoded by the pairs' own rule, then laid out.
 template <typename Decode>
-std::vector<edge_t> sampledEdges(long long m, std::uint64_t pairs, int n, const layout_t& layout,
-                                 bool directed, random_t& random, Decode decode) {
+static std::vector<edge_t> sampledEdges(long long m, std::uint64_t pairs, int n,
+                                        const layout_t& layout, bool directed, random_t& random,
+                                        Decode decode) {
   const Offsets indices = sampleDistinct(static_cast<std::uint64_t>(m), pairs, {}, random);
   std::vector<edge_t> edges;
   edges.reserve(indices.size());

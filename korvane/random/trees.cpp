@@ -37,8 +37,8 @@ void layOut(std::vector<edge_t>& edges, int n, const layout_t& layout, bool dire
 
 // The tree whose vertex v >= 1 has the parent parentOf(v), laid out.
 template <typename ParentOf>
-std::vector<edge_t> treeOfParents(int n, const layout_t& layout, random_t& random,
-                                  ParentOf parentOf) {
+static std::vector<edge_t> treeOfParents(int n, const layout_t& layout, random_t& random,
+                                         ParentOf parentOf) {
   std::vector<edge_t> edges;
   edges.reserve(static_cast<std::size_t>(n - 1));
   for (int v = 1; v < n; ++v) edges.push_back({parentOf(v), v});
