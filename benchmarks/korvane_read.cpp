@@ -1,9 +1,10 @@
 // The korvane side of the read benchmarks: each mode reads its input as a judging program does
 // and prints a checksum to standard error, so that nothing can be optimised away.
-//   korvane_read strict|percent|lenient|doubles|tokens|pattern-tokens < input
+//   korvane_read strict|percent|lenient|doubles|tokens|pattern-tokens|pattern-tree-tokens < input
 #include <korvane>
 
 #include <cstdio>
+#include <string_view>
 
 #include "modes.h"
 
@@ -50,18 +51,21 @@ long long doubles() {
   return static_cast<long long>(sum);
 }
 
-long long tokens(bool withPattern) {
+// Tokens read plainly (an empty ptrn) or against the pattern.
+long long tokens(std::string_view ptrn) {
   outputFile.init(stdin, _output);
   long long length = 0;
   while (!outputFile.seekEof()) {
     length += static_cast<long long>(
-        (withPattern ? outputFile.readToken("[a-z]{1,10}") : outputFile.readToken()).size());
+        (ptrn.empty() ? outputFile.readToken() : outputFile.readToken(ptrn)).size());
   }
   return length;
 }
 
-long long plainTokens() { return tokens(false); }
-long long patternTokens() { return tokens(true); }
+long long plainTokens() { return tokens({}); }
+long long patternTokens() { return tokens("[a-z]{1,10}"); }
+// A pattern that is no plain sequence, matched through its tree.
+long long patternTreeTokens() { return tokens("[a-z]{1,10}|[0-9]+"); }
 
 }  // namespace
 
@@ -72,5 +76,6 @@ int main(int argc, char* argv[]) {
                   {"lenient", lenient},
                   {"doubles", doubles},
                   {"tokens", plainTokens},
-                  {"pattern-tokens", patternTokens}});
+                  {"pattern-tokens", patternTokens},
+                  {"pattern-tree-tokens", patternTreeTokens}});
 }

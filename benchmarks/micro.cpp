@@ -113,6 +113,14 @@ void PatternGenerate(benchmark::State& state) {
 }
 BENCHMARK(PatternGenerate);
 
+void PatternGenerateByText(benchmark::State& state) {
+  random_t random;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(pattern::next("[a-z]{1,10}[0-9]{3}(x|y)", random));
+  }
+}
+BENCHMARK(PatternGenerateByText);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -11,7 +11,7 @@ build=$root/build/bench
 data=$build/data
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BUILD_TESTS=OFF \
   -DKORVANE_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target make_input handwritten korvane_read >/dev/null
+cmake --build "$build" --target make_input handwritten korvane_read korvane_patterns >/dev/null
 bin=$build/benchmarks
 mkdir -p "$data"
 
@@ -55,6 +55,9 @@ rows=(
   "d doubles korvane|$bin/korvane_read|doubles|doubles.txt|d doubles hand"
   "e tokens korvane|$bin/korvane_read|tokens|words.txt|"
   "e pattern korvane|$bin/korvane_read|pattern-tokens|words.txt|e tokens korvane"
+  "e pattern tree korvane|$bin/korvane_read|pattern-tree-tokens|words.txt|e tokens korvane"
+  "f next built korvane|$bin/korvane_patterns|next-built|words.txt|"
+  "f next by text korvane|$bin/korvane_patterns|next-text|words.txt|f next built korvane"
 )
 
 declare -A times memory count

@@ -1,14 +1,17 @@
 // The pattern parser, matcher and generator. The input is a seed byte, the pattern text up to the
 // first line feed and a subject text after it. Any text either parses or ends with the parser's
-// own failure naming a part of it; a parsed pattern matches the subject as its copy does; and a
+// own failure naming a part of it; the compiled sequence form takes no text the parser refuses
+// and matches as the tree does; a parsed pattern matches the subject as its copy does; and a
 // pattern without unbounded repetitions generates a text (or ends with the generator's own
-// failure) that is then matched, whatever the answer.
+// failure) that is then matched, whatever the answer, and that pattern::next(text, rnd) draws
+// the same way.
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "fuzz_support.h"
+#include "patterns/sequence.h"
 
 namespace {
 
@@ -56,9 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string subject = lineEnd == std::string::npos ? "" : rest.substr(lineEnd + 1);
   if (text.size() > kMaxText) return 0;
 
+  korvane::detail::Sequence sequence;
+  const bool compiled = sequence.compile(text);
   std::vector<pattern> parsed;
   const auto parseEnding = korvane::fuzzing::runToEnding([&] { parsed.emplace_back(text); });
   if (parseEnding) {
+    if (compiled) violated("the sequence compiled a text the parser refuses", text);
     const std::string prefix = "pattern: Illegal pattern (or part) \"";
     const std::string& message = parseEnding->message;
     const bool shaped = parseEnding->exitCode == 3 && message.size() >= prefix.size() + 1 &&
@@ -74,6 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const pattern copy = p;
   const bool matched = p.matches(subject);
   if (copy.matches(subject) != matched) violated("a copy matches otherwise", text);
+  if (compiled && sequence.matches(subject) != matched) {
+    violated("the sequence matches otherwise", text + "\n" + subject);
+  }
   for (std::size_t pos = 0; pos <= subject.size() && pos < 4; ++pos) {
     const bool rest_matched = p.matches(subject, pos);
     if (pos == 0 && rest_matched != matched) violated("matches(s, 0) differs", text);
@@ -93,6 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (static_cast<long long>(generated.size()) > longest) {
     violated("generated beyond the longest text", text);
+  }
+  random_t byText(seed);
+  if (pattern::next(text, byText) != generated || byText.seed != random.seed) {
+    violated("pattern::next(text, rnd) draws otherwise", text);
   }
   static_cast<void>(p.matches(generated));
   return 0;

@@ -21,28 +21,25 @@
 #include <cstddef>
 #include <utility>
 
+#include "patterns/pattern_grammar.h"
 #include "patterns/pattern_messages.h"
-#include "streams/chars.h"
 
 namespace korvane::detail {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-// The white space that the "%d" conversion skips.
-constexpr bool isScanSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-constexpr int signedValue(char c) { return static_cast<signed char>(c); }
-
 // A pattern text and, for each position, whether an odd run of backslashes stands right before
 // it.
-class Source {
+class PatternSource {
  public:
-  explicit Source(std::string text) : text_(std::move(text)), escaped_(text_.size()) {
-    bool odd = false;
-    for (std::size_t i = 0; i < text_.size(); ++i) {
-      escaped_[i] = odd;
-      odd = text_[i] == '\\' && !odd;
-    }
+  PatternSource(std::string_view text, bool dropBlanks) {
+    text_.reserve(text.size());
+    escaped_.reserve(text.size());
+    forEachCharacter(text, dropBlanks, [this](char c, bool escaped) {
+      text_ += c;
+      escaped_.push_back(escaped);
+      return true;
+    });
   }
 
   const std::string& text() const { return text_; }
@@ -54,164 +51,72 @@ class Source {
   std::vector<bool> escaped_;
 };
 
-// The slice [begin, end) of a source: the text of one node. Reading at or past end gives the
-// character 0.
-struct Part {
-  const Source* source;
+// The slice [begin, end) of a source: the text of one node, a Text of the element grammar.
+struct PatternPart {
+  const PatternSource* source;
   std::size_t begin;
-  std::size_t end;
+  std::size_t stop;
 
-  char at(std::size_t i) const { return i < end ? source->text()[i] : '\0'; }
+  std::size_t end() const { return stop; }
+  char at(std::size_t i) const { return source->text()[i]; }
   bool unescaped(std::size_t i, char c) const {
-    return i < end && source->text()[i] == c && !source->escaped(i);
+    return i < stop && source->text()[i] == c && !source->escaped(i);
   }
   [[noreturn]] void fail() const {
     std::string message = messages::kIllegalPattern;
     message += '"';
-    message.append(source->text(), begin, end - begin);
+    message.append(source->text(), begin, stop - begin);
     message += '"';
     failWith(message);
   }
 };
 
-// One character at pos, a backslash escaping the next; a backslash with nothing after it in the
-// part is illegal.
-static char readCharacter(const Part& part, std::size_t& pos) {
-  if (pos >= part.end) part.fail();
-  if (part.at(pos) != '\\') return part.at(pos++);
-  if (pos + 1 >= part.end) part.fail();
-  pos += 2;
-  return part.at(pos - 1);
-}
-
-// The list of a class, from just past its "[" to past its "]".
-static std::vector<char> readClass(const Part& part, std::size_t& pos) {
-  const bool negated = part.unescaped(pos, '^');
-  std::vector<char> list;
-  int pending = 0;  // the character waiting to be added or to start a range; 0 is none
-  while (pos < part.end && !part.unescaped(pos, ']')) {
-    if (pending != 0 && part.unescaped(pos, '-')) {
-      if (pos + 2 == part.end) {
-        // The second-to-last character of the whole part is a literal hyphen.
-        list.push_back(static_cast<char>(pending));
-        pending = '-';
-        ++pos;
-        continue;
-      }
-      ++pos;
-      const int upper = signedValue(readCharacter(part, pos));
-      if (pending > upper) part.fail();
-      for (int c = pending; c <= upper; ++c) list.push_back(static_cast<char>(c));
-      pending = 0;
-    } else {
-      if (pending != 0) list.push_back(static_cast<char>(pending));
-      pending = signedValue(readCharacter(part, pos));
-    }
+// The characters of an element as a node holds them: a class sorted by signed 8-bit value,
+// duplicates kept; a negated one as the bytes 0..254 that are not listed.
+class CharSetList {
+ public:
+  void add(char c) { list_.push_back(c); }
+  void addRange(int low, int high) {
+    for (int c = low; c <= high; ++c) list_.push_back(static_cast<char>(c));
   }
-  if (pending != 0) list.push_back(static_cast<char>(pending));
-  if (!part.unescaped(pos, ']')) part.fail();
-  ++pos;
-
-  if (negated) {
+  void finish(bool negated) {
+    if (!negated) {
+      std::sort(list_.begin(), list_.end(), [](char a, char b) {
+        return static_cast<signed char>(a) < static_cast<signed char>(b);
+      });
+      return;
+    }
     bool listed[256] = {};
-    for (const char c : list) listed[static_cast<unsigned char>(c)] = true;
-    list.clear();
+    for (const char c : list_) listed[static_cast<unsigned char>(c)] = true;
+    list_.clear();
     // Bytes 0..254 not listed, already in signed order: 128..254, then 0..127.
     for (int byte = 128; byte < 255; ++byte) {
-      if (!listed[byte]) list.push_back(static_cast<char>(byte));
+      if (!listed[byte]) list_.push_back(static_cast<char>(byte));
     }
     for (int byte = 0; byte < 128; ++byte) {
-      if (!listed[byte]) list.push_back(static_cast<char>(byte));
-    }
-    return list;
-  }
-  std::sort(list.begin(), list.end(),
-            [](char a, char b) { return signedValue(a) < signedValue(b); });
-  return list;
-}
-
-static std::vector<char> readCharSet(const Part& part, std::size_t& pos) {
-  if (pos >= part.end) part.fail();
-  if (!part.unescaped(pos, '[')) return {readCharacter(part, pos)};
-  ++pos;
-  return readClass(part, pos);
-}
-
-// What the "%d" conversion reads at the start of the text: white space, an optional sign and at
-// least one digit, whatever follows ignored. A value outside 32 bits is refused.
-static bool scanCount(const std::string& text, int& value) {
-  std::size_t i = 0;
-  while (i < text.size() && isScanSpace(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i == text.size() || !isDigit(text[i])) return false;
-  long long magnitude = 0;
-  for (; i < text.size() && isDigit(text[i]); ++i) {
-    magnitude = magnitude * 10 + (text[i] - '0');
-    if (magnitude > 2147483648LL) return false;
-  }
-  const long long result = negative ? -magnitude : magnitude;
-  if (result > 2147483647LL) return false;
-  value = static_cast<int>(result);
-  return true;
-}
-
-static void readRepetition(const Part& part, std::size_t& pos, int& minCount, int& maxCount) {
-  minCount = 1;
-  maxCount = 1;
-  if (pos >= part.end) return;
-  if (part.unescaped(pos, '?') || part.unescaped(pos, '*') || part.unescaped(pos, '+')) {
-    const char kind = part.at(pos++);
-    minCount = kind == '+' ? 1 : 0;
-    maxCount = kind == '?' ? 1 : 2147483647;
-    return;
-  }
-  if (!part.unescaped(pos, '{')) return;
-
-  ++pos;
-  std::vector<std::string> pieces;
-  std::string piece;
-  while (pos < part.end && !part.unescaped(pos, '}')) {
-    if (part.at(pos) == '\\') {
-      piece += part.at(pos + 1);
-      pos += 2;
-    } else if (part.unescaped(pos, ',')) {
-      pieces.push_back(std::move(piece));
-      piece.clear();
-      ++pos;
-    } else {
-      piece += part.at(pos++);
+      if (!listed[byte]) list_.push_back(static_cast<char>(byte));
     }
   }
-  if (!piece.empty()) pieces.push_back(std::move(piece));
-  if (!part.unescaped(pos, '}')) part.fail();
-  ++pos;
-  if (pieces.empty() || pieces.size() > 2) part.fail();
-  int counts[2] = {};
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (pieces[i].empty() || !scanCount(pieces[i], counts[i])) part.fail();
-  }
-  minCount = counts[0];
-  maxCount = pieces.size() == 2 ? counts[1] : counts[0];
-  if (minCount > maxCount) part.fail();
+  std::vector<char> take() { return std::move(list_); }
+
+ private:
+  std::vector<char> list_;
+};
+
+// The element readers for a node: an illegal text ends the process, naming the part.
+static std::vector<char> takeCharSet(const PatternPart& part, std::size_t& pos) {
+  CharSetList list;
+  if (!readCharSet(part, pos, list)) part.fail();
+  return list.take();
 }
 
-// Removes every space that follows an even run of backslashes. A removed space joins two runs
-// of which the first is even, so the parity of every other position is kept.
-static void removeBlanks(std::string& text) {
-  std::size_t kept = 0;
-  bool odd = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == ' ' && !odd) continue;
-    text[kept++] = c;
-    odd = c == '\\' && !odd;
-  }
-  text.resize(kept);
+static void takeRepetition(const PatternPart& part, std::size_t& pos, int& minCount,
+                           int& maxCount) {
+  if (!readRepetition(part, pos, minCount, maxCount)) part.fail();
 }
 
 // The unescaped "(" minus the unescaped ")" in [begin, end).
-static long long depthChange(const Source& source, std::size_t begin, std::size_t end) {
+static long long depthChange(const PatternSource& source, std::size_t begin, std::size_t end) {
   long long change = 0;
   for (std::size_t i = begin; i < end; ++i) {
     if (source.escaped(i)) continue;
@@ -229,13 +134,13 @@ bool isUnescapedChar(const std::string& text, std::size_t pos, char c) {
 }
 
 std::vector<char> parseCharSet(const std::string& text, std::size_t& pos) {
-  const Source source(text);
-  return readCharSet(Part{&source, 0, source.size()}, pos);
+  const PatternSource source(text, false);
+  return takeCharSet(PatternPart{&source, 0, source.size()}, pos);
 }
 
 void parseRepetition(const std::string& text, std::size_t& pos, int& minCount, int& maxCount) {
-  const Source source(text);
-  readRepetition(Part{&source, 0, source.size()}, pos, minCount, maxCount);
+  const PatternSource source(text, false);
+  takeRepetition(PatternPart{&source, 0, source.size()}, pos, minCount, maxCount);
 }
 
 }  // namespace korvane::detail
@@ -247,11 +152,10 @@ class pattern::Parser {
 
 void pattern::Parser::build(pattern& root, std::string text) {
   using korvane::detail::kNone;
-  using korvane::detail::Part;
-  using korvane::detail::Source;
+  using korvane::detail::PatternPart;
+  using korvane::detail::PatternSource;
 
-  korvane::detail::removeBlanks(text);
-  const Source source(std::move(text));
+  const PatternSource source(text, true);
   const std::size_t size = source.size();
 
   // link[i]: at an unescaped "(", its matching ")" (kNone when unmatched); at that ")", the
@@ -266,7 +170,7 @@ void pattern::Parser::build(pattern& root, std::string text) {
   };
   std::vector<Open> opens;
   long long depth = 0;
-  const Part whole{&source, 0, size};
+  const PatternPart whole{&source, 0, size};
   for (std::size_t i = 0; i < size; ++i) {
     if (whole.unescaped(i, '(')) {
       ++depth;
@@ -306,7 +210,7 @@ void pattern::Parser::build(pattern& root, std::string text) {
     const Task task = tasks.back();
     tasks.pop_back();
     pattern& node = *task.node;
-    const Part part{&source, task.begin, task.end};
+    const PatternPart part{&source, task.begin, task.end};
 
     if (task.firstBar != kNone) {
       bounds.assign(1, task.begin);
@@ -325,11 +229,11 @@ void pattern::Parser::build(pattern& root, std::string text) {
       tasks.push_back({&node.children[0], task.begin + 1, task.end - 1, link[task.end - 1]});
     } else {
       std::size_t pos = task.begin;
-      node.charSet = korvane::detail::readCharSet(part, pos);
-      korvane::detail::readRepetition(part, pos, node.minCount, node.maxCount);
+      node.charSet = korvane::detail::takeCharSet(part, pos);
+      korvane::detail::takeRepetition(part, pos, node.minCount, node.maxCount);
       if (pos < task.end) {
         if (korvane::detail::depthChange(source, task.begin, pos) != 0) {
-          Part{&source, pos, task.end}.fail();
+          PatternPart{&source, pos, task.end}.fail();
         }
         node.children.push_back(pattern());
         tasks.push_back({&node.children[0], pos, task.end, kNone});

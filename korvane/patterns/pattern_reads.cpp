@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "patterns/sequence.h"
+#include "patterns/text_cache.h"
 
 namespace korvane::detail {
 
@@ -26,11 +27,11 @@ namespace korvane::detail {
   in.quit(_pe, message);
 }
 
-// The pattern of one read, parsed before anything is read: a plain sequence on the stack, any
-// other pattern as its tree (whose parser reports an illegal text).
-class Form {
+// The compiled pattern of the reads: a plain sequence as its table of members, any other pattern
+// as its tree (whose parser reports an illegal text).
+class ReadForm {
  public:
-  explicit Form(std::string_view ptrn) {
+  explicit ReadForm(std::string_view ptrn) {
     if (!sequence_.compile(ptrn)) tree_.emplace(std::string(ptrn));
   }
   bool matches(const std::string& s) const {
@@ -38,9 +39,16 @@ class Form {
   }
 
  private:
-  korvane::detail::Sequence sequence_;
+  Sequence sequence_;
   std::optional<pattern> tree_;
 };
+
+// The form of a read's pattern, compiled the first time the text is seen and kept by it, before
+// anything is read.
+inline const ReadForm& readFormOf(std::string_view ptrn) {
+  static TextCache<ReadForm> forms;
+  return forms.get(ptrn, [](std::string_view text) { return ReadForm(text); });
+}
 
 }  // namespace korvane::detail
 
@@ -50,7 +58,7 @@ std::string shortenForMessage(const std::string& s) {
 }
 
 std::string InStream::readLine(std::string_view ptrn, std::string_view valueName) {
-  const korvane::detail::Form form(ptrn);
+  const korvane::detail::ReadForm& form = korvane::detail::readFormOf(ptrn);
   std::string line = readLine();
   if (!form.matches(line))
     korvane::detail::failMismatch(*this, "Line", "Line", line, ptrn, valueName);
@@ -62,8 +70,9 @@ std::string InStream::readString(std::string_view ptrn, std::string_view valueNa
 }
 
 std::string InStream::readToken(std::string_view ptrn, std::string_view valueName) {
-  const korvane::detail::Form form(ptrn);
-  std::string token = readToken();
+  const korvane::detail::ReadForm& form = korvane::detail::readFormOf(ptrn);
+  std::string token;
+  readTokenInto(token);
   if (!form.matches(token)) {
     korvane::detail::failMismatch(*this, "Token", "Token parameter", token, ptrn, valueName);
   }

@@ -1,5 +1,5 @@
 // The fast form of the pattern-checked reads: a pattern that is one plain sequence of elements is
-// compiled into a few bitmaps on the stack instead of a tree, and matched from there.
+// compiled into one table of bytes instead of a tree, and matched from there.
 #ifndef KORVANE_PATTERNS_SEQUENCE_H_
 #define KORVANE_PATTERNS_SEQUENCE_H_
 
@@ -8,14 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace korvane::detail {
+#include "patterns/pattern_grammar.h"
 
-// One element: the bytes it may take, and its counts.
-struct SequenceElement {
-  std::uint64_t bytes[4];
-  int minCount;
-  int maxCount;
-};
+namespace korvane::detail {
 
 class Sequence {
  public:
@@ -27,12 +22,34 @@ class Sequence {
   // other case, legal or not: the parser then builds the tree and reports any error itself.
   bool compile(std::string_view text);
 
-  // What pattern(text).matches(s) answers, for a text compile() accepted.
-  bool matches(const std::string& s) const;
+  // What pattern(text).matches(s) answers, for a text compile() accepted. Inline, as the
+  // pattern-checked reads call it on every value.
+  bool matches(const std::string& s) const {
+    const char* pos = s.data();
+    const char* const end = pos + s.size();
+    for (std::size_t i = 0; i < runCount_; ++i) {
+      const Run& run = runs_[i];
+      const auto holds = [this, &run](char c) {
+        return (members_[static_cast<unsigned char>(c)] & run.bit) != 0;
+      };
+      if (!takeRun(pos, end, run.bounds, holds)) return false;
+    }
+    return pos == end;
+  }
 
  private:
-  SequenceElement elements_[kMaxElements];
-  std::size_t count_ = 0;
+  template <typename Text>
+  bool compileText(const Text& text);
+
+  // The elements whose maxCount is positive: the others take nothing and check nothing.
+  struct Run {
+    RunBounds bounds;
+    std::uint16_t bit;  // the element's bit in members_
+  };
+  Run runs_[kMaxElements];
+  std::size_t runCount_ = 0;
+  // Bit i of members_[byte]: the byte is one of element i's characters.
+  std::uint16_t members_[256];
 };
 
 }  // namespace korvane::detail
