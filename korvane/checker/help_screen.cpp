@@ -49,18 +49,18 @@ void setName(const char* format, ...) {
   va_end(arguments);
 }
 
-void korvane::detail::showHelpScreen() {
+void korvane::detail::showHelpScreen(const HelpTopic& topic) {
   textColor(kBannerAttribute);
   std::printf("KORVANE %s, ", KORVANE_VERSION);
   std::printf("https://korvane.example/ ");
   std::printf("by the korvane developers\n");
-  std::printf("Checker name: \"%s\"\n", checkerName.c_str());
+  std::printf("%s name: \"%s\"\n", topic.kind, checkerName.c_str());
   textColor(kNormalAttribute);
   std::printf("\n");
   std::printf("Latest features: \n");
   for (const char* feature : kFeatures) std::printf("*) %s\n", feature);
   std::printf("\n");
   std::printf("Program must be run with the following arguments: \n");
-  std::printf("    <input-file> <output-file> <answer-file> [<report-file> [<-appes>]]\n\n");
+  std::printf("    %s\n\n", topic.arguments);
   korvane::detail::exitProcess(0);
 }

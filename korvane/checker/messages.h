@@ -6,7 +6,7 @@
 
 namespace korvane::detail {
 
-enum class CheckerMessage { kUsage, kHelpHint, kCount };
+enum class CheckerMessage { kUsage, kHelpHint, kInteractorUsage, kOutputNotWritable, kCount };
 
 inline constexpr MessageRow<CheckerMessage> kCheckerMessages[] = {
     {CheckerMessage::kUsage,
@@ -14,6 +14,11 @@ inline constexpr MessageRow<CheckerMessage> kCheckerMessages[] = {
      "<input-file> <output-file> <answer-file> [<report-file> [<-appes>]]"},
     // Follows the usage when the count of arguments is wrong.
     {CheckerMessage::kHelpHint, "\nUse \"--help\" to get help information"},
+    {CheckerMessage::kInteractorUsage,
+     "Program must be run with the following arguments: "
+     "<input-file> <output-file> [<report-file> [<-appes>]]"},
+    // Followed by the file's name in double quotes.
+    {CheckerMessage::kOutputNotWritable, "Can not write to Output file "},
 };
 static_assert(indexedById(kCheckerMessages));
 

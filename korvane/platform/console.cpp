@@ -4,6 +4,7 @@
 
 #include <korvane>
 
+#include "platform/platform.h"
 #include "platform/win32.h"
 
 #if !defined(_WIN32) && defined(__GLIBC__)
@@ -20,13 +21,17 @@ using ::isatty;
 }  // namespace korvane::detail
 #endif
 
+bool korvane::detail::verdictsToStandardError = false;
+
 #if defined(_WIN32)
 
 void textColor(std::uint16_t attribute) {
   namespace win32 = korvane::detail::win32;
   // The text printed so far must reach the console in the attribute it was printed in.
-  std::fflush(stdout);
-  win32::SetConsoleTextAttribute(win32::GetStdHandle(win32::kStdOutputHandle), attribute);
+  std::FILE* const console = korvane::detail::verdictStream();
+  std::fflush(console);
+  const win32::Dword handle = console == stderr ? win32::kStdErrorHandle : win32::kStdOutputHandle;
+  win32::SetConsoleTextAttribute(win32::GetStdHandle(handle), attribute);
 }
 
 #else
@@ -37,19 +42,21 @@ namespace korvane::detail {
 // index, its intensity bit as the bright range; the normal grey resets.
 static void writeEscape(std::uint16_t attribute) {
   if (attribute == kNormalAttribute) {
-    std::fputs("\033[0m", stdout);
+    std::fputs("\033[0m", verdictStream());
     return;
   }
   const int colour = ((attribute & kRedBit) ? 1 : 0) | ((attribute & kGreenBit) ? 2 : 0) |
                      ((attribute & kBlueBit) ? 4 : 0);
   const int base = (attribute & kIntensityBit) ? 90 : 30;
-  std::fprintf(stdout, "\033[%dm", base + colour);
+  std::fprintf(verdictStream(), "\033[%dm", base + colour);
 }
 
 }  // namespace korvane::detail
 
 void textColor(std::uint16_t attribute) {
-  if (korvane::detail::isatty(fileno(stdout))) korvane::detail::writeEscape(attribute);
+  if (korvane::detail::isatty(fileno(korvane::detail::verdictStream()))) {
+    korvane::detail::writeEscape(attribute);
+  }
 }
 
 #endif
@@ -57,7 +64,7 @@ void textColor(std::uint16_t attribute) {
 void printColored(std::uint16_t attribute, const std::string& text) {
   if (!resultFileName.empty()) return;
   textColor(attribute);
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fwrite(text.data(), 1, text.size(), korvane::detail::verdictStream());
   textColor(korvane::detail::kNormalAttribute);
 }
 

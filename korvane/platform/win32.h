@@ -15,6 +15,7 @@ using Handle = void*;         // HANDLE
 using Bool = int;             // BOOL
 
 constexpr Dword kStdOutputHandle = static_cast<Dword>(-11);  // STD_OUTPUT_HANDLE
+constexpr Dword kStdErrorHandle = static_cast<Dword>(-12);   // STD_ERROR_HANDLE
 constexpr int kBinaryMode = 0x8000;                          // _O_BINARY
 
 extern "C" {

@@ -25,6 +25,7 @@ void InStream::init(const std::string& fileName, StreamMode streamMode) {
   opened = false;
   standardHandle = false;
   boundToHandle_ = false;
+  interactive_ = false;
   name = fileName;
   mode = streamMode;
   reset();
@@ -34,6 +35,7 @@ void InStream::init(std::FILE* handle, StreamMode streamMode) {
   if (!standardHandle && file != handle) close();
   opened = false;
   boundToHandle_ = true;
+  interactive_ = false;
   name = "untitled";
   if (handle == stdin) {
     name = "stdin";
@@ -89,9 +91,17 @@ int InStream::refill() {
   if (exhausted_) return korvane::detail::kEndOfFile;
   char* const block = buffer_.data() + kReserve;
   const std::size_t wanted = buffer_.size() - kReserve;
-  const std::size_t got = std::fread(block, 1, wanted, file);
-  // fread returns short only at the end or on an error: either way nothing more will come.
-  exhausted_ = got < wanted;
+  std::size_t got;
+  if (interactive_) {
+    // The other side may be waiting for what was written to it before it writes again.
+    std::fflush(stdout);
+    got = korvane::detail::readAvailable(file, block, wanted);
+    exhausted_ = got == 0;
+  } else {
+    got = std::fread(block, 1, wanted, file);
+    // fread returns short only at the end or on an error: either way nothing more will come.
+    exhausted_ = got < wanted;
+  }
   cur_ = block;
   end_ = block + got;
   if (got == 0) return korvane::detail::kEndOfFile;

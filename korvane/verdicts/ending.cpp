@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/console.h"
+#include "platform/platform.h"
 #include "verdicts/exit.h"
 #include "verdicts/format.h"
 #include "verdicts/messages.h"
@@ -59,12 +60,14 @@ void InStream::quit(Outcome result, const std::string& message) {
   detail::report(verdict);
 
   printColored(detail::kNormalAttribute, verdict.message);
-  std::fputs("\n", stdout);
+  std::fputs("\n", detail::verdictStream());
   inputFile.close();
   outputFile.close();
   answerFile.close();
   textColor(detail::kNormalAttribute);
-  if (detail::reportNamed()) std::fputs(textOf(detail::VerdictMessage::kSeeReport), stdout);
+  if (detail::reportNamed()) {
+    std::fputs(textOf(detail::VerdictMessage::kSeeReport), detail::verdictStream());
+  }
   detail::exitProcess(outcomeExitCode(verdict.result));
 }
 

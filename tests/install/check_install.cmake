@@ -29,6 +29,14 @@ foreach(path include/korvane lib/libkorvane.a bin/validator bin/solution
   endif()
 endforeach()
 
+# The ready-made checkers and the default output validation.
+foreach(program tokens tokens-nocase yes-no int64 reals-1e-4 reals-1e-6 reals-1e-9 lines
+                default-output-validator)
+  if(NOT EXISTS ${prefix}/libexec/korvane/checkers/${program})
+    message(FATAL_ERROR "the install tree lacks libexec/korvane/checkers/${program}")
+  endif()
+endforeach()
+
 run(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/consumer -DCMAKE_PREFIX_PATH=${prefix}
     -DCMAKE_CXX_COMPILER=${CXX})
 run(${CMAKE_COMMAND} --build ${WORK}/consumer)

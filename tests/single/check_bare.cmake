@@ -22,6 +22,13 @@ foreach(program validator checker examples/generator generator)
   run(${COMPILER} -std=c++17 ${name}.cpp -o ${name})
 endforeach()
 
+# The guess problem's interactor and validator, as its package ships them.
+foreach(program output_validator/interactor input_validators/guess/main)
+  string(REPLACE "/" "_" name ${program})
+  configure_file(${SOURCE_DIR}/problems/guess/${program}.cpp ${WORK}/guess_${name}.cpp COPYONLY)
+  run(${COMPILER} -std=c++17 guess_${name}.cpp -o guess_${name})
+endforeach()
+
 execute_process(COMMAND ${WORK}/generator answer 4 OUTPUT_FILE ${WORK}/test.in
                 RESULT_VARIABLE code)
 execute_process(COMMAND ${WORK}/validator INPUT_FILE ${WORK}/test.in RESULT_VARIABLE valid

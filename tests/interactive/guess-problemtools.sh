@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The guess problem staged as an ICPC / Kattis package and verified by problemtools: 0 errors and
+# every submission with its folder's verdict. Two mutants prove that the korvane programs are what
+# judged: with the interactor's replies swapped, or with the validator rejecting n = 1, the
+# verification must fail.
+#   guess-problemtools.sh <problem-dir> <single-file-header> <verifyproblem>
+# problemtools needs python3 >= 3.11 with PyYAML and pydantic 2: PT_KIT_PYTHON if set, else the
+# first of python3 and /usr/bin/python3 that has them; with none the test is skipped (exit 77).
+set -uo pipefail
+problem=$1 header=$2 verifyproblem=$3
+
+for candidate in "${PT_KIT_PYTHON:-}" python3 /usr/bin/python3; do
+  [[ -n $candidate ]] || continue
+  if "$candidate" -c 'import sys, yaml, pydantic
+sys.exit(not (sys.version_info >= (3, 11) and int(pydantic.VERSION.split(".")[0]) >= 2))' \
+    2>/dev/null; then
+    export PT_KIT_PYTHON=$candidate
+    break
+  fi
+done
+if [[ -z ${PT_KIT_PYTHON:-} ]]; then
+  echo "SKIP no python3 >= 3.11 with PyYAML and pydantic 2 for problemtools"
+  exit 77
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL $*"
+  failures=$((failures + 1))
+}
+verify() {  # <package-dir> <log> [<verifyproblem argument>...]
+  local package=$1 log=$2
+  shift 2
+  (cd "$(dirname "$package")" && "$verifyproblem" "$(basename "$package")" "$@" -p config data \
+    validators submissions) >"$log" 2>&1
+}
+
+bash "$problem/stage-icpc.sh" "$header" "$work/good" || exit 1
+verify "$work/good/guess" "$work/good.log"
+status=$?
+sed -n '/^Submission results:/,$p' "$work/good.log"
+summary=$(grep '^guess tested:' "$work/good.log")
+[[ $status == 0 && $summary == 'guess tested: 0 errors, '* ]] || fail "verifyproblem: exit $status"
+for submission in "$problem"/submissions/*/*.cpp; do
+  name=$(basename "$submission")
+  verdict=$(basename "$(dirname "$submission")")
+  case $verdict in
+    accepted) short=AC ;; wrong_answer) short=WA ;; time_limit_exceeded) short=TLE ;;
+    run_time_error) short=RTE ;;
+  esac
+  grep -q "^   $short submission $name (C++) OK: $short" "$work/good.log" ||
+    fail "$verdict/$name did not get $short"
+done
+
+# The interactor with "<" and ">" swapped: the accepted submission must fail.
+bash "$problem/stage-icpc.sh" "$header" "$work/swapped" || exit 1
+interactor=$work/swapped/guess/output_validator/guess/main.cpp
+sed -i 's/secret < y ? "<" : secret > y ? ">"/secret < y ? ">" : secret > y ? "<"/' "$interactor"
+grep -q 'secret < y ? ">"' "$interactor" || fail "the interactor mutant was not made"
+if verify "$work/swapped/guess" "$work/swapped.log" -s accepted; then
+  fail "verifyproblem accepted the package with the swapped interactor"
+fi
+
+# The validator rejecting n = 1: the test 01-one must be found invalid.
+bash "$problem/stage-icpc.sh" "$header" "$work/strict" || exit 1
+validator=$work/strict/guess/input_validators/guess/main.cpp
+sed -i 's/readInt(1, 1000000000, "n")/readInt(2, 1000000000, "n")/' "$validator"
+grep -q 'readInt(2, 1000000000' "$validator" || fail "the validator mutant was not made"
+if verify "$work/strict/guess" "$work/strict.log" -s accepted; then
+  fail "verifyproblem accepted the package with the validator rejecting n = 1"
+fi
+
+echo "$summary"
+if ((failures)); then cat "$work/good.log"; fi
+((failures == 0))
