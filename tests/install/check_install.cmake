@@ -23,7 +23,8 @@ set(prefix ${WORK}/prefix)
 file(REMOVE_RECURSE ${WORK})
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix})
 foreach(path include/korvane lib/libkorvane.a bin/validator bin/solution
-             lib/cmake/korvane/korvaneConfig.cmake)
+             lib/cmake/korvane/korvaneConfig.cmake bin/korvane-problem
+             share/korvane-problem/include/korvane)
   if(NOT EXISTS ${prefix}/${path})
     message(FATAL_ERROR "the install tree lacks ${path}")
   endif()
@@ -48,3 +49,7 @@ foreach(program ${WORK}/consumer/consumer ${WORK}/bare)
   expect_verdict(${program} "11\r\n" 3
                  "FAIL Integer parameter [name=n] equals to 11, violates the range [1, 10] (stdin)\n")
 endforeach()
+
+# The installed problem tool compiles against the header installed beside it.
+run(${prefix}/bin/korvane-problem new ${WORK}/problem)
+run(${prefix}/bin/korvane-problem --problem ${WORK}/problem verify)

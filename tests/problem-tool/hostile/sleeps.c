@@ -1,0 +1,6 @@
+/* Sleeps forever without reading its input. */
+#include <unistd.h>
+
+int main(void) {
+  for (;;) pause();
+}

@@ -1,0 +1,405 @@
+#!/usr/bin/env bash
+# The rows of korvane-problem's tests, each run on a problem made by `new` (and changed where the
+# row says) in its own scratch folder, the programs shared through one build cache.
+#   problem-tool.sh --list
+#   problem-tool.sh <row> <korvane-problem> <scratch folder> <cache folder>
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+rows=(cache new-verify build-error duplicate-tests generator-fails generator-invalid
+      verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
+      unreadable-folder default-comparison format-programs expectation-unmet time-margin
+      hostile-submissions interrupt colours usage report mutants stress coverage)
+if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
+row=$1 tool=$2 work=$3 cache=$4
+
+rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
+fail() { echo "FAILED ($row): $*" >&2; exit 1; }
+# Runs the tool on the problem p; its exit code in $code, its output in out and err. Four jobs,
+# and a time limit far above the programs' times, so that a loaded machine changes no verdict; the
+# rows that judge time set their own.
+limits=(-j 4 --time-limit 4)
+kp() { "$tool" --problem p --cache "$cache" "${limits[@]}" "$@" >out 2>err; code=$?; }
+expect_code() { [[ $code == "$1" ]] || fail "exit code $code, expected $1; stdout: $(cat out); stderr: $(cat err)"; }
+expect_in() { grep -qF -- "$2" "$1" || fail "$1 lacks \"$2\": $(cat "$1")"; }
+# A fingerprint of the problem folder (its own build cache left out): nothing may be lost or
+# half-written when a command fails.
+fingerprint() { (cd p && find . -path ./.korvane -prune -o -type f -print0 | sort -z | xargs -0 sha256sum); }
+fresh() { "$tool" new p >/dev/null || fail "new failed"; }
+generated() { fresh; kp generate; expect_code 0; }
+
+case $row in
+cache)  # builds the skeleton's programs into the shared cache before the other rows
+  fresh; kp build; expect_code 0; expect_in out "built 5 programs" ;;
+
+new-verify)
+  cache=$work/cache  # its own, which no other row adds to while this one looks at it
+  fresh; kp verify; expect_code 0
+  expect_in out "the problem is sound"
+  expect_in out "wrong_answer/difference: AC 1 WA 6;"
+  first=$(fingerprint)
+  # A second verify rebuilds nothing and writes the same tests.
+  before=$(ls "$cache" | sort)
+  kp verify; expect_code 0
+  [[ $(ls "$cache" | sort) == "$before" ]] || fail "the second verify compiled again"
+  [[ $(fingerprint) == "$first" ]] || fail "the second verify wrote other tests" ;;
+
+build-error)
+  fresh
+  printf 'int main() { return undeclared; }\n' > p/submissions/accepted/broken.cpp
+  kp build; expect_code 1
+  expect_in err "submissions/accepted/broken does not compile"
+  expect_in err "undeclared"; expect_in err "was not declared in this scope" ;;
+
+duplicate-tests)
+  generated
+  printf 'gen 1000 twice\ngen 5\ngen 1000 twice\n' >> p/generators/script.txt
+  before=$(fingerprint)
+  kp generate; expect_code 1
+  expect_in err "generators/script.txt line 8 (gen 1000 twice) and generators/script.txt line 10 (gen 1000 twice) are the same test"
+  [[ $(fingerprint) == "$before" ]] || fail "a failed generate changed the problem folder"
+  # The sample and a generated test alike.
+  sed -i '$d' p/generators/script.txt; printf 'gen 0\n' >> p/generators/script.txt
+  cp p/data/secret/gen-001.in p/data/sample/2.in
+  kp generate; expect_code 1
+  expect_in err "data/sample/2.in and generators/script.txt line 2 (gen 0) are the same test" ;;
+
+generator-fails)
+  generated
+  printf 'gen -5\n' >> p/generators/script.txt
+  before=$(fingerprint)
+  kp generate; expect_code 1
+  expect_in err "generators/script.txt line 8 (gen -5) fails: exit code 3: FAIL max is from 0 to 10^9, not -5"
+  [[ $(fingerprint) == "$before" ]] || fail "a failed generate changed the problem folder"
+  printf 'nosuch 1\n' >> p/generators/script.txt
+  kp generate; expect_code 2
+  expect_in err "generators/script.txt line 9: no program nosuch in generators/" ;;
+
+generator-invalid)
+  generated
+  printf 'print("1 2")\n' > p/generators/lf.py
+  printf 'lf\n' >> p/generators/script.txt
+  before=$(fingerprint)
+  kp generate; expect_code 1
+  expect_in err "generators/script.txt line 8 (lf) writes a test that input_validators/validator rejects: FAIL Expected EOLN (stdin)"
+  [[ $(fingerprint) == "$before" ]] || fail "a failed generate changed the problem folder" ;;
+
+verdict-mismatch)
+  generated
+  printf 'FAIL Expected EOF (stdin)\n' > p/data/invalid_input/lf-line-end.verdict
+  kp validate; expect_code 1
+  expect_in out 'data/invalid_input/lf-line-end.in: input_validators/validator printed "FAIL Expected EOLN (stdin)", expected "FAIL Expected EOF (stdin)"'
+  # A verdict line right but for a missing line end is no match either: byte for byte.
+  printf 'FAIL Expected EOLN (stdin)' > p/data/invalid_input/lf-line-end.verdict
+  kp validate; expect_code 1
+  expect_in out "data/invalid_input/lf-line-end.in: input_validators/validator printed" ;;
+
+invalid-accepted)
+  generated
+  printf '5 6\r\n' > p/data/invalid_input/valid.in
+  kp validate; expect_code 1
+  expect_in out "data/invalid_input/valid.in: an invalid test accepted by input_validators/validator"
+  printf '5 6\n' > p/data/secret/lf.in; printf '11\n' > p/data/secret/lf.ans
+  kp validate; expect_code 1
+  expect_in out "data/secret/lf.in: rejected by input_validators/validator: FAIL Expected EOLN (stdin)" ;;
+
+validators-disagree)
+  generated
+  # A validator of the package format that accepts anything: exit 42.
+  printf 'import sys\nsys.stdin.read()\nsys.exit(42)\n' > p/input_validators/lenient.py
+  kp validate; expect_code 1
+  expect_in out "data/invalid_input/lf-line-end.in: the validators disagree: input_validators/lenient accept, input_validators/validator reject"
+  expect_in out "an invalid test accepted by input_validators/lenient"
+  printf 'import sys\nsys.exit(7)\n' > p/input_validators/lenient.py
+  kp validate; expect_code 1
+  expect_in out "data/sample/1.in: input_validators/lenient broke: exit code 7" ;;
+
+malformed-yaml)
+  fresh; before=$(fingerprint)
+  printf 'problem_format_version: 2025-09\nlimits: [time_limit: 1\n' > p/problem.yaml
+  before=$(fingerprint)
+  kp verify; expect_code 2
+  expect_in err "korvane-problem: problem.yaml: line 3, column 1: "
+  [[ $(fingerprint) == "$before" ]] || fail "a failed verify changed the problem folder"
+  printf 'problem_format_version: 2025-09\nlimits:\n  time_limit: fast\n' > p/problem.yaml
+  kp run; expect_code 2; expect_in err "problem.yaml: limits.time_limit is not a number"
+  printf 'problem_format_version: 2023-07-draft\n' > p/problem.yaml
+  kp run; expect_code 2
+  expect_in err 'problem.yaml: problem_format_version is "2023-07-draft"; this tool reads version 2025-09'
+  rm p/problem.yaml
+  kp run; expect_code 2; expect_in err "p/problem.yaml does not exist" ;;
+
+missing-program)
+  fresh; rm p/input_validators/validator.cpp
+  kp verify; expect_code 2
+  expect_in err "input_validators/ holds no program: no test can be validated"
+  fresh_again() { rm -rf p; fresh; }
+  fresh_again; rm -r p/submissions/accepted
+  kp generate; expect_code 2
+  expect_in err "submissions/accepted holds no program: nothing can answer the tests"
+  fresh_again; rm p/data/sample/1.ans
+  kp run; expect_code 2
+  expect_in err "data/sample/1 has no answer file: run generate first"
+  kp run nosuch/solution; expect_code 2
+  expect_in err "no submission nosuch/solution in submissions/" ;;
+
+unreadable-folder)
+  generated; before=$(fingerprint)
+  if [[ $(id -u) != 0 ]]; then
+    chmod 000 p/data/secret
+    kp validate; chmod 755 p/data/secret; expect_code 2
+    expect_in err "cannot read the folder p/data/secret"
+  fi
+  # A file where a folder belongs (permissions do not stop root).
+  mv p/data/secret p/data/secret.kept && printf 'x' > p/data/secret
+  kp validate; expect_code 2
+  expect_in err "cannot read the folder p/data/secret: Not a directory"
+  rm p/data/secret && mv p/data/secret.kept p/data/secret
+  [[ $(fingerprint) == "$before" ]] || fail "a failed command changed the problem folder" ;;
+
+default-comparison)
+  generated; rm -r p/output_validator
+  printf 'print(sum(map(int, input().split())), "\\n\\n")\n' > p/submissions/accepted/blanks.py
+  printf 'print(sum(map(int, input().split())), 0)\n' > p/submissions/wrong_answer/extra.py
+  kp run; expect_code 0
+  expect_in out "accepted/blanks: AC 7;"
+  expect_in out "wrong_answer/extra: WA 7;" ;;
+
+format-programs)
+  generated
+  # An output validator and an input validator of the package format, in Python.
+  rm -r p/output_validator && mkdir p/output_validator
+  cat > p/output_validator/validate.py <<'PY'
+import sys
+answer = open(sys.argv[2]).read().split()
+found = sys.stdin.read().split()
+if found == answer:
+    sys.exit(42)
+open(sys.argv[3] + "judgemessage.txt", "w").write("expected %s, found %s\n" % (answer, found))
+sys.exit(43)
+PY
+  cat > p/input_validators/python.py <<'PY'
+import re, sys
+test = re.fullmatch(rb"(0|[1-9][0-9]{0,9}) (0|[1-9][0-9]{0,9})\r\n", sys.stdin.buffer.read())
+sys.exit(42 if test and all(int(x) <= 10**9 for x in test.groups()) else 43)
+PY
+  kp verify; expect_code 0
+  expect_in out "wrong_answer/difference: AC 1 WA 6;"
+  # A C submission, and a korvane checker's presentation error.
+  printf '#include <stdio.h>\nint main(void) { long long a, b; if (scanf("%%lld %%lld", &a, &b) != 2) return 1; printf("%%lld\\n", a + b); return 0; }\n' > p/submissions/accepted/sum-c.c
+  kp run accepted/sum-c.c; expect_code 0; expect_in out "accepted/sum-c: AC 7;" ;;
+
+expectation-unmet)
+  generated
+  cp p/submissions/accepted/sum.cpp p/submissions/wrong_answer/right.cpp
+  mkdir p/submissions/time_limit_exceeded
+  printf 'print("x")\n' > p/submissions/time_limit_exceeded/wrong.py
+  printf 'a, b = map(int, input().split())\nprint(a + b, a)\n' > p/submissions/accepted/extra.py
+  kp run; expect_code 1
+  expect_in out "wrong_answer/right: AC 7; slowest"
+  expect_in out "NOT as expected: expected WA on some test and AC on the others, accepted on every test"
+  expect_in out "time_limit_exceeded/wrong: PE 7; slowest"
+  expect_in out "NOT as expected: expected TLE on some test and AC on the others, got PE"
+  expect_in out "accepted/extra: PE 7;"
+  expect_in out "the submissions are NOT as expected" ;;
+
+time-margin)
+  generated; limits=()
+  # Accepted, but at 0.6 s of CPU time on a 1 s limit, more than half of it.
+  cat > p/submissions/accepted/slow.c <<'C'
+#include <stdio.h>
+#include <time.h>
+int main(void) {
+  long long a, b;
+  if (scanf("%lld %lld", &a, &b) != 2) return 1;
+  while ((double)clock() / CLOCKS_PER_SEC < 0.6) {
+  }
+  printf("%lld\n", a + b);
+  return 0;
+}
+C
+  kp -j 2 run accepted/slow accepted/sum; expect_code 1
+  expect_in out "accepted/slow: AC 7; slowest 0.6"
+  expect_in out "slowest accepted: 0.6"
+  expect_in out "(accepted/slow on "
+  expect_in out ", NOT within the time limit 1.000 s"
+  kp -j 2 --time-limit 2 run accepted/slow; expect_code 0
+  expect_in out "within the time limit 2.000 s" ;;
+
+hostile-submissions)
+  generated; limits=()
+  # A cache of this row's own, so that every process started from it can be found by its path.
+  cache=$work/cache
+  # Two seconds, so that on a loaded machine the endless writers and allocators meet their own
+  # limits before the wall time limit (twice the limit times time_limit_to_tle).
+  printf 'problem_format_version: 2025-09\nname: hostile\ntype: pass-fail\nlimits:\n  time_limit: 2\n  memory: 256\n' > p/problem.yaml
+  rm -r p/submissions/wrong_answer
+  mkdir -p p/submissions/time_limit_exceeded p/submissions/run_time_error p/submissions/wrong_answer
+  for s in forks sleeps; do cp "$here/hostile/$s.c" p/submissions/time_limit_exceeded/; done
+  for s in allocates writes floods crashes; do cp "$here/hostile/$s.c" p/submissions/run_time_error/; done
+  cp "$here/hostile/closes.c" p/submissions/wrong_answer/
+  start=$SECONDS
+  kp run; expect_code 0
+  expect_in out "time_limit_exceeded/forks: TLE 7;"
+  expect_in out "time_limit_exceeded/sleeps: TLE 7;"
+  expect_in out "run_time_error/allocates: MLE 7;"
+  expect_in out "run_time_error/writes: OLE 7;"
+  expect_in out "run_time_error/floods: OLE 7;"
+  expect_in out "run_time_error/crashes: RTE 7;"
+  expect_in out "wrong_answer/closes: PE 7;"
+  expect_in out "accepted/sum: AC 7;"
+  left=$(for exe in /proc/[0-9]*/exe; do readlink "$exe" 2>/dev/null; done | grep -c "^$cache/" || true)
+  [[ $left == 0 ]] || fail "$left processes of the submissions are left"
+  ((SECONDS - start < 60)) || fail "the run took $((SECONDS - start)) s" ;;
+
+interrupt)
+  generated
+  cache=$work/cache
+  cp "$here/hostile/forks.c" p/submissions/accepted/
+  "$tool" --problem p --cache "$cache" build >/dev/null || fail "build failed"
+  # Ctrl-C (SIGINT) in the middle of a run with a limit far away stops every program at once.
+  "$tool" --problem p --cache "$cache" --time-limit 100 run accepted/forks >out 2>err &
+  pid=$!
+  for _ in $(seq 100); do
+    n=$(for exe in /proc/[0-9]*/exe; do readlink "$exe" 2>/dev/null; done | grep -c "^$cache/" || true)
+    ((n >= 7 * 201)) && break
+    sleep 0.1
+  done
+  kill -INT $pid
+  start=$SECONDS
+  wait $pid; code=$?
+  expect_code 130
+  expect_in err "korvane-problem: interrupted; every program stopped"
+  ((SECONDS - start < 10)) || fail "the interrupt took $((SECONDS - start)) s"
+  left=$(for exe in /proc/[0-9]*/exe; do readlink "$exe" 2>/dev/null; done | grep -c "^$cache/" || true)
+  [[ $left == 0 ]] || fail "$left processes of the submission are left" ;;
+
+colours)
+  generated
+  kp run; expect_code 0
+  ! grep -q $'\033' out || fail "escape sequences in redirected output"
+  # On a terminal: the coloured matrix (script(1) gives the pseudo-terminal).
+  script -qec "$tool --problem p --cache $cache run" /dev/null > tty.txt < /dev/null
+  grep -qF $'\033[32mAC' tty.txt || fail "no green AC on a terminal: $(cat -v tty.txt)"
+  grep -qF $'\033[31mWA' tty.txt || fail "no red WA on a terminal: $(cat -v tty.txt)"
+  grep -qF $'\r\033[Krunning ' tty.txt || fail "no progress line on a terminal: $(cat -v tty.txt)"
+  ! grep -q "running " err || fail "a progress line in redirected standard error" ;;
+
+usage)
+  "$tool" --help >out 2>err; code=$?; expect_code 0
+  expect_in out "Usage: korvane-problem [options] <command> [arguments]"
+  "$tool" frobnicate >out 2>err; code=$?; expect_code 2
+  expect_in err "korvane-problem: unknown command frobnicate (see --help)"
+  "$tool" >out 2>err; code=$?; expect_code 2; expect_in err "no command given"
+  "$tool" --jobs >out 2>err; code=$?; expect_code 2; expect_in err "--jobs needs a value"
+  "$tool" --time-limit -1 run >out 2>err; code=$?; expect_code 2
+  expect_in err "--time-limit needs a positive number"
+  mkdir taken && touch taken/file
+  "$tool" new taken >out 2>err; code=$?; expect_code 2; expect_in err "taken exists and is not empty" ;;
+
+report)  # the HTML report, rendered by headless Chromium and read back
+  generated
+  printf 'print("x")\n' > p/submissions/wrong_answer/"x&<y>".py
+  kp report "$work/report.html"; expect_code 0
+  expect_in out "report written to $work/report.html"
+  browser=(chromium --headless --disable-gpu --no-first-run --disable-background-networking
+           --disable-component-update --disable-sync --user-data-dir="$work/browser")
+  [[ $(id -u) == 0 ]] && browser+=(--no-sandbox)
+  timeout 120 "${browser[@]}" --dump-dom "file://$work/report.html" > dom.html 2>browser.err ||
+    fail "chromium failed: $(cat browser.err)"
+  python3 "$here/read_report.py" dom.html out "$work/report.html" || fail "the rendered report differs"
+  rm -rf "$work/browser"
+  timeout 120 "${browser[@]}" --window-size=1000,1100 --screenshot="$work/../report.png" \
+    "file://$work/report.html" 2>browser.err || fail "no screenshot: $(cat browser.err)"
+  [[ -s $work/../report.png ]] || fail "an empty screenshot" ;;
+
+mutants)  # one-defect variants of every valid test, each of which must be rejected
+  generated
+  kp validate; expect_code 0
+  expect_in out "mutants: 95 of 109 rejected"
+  expect_in out "warning: 7 tests with byte 26 after the end accepted by input_validators/validator, which takes that byte for the end of the file"
+  # A validator that reads numbers as Python does lets most defects through.
+  rm -r p/data/invalid_input p/input_validators/validator.cpp
+  cat > p/input_validators/lenient.py <<'PY'
+import sys
+try:
+    a, b = map(int, sys.stdin.buffer.read().split())
+    sys.exit(42 if 0 <= a <= 10**9 and 0 <= b <= 10**9 else 43)
+except ValueError:
+    sys.exit(43)
+PY
+  kp validate; expect_code 1
+  for defect in "LF for the first CR LF" "no final line end" "an empty line at the end" \
+      "a space at the start" "a tab for the first space" "a leading zero on the first number" \
+      "a plus sign on the first number"; do
+    expect_in out "data/sample/1.in with $defect: accepted by input_validators/lenient"
+  done
+  expect_in out "data/secret/gen-001.in with -0 for the first 0: accepted by input_validators/lenient"
+  ! grep -q "warning:" out || fail "a warning for a validator of the package format" ;;
+
+stress)  # draws until a solution fails, shrinks the test, saves it with its command line
+  generated
+  cat > p/submissions/wrong_answer/big.c <<'C'
+#include <stdio.h>
+int main(void) {
+  long long a, b;
+  if (scanf("%lld %lld", &a, &b) != 2) return 1;
+  printf("%lld\n", a + b + (a >= 500));
+  return 0;
+}
+C
+  kp --draws 30 stress accepted/sum accepted/sum -- gen 1000; expect_code 0
+  expect_in out "accepted/sum agrees with accepted/sum on 30 drawn tests"
+  kp stress wrong_answer/big accepted/sum -- gen 1000; expect_code 1
+  expect_in out "wrong_answer/big fails on draw "
+  expect_in out "saved stress/wrong_answer-big-1.in (and .ans, .txt)"
+  # The smallest failing test: a from 500 to 999 (half of it would pass), b cut to 0.
+  read -r a b < <(tr -d "\r" < p/stress/wrong_answer-big-1.in)
+  ((a >= 500 && a < 1000)) && [[ $b == 0 ]] || fail "not shrunk: $(cat p/stress/wrong_answer-big-1.in)"
+  [[ $(cat p/stress/wrong_answer-big-1.ans) == $((a + b)) ]] || fail "a wrong saved answer"
+  expect_in p/stress/wrong_answer-big-1.txt "# wrong_answer/big on this test: WA: expected $a, found $((a + 1))"
+  # Its command line, with a smaller maximum, reproduces a failing test.
+  line=$(tail -n 1 p/stress/wrong_answer-big-1.txt)
+  [[ $line =~ ^gen\ ([0-9]+)\ stress-[0-9]+$ ]] && ((BASH_REMATCH[1] < 1000)) || fail "no smaller command line: $line"
+  kp stress wrong_answer/big accepted/sum -- nosuch 1; expect_code 2
+  expect_in err "no program nosuch in generators/"
+  kp stress wrong_answer/big accepted/sum gen 1; expect_code 2
+  expect_in err "usage: korvane-problem stress <solution> <reference> -- <generator> [<argument>...]" ;;
+
+coverage)  # bound coverage from the validators' constraints files, merged over the tests
+  generated
+  kp validate; expect_code 0
+  expect_in out "bound coverage: no validator wrote a constraints file"
+  cat > p/input_validators/bounds.py <<'PY'
+import re, sys
+test = re.fullmatch(rb"(0|[1-9][0-9]{0,9}) (0|[1-9][0-9]{0,9})\r\n", sys.stdin.buffer.read())
+if not test:
+    sys.exit(43)
+a, b = map(int, test.groups())
+if "--constraints_file" in sys.argv:
+    with open(sys.argv[sys.argv.index("--constraints_file") + 1], "a") as out:
+        for name, value in ("a", a), ("b", b):
+            out.write(f"bounds.py:{name} {name} {int(value == 0)} {int(value == 10**9)} {value} {value} 0 1000000000\n")
+        out.write("a line of another form\n")
+sys.exit(42 if 0 <= a <= 10**9 and 0 <= b <= 10**9 else 43)
+PY
+  rm -r p/data/invalid_input
+  kp validate; expect_code 0
+  # gen 0 writes 0 0; no test reaches 10^9.
+  expect_in out "input_validators/bounds a at bounds.py:a: 0 .. "
+  expect_in out "of [0, 1000000000]; the high end NOT reached"
+  [[ $(grep -c "the high end NOT reached" out) == 2 ]] || fail "two bounds, both short of 10^9: $(cat out)"
+  expect_in out "bound coverage: 2 of 4 ends of bounds reached by no test"
+  printf '1000000000 1000000000\r\n' > p/data/secret/top.in; printf '2000000000\n' > p/data/secret/top.ans
+  kp validate; expect_code 0
+  [[ $(grep -c "both ends reached" out) == 2 ]] || fail "a test at 10^9 reaches both: $(cat out)"
+  expect_in out "input_validators/bounds b at bounds.py:b: 0 .. 1000000000 of [0, 1000000000]; both ends reached"
+  # A bound one too wide is caught by the mutant one beyond the range it reports.
+  sed -i 's/sys.exit(42 if 0 <= a <= 10\*\*9 and/sys.exit(42 if 0 <= a <= 10**9 + 1 and/' p/input_validators/bounds.py
+  kp validate; expect_code 1
+  expect_in out "data/secret/top.in with 1000000000 one beyond its range [0, 1000000000]: accepted by input_validators/bounds"
+  ! grep -q "data/secret/top.in with 1000000000 one beyond.*accepted by input_validators/validator" out ||
+    fail "the korvane validator took 10^9 + 1" ;;
+
+*) fail "no row $row" ;;
+esac
+echo "ok ($row)"

@@ -1,0 +1,43 @@
+// The commands of korvane-problem; each returns the process's exit code: 0 when the problem is
+// sound, 1 when it is not, and a Failure for a package that cannot be used.
+#ifndef KORVANE_PROBLEM_COMMANDS_H
+#define KORVANE_PROBLEM_COMMANDS_H
+
+#include "results.h"
+#include "session.h"
+
+namespace korvane_problem {
+
+int newProblem(const Options& options);
+int buildCommand(Session& session);
+int generateCommand(Session& session);
+int validateCommand(Session& session);
+int runCommand(Session& session);
+int verifyCommand(Session& session);
+int reportCommand(Session& session);
+int stressCommand(Session& session);
+
+// The parts of run that report shares: every submission named (all when none is) on every test, the
+// plain or coloured matrix, and the assessment with its exit code.
+Results judgeAll(Session& session, const std::vector<std::string>& submissions);
+void printMatrix(const Results& results, bool colour);
+int printAssessment(const Results& results);
+// What validate finds, in the order it prints it: the faults of tests, invalid tests and
+// mutants, warnings, bound coverage; then the summary.
+struct Validation {
+  std::vector<std::string> lines;
+  std::size_t faults = 0;
+  std::string summary;
+};
+Validation validateAll(Session& session);
+
+// The submissions named as accepted/sum or accepted/sum.cpp (every one when none is named).
+std::vector<const Submission*> chooseSubmissions(const Problem& problem,
+                                                 const std::vector<std::string>& wanted);
+// One run of a submission on a test, judged; its files in the scratch folder of that name.
+Cell judgeRun(const Session& session, const Submission& submission, const Test& test,
+              const std::string& scratchName);
+
+}  // namespace korvane_problem
+
+#endif

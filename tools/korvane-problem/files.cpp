@@ -1,0 +1,88 @@
+#include "files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace korvane_problem {
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Failure("cannot read " + path.string());
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) throw Failure("cannot read " + path.string());
+  return bytes.str();
+}
+
+void writeFileAtomically(const fs::path& path, const std::string& bytes) {
+  const fs::path temporary =
+      path.parent_path() / ("." + path.filename().string() + ".tmp" + std::to_string(getpid()));
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      throw Failure("cannot write " + path.string());
+    }
+  }
+  std::error_code error;
+  fs::rename(temporary, path, error);
+  if (error) {
+    fs::remove(temporary, error);
+    throw Failure("cannot write " + path.string());
+  }
+}
+
+void Hasher::add(const std::string& bytes) {
+  for (unsigned char c : bytes) {
+    state ^= c;
+    state *= 1099511628211ull;
+  }
+  // A separator, so that ("ab", "c") and ("a", "bc") differ.
+  state ^= 0xff;
+  state *= 1099511628211ull;
+}
+
+std::string Hasher::hex() const {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(state));
+  return text;
+}
+
+std::vector<fs::path> listFolder(const fs::path& folder) {
+  std::vector<fs::path> entries;
+  std::error_code error;
+  if (!fs::exists(folder, error)) return entries;
+  fs::directory_iterator it(folder, error);
+  if (error) throw Failure("cannot read the folder " + folder.string() + ": " + error.message(), 2);
+  for (const fs::directory_entry& entry : it) {
+    if (entry.path().filename().string()[0] != '.') entries.push_back(entry.path());
+  }
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+std::vector<fs::path> filesBelow(const fs::path& folder, const std::string& extension) {
+  std::vector<fs::path> files;
+  for (const fs::path& entry : listFolder(folder)) {
+    if (fs::is_directory(entry)) {
+      for (const fs::path& inner : filesBelow(entry, extension)) files.push_back(inner);
+    } else if (entry.extension() == extension) {
+      files.push_back(entry);
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string relativeName(const fs::path& path, const fs::path& base) {
+  return path.lexically_relative(base).generic_string();
+}
+
+}  // namespace korvane_problem

@@ -1,0 +1,189 @@
+// korvane-problem: builds, generates, validates and judges a problem folder in the ICPC/Kattis
+// package layout (version 2025-09) with korvane's extensions. See help below.
+#include <limits.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "commands.h"
+
+#ifndef KORVANE_PROBLEM_BUILD_HEADER
+#define KORVANE_PROBLEM_BUILD_HEADER ""
+#endif
+
+namespace {
+
+using namespace korvane_problem;
+
+const char* const help = R"(Usage: korvane-problem [options] <command> [arguments]
+
+Works on a problem folder in the ICPC/Kattis package layout, version 2025-09 (problem.yaml,
+statement/, data/sample, data/secret, data/invalid_input, input_validators/, output_validator/,
+submissions/<expected verdict>/), with two extensions: generators/script.txt, one test a line
+(a program of generators/ and its arguments), and a .verdict file beside an invalid test holding
+the exact verdict line a korvane validator must print for it.
+
+Commands:
+  new <folder>      make a skeleton problem (validator, checker, generator and its script,
+                    reference and wrong solutions, a sample, invalid tests) that verify passes
+  build             compile every program once, in parallel, into a cache keyed by its sources
+  generate          run the script into data/secret/gen-*.in, validate each test, answer it with
+                    the reference (the first program of submissions/accepted), and give hand-made
+                    tests without an answer the reference's; two identical tests are an error
+  validate          every input validator on every test (all must accept) and on every invalid
+                    test (all must reject it, with its .verdict line where one is given); then
+                    one-defect mutants of each valid test, which all must reject, and the bound
+                    coverage from the constraints files of the validators that write one
+  run [<submission>...]
+                    every submission (or those named, as accepted/sum or accepted/sum.cpp) on
+                    every test, and each against its folder's expectation
+  verify            build, generate, validate and run; the exit code says whether it is sound
+  report [<file.html>]
+                    validate and run, then write one self-contained HTML file (default:
+                    <problem>/.korvane/report.html): the verdict matrix with CPU times and test
+                    sizes, the assessment, mutants accepted, bound coverage, and a chart of time
+                    per test against the time limit
+  stress <solution> <reference> -- <generator> [<argument>...]
+                    draw tests (the arguments, then stress-1, stress-2, ... for a fresh seed)
+                    until the solution is not accepted on the reference's answer; shrink the
+                    test (smaller integer arguments, then fewer lines and smaller numbers while
+                    the validators accept it and it still fails) and save it in stress/ with
+                    its answer and command line; exit 1 when one is found
+
+Options:
+  --problem <folder>   the problem folder (default: the current folder)
+  -j, --jobs <n>       parallel jobs (default: one per core)
+  --time-limit <s>     instead of problem.yaml's limits.time_limit
+  --draws <n>          stress: tests to draw (default 500)
+  --cache <folder>     the build cache (default: <problem>/.korvane/cache)
+  --korvane-include <folder>
+                       the folder holding the single-file header korvane that C++ programs are
+                       compiled against (default: the one installed beside this program)
+  --help               this screen
+
+Programs are C++17 (g++, against korvane), C (gcc) or Python 3 (python3), each one source file or
+a folder of sources. A korvane validator exits 0 or 3, a format one 42 or 43; a korvane checker
+runs with its own command line and report file, a format one with the format's; without an
+output validator, outputs are compared token by token.
+
+Each submission runs in its own process group. More CPU time than the time limit is TLE; it is
+stopped at the limit times time_limit_to_tle of CPU time (rounded up to whole seconds) or twice
+that of wall time. limits.memory caps its address space and limits.output each file it writes.
+The whole group is killed when it ends, at a limit or on Ctrl-C. Verdicts: AC, WA, PE, TLE, RTE,
+MLE (a failure after using half the memory limit or more), OLE, JE (the judge failed).
+
+Runs work in a scratch folder in $TMPDIR, or /dev/shm when TMPDIR is not set, or /tmp.
+
+Exit codes: 0 done and sound; 1 not sound, or a step failed; 2 a usage error or a package that
+cannot be read; 130 interrupted.
+)";
+
+fs::path installedHeader() {
+  char self[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length > 0) {
+    self[length] = '\0';
+    const fs::path installed =
+        fs::path(self).parent_path().parent_path() / "share" / "korvane-problem" / "include";
+    if (fs::exists(installed / "korvane")) return installed;
+  }
+  return KORVANE_PROBLEM_BUILD_HEADER;
+}
+
+double number(const std::string& option, const char* text) {
+  char* end = nullptr;
+  const double value = std::strtod(text, &end);
+  if (!*text || *end || !(value > 0)) throw Failure(option + " needs a positive number", 2);
+  return value;
+}
+
+Options parse(int argc, char* argv[], std::string& command) {
+  Options options;
+  options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  options.korvaneInclude = installedHeader();
+  options.colour = isatty(1);
+  options.progress = isatty(2);
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) throw Failure(a + " needs a value", 2);
+      return argv[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      command = "help";
+    } else if (a == "--problem") {
+      options.problem = value();
+    } else if (a == "-j" || a == "--jobs") {
+      options.jobs = static_cast<int>(number(a, value()));
+    } else if (a == "--time-limit") {
+      options.timeLimit = number(a, value());
+    } else if (a == "--draws") {
+      options.draws = static_cast<int>(number(a, value()));
+    } else if (a == "--") {
+      options.arguments.push_back(a);
+      while (++i < argc) options.arguments.push_back(argv[i]);
+    } else if (a == "--cache") {
+      options.cache = fs::absolute(value());
+    } else if (a == "--korvane-include") {
+      options.korvaneInclude = value();
+    } else if (a.size() > 1 && a[0] == '-') {
+      throw Failure("unknown option " + a + " (see --help)", 2);
+    } else if (command.empty()) {
+      command = a;
+    } else {
+      options.arguments.push_back(a);
+    }
+  }
+  return options;
+}
+
+int dispatch(const std::string& command, const Options& options) {
+  if (command == "help") {
+    std::fputs(help, stdout);
+    return 0;
+  }
+  if (command == "new") return newProblem(options);
+  struct Entry {
+    const char* name;
+    int (*run)(Session&);
+  };
+  const Entry entries[] = {{"build", buildCommand},       {"generate", generateCommand},
+                           {"validate", validateCommand}, {"run", runCommand},
+                           {"verify", verifyCommand},     {"report", reportCommand},
+                           {"stress", stressCommand}};
+  for (const Entry& entry : entries) {
+    if (command != entry.name) continue;
+    if (command != "run" && command != "report" && command != "stress" &&
+        !options.arguments.empty()) {
+      throw Failure(command + " takes no arguments (see --help)", 2);
+    }
+    prepareRunner();
+    Session session(options);
+    return entry.run(session);
+  }
+  if (command.empty()) throw Failure("no command given (see --help)", 2);
+  throw Failure("unknown command " + command + " (see --help)", 2);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  try {
+    std::string command;
+    const Options options = parse(argc, argv, command);
+    const int code = dispatch(command, options);
+    std::fflush(stdout);
+    return interruptRequested() ? 130 : code;
+  } catch (const Failure& failure) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "korvane-problem: %s\n", failure.what());
+    return interruptRequested() ? 130 : failure.exitCode;
+  } catch (const std::exception& error) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "korvane-problem: %s\n", error.what());
+    return 2;
+  }
+}

@@ -1,0 +1,193 @@
+#include "problem.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <sstream>
+
+namespace korvane_problem {
+namespace {
+
+std::optional<Language> languageOf(const fs::path& file) {
+  const std::string extension = file.extension().string();
+  if (extension == ".cpp" || extension == ".cc" || extension == ".cxx") return Language::cpp;
+  if (extension == ".c") return Language::c;
+  if (extension == ".py") return Language::python;
+  return std::nullopt;
+}
+
+// A line `#include <korvane>` or `#include "korvane"`, blanks allowed around the words.
+bool includesKorvane(const std::string& source) {
+  std::istringstream lines(source);
+  for (std::string line; std::getline(lines, line);) {
+    std::string compact;
+    for (char c : line) {
+      if (c != ' ' && c != '\t' && c != '\r') compact += c;
+    }
+    if (compact == "#include<korvane>" || compact == "#include\"korvane\"") return true;
+  }
+  return false;
+}
+
+// A program file or folder; nothing when the entry is no program (a README, a script).
+std::optional<Program> programAt(const fs::path& entry, const fs::path& root) {
+  Program program;
+  program.source = entry;
+  if (fs::is_directory(entry)) {
+    std::optional<Language> language;
+    for (const fs::path& file : listFolder(entry)) {
+      const std::optional<Language> own = languageOf(file);
+      if (!own || fs::is_directory(file)) continue;
+      if (language && *language != *own) {
+        throw Failure(relativeName(entry, root) + " mixes the sources of two languages", 2);
+      }
+      language = own;
+      program.files.push_back(file);
+    }
+    if (!language) return std::nullopt;
+    program.language = *language;
+    program.name = relativeName(entry, root);
+  } else {
+    const std::optional<Language> language = languageOf(entry);
+    if (!language) return std::nullopt;
+    program.language = *language;
+    program.files.push_back(entry);
+    program.name = relativeName(fs::path(entry).replace_extension(), root);
+  }
+  for (const fs::path& file : program.files) {
+    const std::string source = readFile(file);
+    if (includesKorvane(source)) program.usesKorvane = true;
+    if (source.find("constraints_file") != std::string::npos) program.writesConstraints = true;
+  }
+  program.writesConstraints = program.writesConstraints || program.usesKorvane;
+  return program;
+}
+
+std::vector<Program> programsIn(const fs::path& folder, const fs::path& root) {
+  std::vector<Program> programs;
+  for (const fs::path& entry : listFolder(folder)) {
+    if (std::optional<Program> program = programAt(entry, root)) programs.push_back(*program);
+  }
+  return programs;
+}
+
+template <typename T>
+void readValue(const YAML::Node& node, const char* key, T& value, const std::string& where) {
+  const YAML::Node field = node[key];
+  if (!field) return;
+  try {
+    value = field.as<T>();
+  } catch (const YAML::Exception&) {
+    throw Failure("problem.yaml: " + where + key + " is not a number", 2);
+  }
+}
+
+void readLimits(const YAML::Node& limits, ProblemLimits& into) {
+  if (!limits) return;
+  if (!limits.IsMap()) throw Failure("problem.yaml: limits is not a map", 2);
+  if (limits["time_limit"]) into.timeLimitGiven = true;
+  readValue(limits, "time_limit", into.timeLimit, "limits.");
+  readValue(limits, "time_resolution", into.timeResolution, "limits.");
+  readValue(limits, "memory", into.memoryMiB, "limits.");
+  readValue(limits, "output", into.outputMiB, "limits.");
+  readValue(limits, "validation_time", into.validationTime, "limits.");
+  if (const YAML::Node multipliers = limits["time_multipliers"]) {
+    readValue(multipliers, "ac_to_time_limit", into.acToTimeLimit, "limits.time_multipliers.");
+    readValue(multipliers, "time_limit_to_tle", into.timeLimitToTle, "limits.time_multipliers.");
+  }
+  if (into.timeLimit <= 0 || into.memoryMiB <= 0 || into.outputMiB <= 0) {
+    throw Failure("problem.yaml: every limit must be positive", 2);
+  }
+}
+
+void readYaml(Problem& problem) {
+  const fs::path file = problem.root / "problem.yaml";
+  if (!fs::exists(file)) throw Failure(file.string() + " does not exist", 2);
+  YAML::Node yaml;
+  try {
+    yaml = YAML::Load(readFile(file));
+  } catch (const YAML::Exception& e) {
+    throw Failure("problem.yaml: line " + std::to_string(e.mark.line + 1) + ", column " +
+                      std::to_string(e.mark.column + 1) + ": " + e.msg,
+                  2);
+  }
+  if (!yaml.IsMap()) throw Failure("problem.yaml holds no map of keys", 2);
+  std::string version;
+  readValue(yaml, "problem_format_version", version, "");
+  if (version != "2025-09") {
+    throw Failure("problem.yaml: problem_format_version is \"" + version +
+                      "\"; this tool reads version 2025-09",
+                  2);
+  }
+  std::string type = "pass-fail";
+  readValue(yaml, "type", type, "");
+  if (type != "pass-fail") {
+    throw Failure("problem.yaml: type " + type + ": only pass-fail problems are run", 2);
+  }
+  problem.name = problem.root.filename().string();
+  if (const YAML::Node name = yaml["name"]) {
+    problem.name = name.IsMap() && name.begin() != name.end()
+                       ? name.begin()->second.as<std::string>()
+                   : name.IsScalar() ? name.as<std::string>()
+                                     : problem.name;
+  }
+  readLimits(yaml["limits"], problem.limits);
+}
+
+std::vector<Test> testsIn(const fs::path& folder, const fs::path& data) {
+  std::vector<Test> tests;
+  for (const fs::path& input : filesBelow(folder, ".in")) {
+    tests.push_back({relativeName(fs::path(input).replace_extension(), data), input});
+  }
+  return tests;
+}
+
+}  // namespace
+
+std::vector<Test> Problem::tests() const {
+  std::vector<Test> tests = testsIn(data() / "sample", data());
+  for (Test& test : testsIn(data() / "secret", data())) tests.push_back(test);
+  return tests;
+}
+
+std::vector<Test> Problem::invalidTests() const {
+  return testsIn(data() / "invalid_input", data());
+}
+
+const Submission& Problem::reference() const {
+  for (const Submission& submission : submissions) {
+    if (submission.expectation == "accepted") return submission;
+  }
+  throw Failure("submissions/accepted holds no program: nothing can answer the tests", 2);
+}
+
+const Program* Problem::generator(const std::string& wanted) const {
+  for (const Program& program : generators) {
+    if (program.name == "generators/" + wanted) return &program;
+  }
+  return nullptr;
+}
+
+Problem loadProblem(const fs::path& root) {
+  Problem problem;
+  problem.root = root;
+  std::error_code error;
+  if (!fs::is_directory(root, error)) throw Failure(root.string() + " is no problem folder", 2);
+  readYaml(problem);
+  problem.inputValidators = programsIn(root / "input_validators", root);
+  if (problem.inputValidators.empty()) {
+    throw Failure("input_validators/ holds no program: no test can be validated", 2);
+  }
+  if (fs::is_directory(root / "output_validator")) {
+    problem.outputValidator = programAt(root / "output_validator", root);
+  }
+  problem.generators = programsIn(root / "generators", root);
+  for (const fs::path& folder : listFolder(root / "submissions")) {
+    if (!fs::is_directory(folder)) continue;
+    for (Program& program : programsIn(folder, root)) {
+      problem.submissions.push_back({program, folder.filename().string()});
+    }
+  }
+  return problem;
+}
+
+}  // namespace korvane_problem

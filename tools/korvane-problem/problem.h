@@ -1,0 +1,75 @@
+// A problem folder in the ICPC/Kattis package layout (version 2025-09), with korvane's two
+// extensions: generators/script.txt, and a .verdict file beside an invalid test.
+#ifndef KORVANE_PROBLEM_PROBLEM_H
+#define KORVANE_PROBLEM_PROBLEM_H
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files.h"
+
+namespace korvane_problem {
+
+enum class Language { cpp, c, python };
+
+// A program is one source file, or a folder of sources in one language.
+struct Program {
+  std::string name;  // relative to the problem folder, without the extension
+  fs::path source;
+  Language language = Language::cpp;
+  std::vector<fs::path> files;  // the sources, sorted
+  // Written against korvane: a korvane validator's or checker's command line and exit codes
+  // instead of the package format's.
+  bool usesKorvane = false;
+  // Takes --constraints_file <path> and appends the bounds its reads met there: a korvane
+  // validator (which ignores the option unless it reads its arguments), or a program whose source
+  // names the option.
+  bool writesConstraints = false;
+};
+
+struct Submission {
+  Program program;
+  std::string expectation;  // the folder below submissions/
+};
+
+struct ProblemLimits {
+  double timeLimit = 1.0;  // seconds
+  bool timeLimitGiven = false;
+  double acToTimeLimit = 2.0;
+  double timeLimitToTle = 1.5;
+  double timeResolution = 1.0;
+  long long memoryMiB = 2048;
+  long long outputMiB = 8;
+  double validationTime = 60;
+};
+
+struct Test {
+  std::string name;  // relative to data/, without .in
+  fs::path input;
+  fs::path answer() const { return fs::path(input).replace_extension(".ans"); }
+};
+
+struct Problem {
+  fs::path root;
+  std::string name;
+  ProblemLimits limits;
+  std::vector<Program> inputValidators;
+  std::optional<Program> outputValidator;
+  std::vector<Program> generators;
+  std::vector<Submission> submissions;
+
+  fs::path data() const { return root / "data"; }
+  std::vector<Test> tests() const;         // data/sample, then data/secret
+  std::vector<Test> invalidTests() const;  // data/invalid_input
+  // The first of submissions/accepted: it answers the tests.
+  const Submission& reference() const;
+  const Program* generator(const std::string& name) const;
+};
+
+// Reads problem.yaml and finds the programs; a malformed package fails with a clear message.
+Problem loadProblem(const fs::path& root);
+
+}  // namespace korvane_problem
+
+#endif

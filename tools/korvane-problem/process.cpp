@@ -1,0 +1,196 @@
+#include "process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+namespace korvane_problem {
+namespace {
+
+// Written once by the signal handler; every run polls its read end, so one byte stops them all.
+int interruptPipe[2] = {-1, -1};
+std::atomic<bool> interrupted{false};
+
+void onInterrupt(int) {
+  interrupted.store(true);
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = write(interruptPipe[1], &byte, 1);
+}
+
+double seconds(const timeval& t) {
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
+
+void setLimit(int resource, rlim_t value) {
+  const rlimit limit{value, value};
+  setrlimit(resource, &limit);
+}
+
+// In the child, between vfork and exec: only system calls, no allocation, no locks.
+[[noreturn]] void startChild(const RunSpec& spec, char* const* argv, int in, int out, int err,
+                             int report) {
+  setpgid(0, 0);
+  dup2(in, 0);
+  dup2(out, 1);
+  dup2(err, 2);
+  if (!spec.workDir.empty() && chdir(spec.workDir.c_str()) != 0) {
+    const int code = errno;
+    [[maybe_unused]] const ssize_t w = write(report, &code, sizeof code);
+    _exit(127);
+  }
+  const Limits& limits = spec.limits;
+  if (limits.cpuSeconds > 0)
+    setLimit(RLIMIT_CPU, static_cast<rlim_t>(std::ceil(limits.cpuSeconds)));
+  if (limits.memoryBytes > 0) {
+    setLimit(RLIMIT_AS, static_cast<rlim_t>(limits.memoryBytes));
+    setLimit(RLIMIT_STACK, static_cast<rlim_t>(limits.memoryBytes));
+  }
+  if (limits.outputBytes > 0) setLimit(RLIMIT_FSIZE, static_cast<rlim_t>(limits.outputBytes));
+  setLimit(RLIMIT_CORE, 0);
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  for (int s : {SIGPIPE, SIGINT, SIGTERM, SIGXFSZ, SIGXCPU}) sigaction(s, &standard, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  execvp(argv[0], argv);
+  const int code = errno;
+  [[maybe_unused]] const ssize_t w = write(report, &code, sizeof code);
+  _exit(127);
+}
+
+int openFile(const std::string& path, int flags) {
+  return open(path.c_str(), flags | O_CLOEXEC, 0644);
+}
+
+// Kills what is left of the group and reaps it: the program's children, orphaned to this
+// process, keep the group's id.
+void clearGroup(pid_t group) {
+  for (int round = 0; round < 10000; ++round) {
+    kill(-group, SIGKILL);
+    while (waitpid(-group, nullptr, WNOHANG) > 0) {
+    }
+    if (kill(-group, 0) != 0 && errno == ESRCH) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+}  // namespace
+
+void prepareRunner() {
+  if (pipe2(interruptPipe, O_CLOEXEC) != 0) return;
+  struct sigaction action {};
+  action.sa_handler = onInterrupt;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+  // A submission that closes its end of a pipe must not end the tool.
+  signal(SIGPIPE, SIG_IGN);
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
+}
+
+bool interruptRequested() { return interrupted.load(); }
+
+RunResult runProcess(const RunSpec& spec) {
+  RunResult result;
+  if (interrupted.load()) {
+    result.interrupted = true;
+    result.startError = "interrupted";
+    return result;
+  }
+  std::vector<char*> argv;
+  for (const std::string& a : spec.argv) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  const int in = openFile(spec.stdinPath, O_RDONLY);
+  const int out = openFile(spec.stdoutPath, O_WRONLY | O_CREAT | O_TRUNC);
+  const int err = openFile(spec.stderrPath, O_WRONLY | O_CREAT | O_TRUNC);
+  int report[2] = {-1, -1};
+  if (in < 0 || out < 0 || err < 0 || pipe2(report, O_CLOEXEC) != 0) {
+    result.startError = std::string("cannot open the files of a run: ") + std::strerror(errno);
+    for (int fd : {in, out, err, report[0], report[1]}) {
+      if (fd >= 0) close(fd);
+    }
+    return result;
+  }
+
+  const auto start = std::chrono::steady_clock::now();
+  // vfork: the child borrows this memory until exec, so no thread waits on copying page tables
+  // while another starts a program; the child makes only system calls before exec.
+  const pid_t pid = vfork();
+  if (pid == 0) startChild(spec, argv.data(), in, out, err, report[1]);
+  for (int fd : {in, out, err, report[1]}) close(fd);
+  if (pid < 0) {
+    result.startError = std::string("cannot start a process: ") + std::strerror(errno);
+    close(report[0]);
+    return result;
+  }
+  setpgid(pid, pid);
+  int startErrno = 0;
+  const ssize_t got = read(report[0], &startErrno, sizeof startErrno);
+  close(report[0]);
+
+  // Wait for the end, the wall limit or an interrupt; the pidfd turns readable at the end.
+  const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  if (pidfd >= 0) {
+    for (;;) {
+      int timeout = -1;
+      if (spec.limits.wallSeconds > 0) {
+        const double left =
+            spec.limits.wallSeconds -
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        timeout = left <= 0 ? 0 : static_cast<int>(std::ceil(left * 1000));
+      }
+      pollfd fds[2] = {{pidfd, POLLIN, 0}, {interruptPipe[0], POLLIN, 0}};
+      const int ready = poll(fds, interruptPipe[0] >= 0 ? 2 : 1, timeout);
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready > 0 && (fds[0].revents & POLLIN)) break;
+      if (ready > 0 && (fds[1].revents & POLLIN)) {
+        result.interrupted = true;
+      } else if (ready == 0) {
+        result.wallLimitHit = true;
+      } else {
+        continue;
+      }
+      kill(-pid, SIGKILL);
+      break;
+    }
+    close(pidfd);
+  }
+  // Seen ended but not reaped, the program keeps its group's id while the group is killed.
+  siginfo_t info{};
+  while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+  }
+  kill(-pid, SIGKILL);
+  int status = 0;
+  rusage usage{};
+  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  }
+  result.wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  clearGroup(pid);
+
+  if (got == static_cast<ssize_t>(sizeof startErrno)) {
+    result.startError = "cannot run " + spec.argv[0] + ": " + std::strerror(startErrno);
+    return result;
+  }
+  result.exited = WIFEXITED(status);
+  result.exitCode = result.exited ? WEXITSTATUS(status) : 0;
+  result.termSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  result.peakMemoryBytes = static_cast<long long>(usage.ru_maxrss) * 1024;
+  return result;
+}
+
+}  // namespace korvane_problem

@@ -1,0 +1,51 @@
+// Running one program under limits: its own process group, CPU and wall time, address space and
+// output size, every process of the group killed when the program ends, at the limit or on an
+// interrupt.
+#ifndef KORVANE_PROBLEM_PROCESS_H
+#define KORVANE_PROBLEM_PROCESS_H
+
+#include <string>
+#include <vector>
+
+namespace korvane_problem {
+
+// Zero means no limit.
+struct Limits {
+  double cpuSeconds = 0;
+  double wallSeconds = 0;
+  long long memoryBytes = 0;  // address space
+  long long outputBytes = 0;  // each file written, standard output and error included
+};
+
+struct RunSpec {
+  std::vector<std::string> argv;
+  std::string stdinPath = "/dev/null";
+  std::string stdoutPath = "/dev/null";
+  std::string stderrPath = "/dev/null";
+  std::string workDir;  // empty: the tool's own
+  Limits limits;
+};
+
+struct RunResult {
+  std::string startError;  // the program could not be started: why
+  bool exited = false;     // ended through exit, with exitCode; otherwise killed by termSignal
+  int exitCode = 0;
+  int termSignal = 0;
+  bool wallLimitHit = false;  // killed by the tool at the wall time limit
+  bool interrupted = false;   // killed by the tool on SIGINT or SIGTERM
+  double cpuSeconds = 0;
+  double wallSeconds = 0;
+  long long peakMemoryBytes = 0;
+  bool failed() const { return !startError.empty() || !exited || exitCode != 0; }
+};
+
+// Installs the SIGINT and SIGTERM handlers that stop every run, and makes this process the reaper
+// of the orphans of the programs it starts. Call once, before any thread starts.
+void prepareRunner();
+bool interruptRequested();
+
+RunResult runProcess(const RunSpec& spec);
+
+}  // namespace korvane_problem
+
+#endif

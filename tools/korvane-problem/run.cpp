@@ -1,0 +1,185 @@
+// run: every chosen submission on every test, one job a core, each judged under the problem's
+// limits; then the verdict matrix, each submission against its folder's expectation, and the
+// slowest accepted time against the time limit with the format's margins.
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdio>
+
+#include "commands.h"
+#include "parallel.h"
+#include "results.h"
+#include "verdict.h"
+
+namespace korvane_problem {
+namespace {
+
+const char* colourOf(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::AC:
+      return "\033[32m";
+    case Verdict::WA:
+    case Verdict::PE:
+      return "\033[31m";
+    case Verdict::TLE:
+      return "\033[33m";
+    case Verdict::RTE:
+    case Verdict::MLE:
+    case Verdict::OLE:
+      return "\033[35m";
+    case Verdict::JE:
+      break;
+  }
+  return "\033[1;41m";
+}
+
+// accepted/sum and submissions/accepted/sum name the program, accepted/sum.cpp its source.
+bool named(const Submission& submission, const std::string& wanted, const Problem& problem) {
+  const std::string bare = wanted.rfind("submissions/", 0) == 0 ? wanted.substr(12) : wanted;
+  return submission.program.name == "submissions/" + bare ||
+         relativeName(submission.program.source, problem.root) == "submissions/" + bare;
+}
+
+}  // namespace
+
+std::vector<const Submission*> chooseSubmissions(const Problem& problem,
+                                                 const std::vector<std::string>& wanted) {
+  for (const std::string& w : wanted) {
+    const bool known = std::any_of(problem.submissions.begin(), problem.submissions.end(),
+                                   [&](const Submission& s) { return named(s, w, problem); });
+    if (!known) throw Failure("no submission " + w + " in submissions/", 2);
+  }
+  std::vector<const Submission*> result;
+  for (const Submission& submission : problem.submissions) {
+    const bool take =
+        wanted.empty() || std::any_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
+          return named(submission, w, problem);
+        });
+    if (take) result.push_back(&submission);
+  }
+  return result;
+}
+
+Cell judgeRun(const Session& session, const Submission& submission, const Test& test,
+              const std::string& scratchName) {
+  const fs::path work = session.scratch().fresh(scratchName);
+  RunSpec spec;
+  spec.argv = session.command(submission.program);
+  spec.stdinPath = test.input.string();
+  spec.stdoutPath = (work / "output").string();
+  spec.stderrPath = (work / "error").string();
+  spec.workDir = work.string();
+  spec.limits = session.submissionLimits();
+  const RunResult run = runProcess(spec);
+  Cell cell{Verdict::AC, run.cpuSeconds, run.wallSeconds, ""};
+  if (run.interrupted) {
+    cell.verdict = Verdict::JE;
+    cell.message = "interrupted";
+  } else if (std::optional<Verdict> early =
+                 runVerdict(run, session.timeLimit(), spec.limits.memoryBytes)) {
+    cell.verdict = *early;
+    cell.message = describeEnd(run);
+  } else {
+    CheckContext check;
+    const Problem& problem = session.problem();
+    if (problem.outputValidator) {
+      check.checker = session.command(*problem.outputValidator);
+      check.korvaneChecker = problem.outputValidator->usesKorvane;
+    }
+    check.input = fs::absolute(test.input);
+    check.answer = fs::absolute(test.answer());
+    check.output = spec.stdoutPath;
+    check.workDir = work;
+    check.limits = session.judgeLimits();
+    const Judgement judgement = checkOutput(check);
+    cell.verdict = judgement.verdict;
+    cell.message = judgement.message;
+  }
+  std::error_code ignored;
+  fs::remove_all(work, ignored);
+  return cell;
+}
+
+void printMatrix(const Results& results, bool colour) {
+  std::size_t first = 4;
+  for (const Test& test : results.tests) first = std::max(first, test.name.size());
+  std::vector<std::size_t> widths;
+  std::printf("%-*s", static_cast<int>(first), "test");
+  for (const Submission* s : results.submissions) {
+    const std::string name = shortName(*s);
+    widths.push_back(std::max<std::size_t>(name.size(), 9));
+    const bool last = widths.size() == results.submissions.size();
+    std::printf("  %-*s", last ? 0 : static_cast<int>(widths.back()), name.c_str());
+  }
+  std::printf("\n");
+  for (std::size_t t = 0; t < results.tests.size(); ++t) {
+    std::printf("%-*s", static_cast<int>(first), results.tests[t].name.c_str());
+    for (std::size_t s = 0; s < results.submissions.size(); ++s) {
+      const Cell& cell = results.cell(s, t);
+      char text[32];
+      std::snprintf(text, sizeof text, "%-3s %5.2f", verdictName(cell.verdict), cell.cpuSeconds);
+      const bool last = s + 1 == results.submissions.size();
+      std::printf("  %s%-*s%s", colour ? colourOf(cell.verdict) : "",
+                  last ? 0 : static_cast<int>(widths[s]), text, colour ? "\033[0m" : "");
+    }
+    std::printf("\n");
+  }
+}
+
+Results judgeAll(Session& session, const std::vector<std::string>& wanted) {
+  session.build();
+  const Problem& problem = session.problem();
+  Results results;
+  results.submissions = chooseSubmissions(problem, wanted);
+  results.tests = problem.tests();
+  results.timeLimit = session.timeLimit();
+  results.limits = problem.limits;
+  for (const Test& test : results.tests) {
+    if (!fs::exists(test.answer())) {
+      throw Failure("data/" + test.name + " has no answer file: run generate first", 2);
+    }
+  }
+  const std::size_t total = results.submissions.size() * results.tests.size();
+  results.cells.resize(total);
+  std::array<std::atomic<int>, 8> counts{};
+  const bool progress = session.options().progress;
+  runParallel(
+      total, session.options().jobs,
+      [&](std::size_t i) {
+        const std::size_t s = i / results.tests.size(), t = i % results.tests.size();
+        results.cells[i] = judgeRun(session, *results.submissions[s], results.tests[t],
+                                    "run-" + std::to_string(i));
+        ++counts[static_cast<std::size_t>(results.cells[i].verdict)];
+      },
+      [&](std::size_t done) {
+        if (!progress) return;
+        std::string line = "running " + std::to_string(done) + "/" + std::to_string(total);
+        for (std::size_t v = 0; v < counts.size(); ++v) {
+          if (counts[v])
+            line += " " + std::string(verdictName(static_cast<Verdict>(v))) + " " +
+                    std::to_string(counts[v]);
+        }
+        std::fprintf(stderr, "\r\033[K%s", line.c_str());
+      });
+  if (progress) std::fprintf(stderr, "\r\033[K");
+  if (interruptRequested()) throw Failure("interrupted; every program stopped", 130);
+  return results;
+}
+
+int runCommand(Session& session) {
+  const Results results = judgeAll(session, session.options().arguments);
+  printMatrix(results, session.options().colour);
+  return printAssessment(results);
+}
+
+int printAssessment(const Results& results) {
+  const Assessment assessment = assess(results);
+  for (const std::string& line : assessment.lines) std::printf("%s\n", line.c_str());
+  std::printf("%s\n", assessment.sound ? "the submissions are as expected"
+                                       : "the submissions are NOT as expected");
+  return assessment.sound ? 0 : 1;
+}
+
+}  // namespace korvane_problem

@@ -1,0 +1,135 @@
+#include "session.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cmath>
+
+namespace korvane_problem {
+
+namespace {
+
+// $TMPDIR when set; otherwise memory (/dev/shm) where there is one, since every run makes and
+// removes a folder and its files, which costs a disk file system more than the run itself.
+std::string scratchBase() {
+  const char* base = std::getenv("TMPDIR");
+  if (base && *base) return base;
+  if (access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+  return "/tmp";
+}
+
+}  // namespace
+
+ScratchFolder::ScratchFolder() {
+  std::string templ = scratchBase() + "/korvane-problem-XXXXXX";
+  if (!mkdtemp(templ.data())) throw Failure("cannot make a scratch folder in " + templ, 2);
+  path_ = templ;
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+fs::path ScratchFolder::fresh(const std::string& name) const {
+  const fs::path folder = path_ / name;
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  fs::create_directories(folder);
+  return folder;
+}
+
+Session::Session(const Options& options)
+    : options_(options), problem_(loadProblem(options.problem)) {}
+
+void Session::build() {
+  if (commands_) return;
+  BuildSettings settings;
+  settings.cache = options_.cache ? *options_.cache : problem_.root / ".korvane" / "cache";
+  settings.korvaneHeader = options_.korvaneInclude;
+  settings.jobs = options_.jobs;
+  commands_ = buildPrograms(allPrograms(problem_), settings);
+}
+
+const std::vector<std::string>& Session::command(const Program& program) const {
+  return commands_->at(program.name);
+}
+
+double Session::timeLimit() const {
+  return options_.timeLimit ? *options_.timeLimit : problem_.limits.timeLimit;
+}
+
+Limits Session::submissionLimits() const {
+  Limits limits;
+  limits.cpuSeconds = timeLimit() * problem_.limits.timeLimitToTle;
+  // Wall time is for programs that wait; twice the CPU bound leaves room on a loaded machine.
+  limits.wallSeconds = 2 * timeLimit() * problem_.limits.timeLimitToTle;
+  limits.memoryBytes = problem_.limits.memoryMiB << 20;
+  limits.outputBytes = problem_.limits.outputMiB << 20;
+  return limits;
+}
+
+Limits Session::judgeLimits() const {
+  Limits limits;
+  limits.cpuSeconds = problem_.limits.validationTime;
+  limits.wallSeconds = problem_.limits.validationTime * 2;
+  limits.outputBytes = 1ll << 30;
+  return limits;
+}
+
+ValidatorVerdict Session::validate(const Program& validator, const fs::path& input,
+                                   const fs::path& work, const fs::path& constraints) const {
+  RunSpec spec;
+  spec.argv = command(validator);
+  if (!constraints.empty() && validator.writesConstraints) {
+    spec.argv.push_back("--constraints_file");
+    spec.argv.push_back(constraints.string());
+  }
+  spec.stdinPath = input.string();
+  spec.stdoutPath = (work / "validator.out").string();
+  spec.stderrPath = (work / "validator.err").string();
+  spec.limits = judgeLimits();
+  const RunResult run = runProcess(spec);
+  const std::string output = readFile(spec.stdoutPath);
+  const std::string line = firstLine(output);
+  if (run.startError.empty() && run.exited) {
+    if (run.exitCode == 0 || run.exitCode == 42) return {ValidatorVerdict::valid, line, output};
+    if (run.exitCode == 3 || run.exitCode == 43) return {ValidatorVerdict::invalid, line, output};
+  }
+  return {ValidatorVerdict::broken, describeEnd(run) + (line.empty() ? "" : ": " + line), output};
+}
+
+void Session::answer(const fs::path& input, const fs::path& answer, const std::string& testName,
+                     const fs::path& work) const {
+  const Submission& reference = problem_.reference();
+  RunSpec spec;
+  spec.argv = command(reference.program);
+  spec.stdinPath = input.string();
+  spec.stdoutPath = answer.string();
+  spec.stderrPath = (work / "reference.err").string();
+  spec.workDir = work.string();
+  spec.limits = submissionLimits();
+  spec.limits.wallSeconds = std::max(spec.limits.wallSeconds, 10.0);
+  spec.limits.cpuSeconds = spec.limits.wallSeconds;
+  const RunResult run = runProcess(spec);
+  if (run.failed()) {
+    throw Failure("the reference solution " + reference.program.name + " fails on " + testName +
+                  ": " + describeEnd(run));
+  }
+}
+
+std::string firstLine(const std::string& text) {
+  std::string line = text.substr(0, text.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+std::string describeEnd(const RunResult& run) {
+  if (!run.startError.empty()) return run.startError;
+  if (run.interrupted) return "interrupted";
+  if (run.wallLimitHit) return "killed at the time limit";
+  if (!run.exited) return "killed by signal " + std::to_string(run.termSignal);
+  return "exit code " + std::to_string(run.exitCode);
+}
+
+}  // namespace korvane_problem

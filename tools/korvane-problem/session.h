@@ -1,0 +1,84 @@
+// What every command shares: the options, the problem, its built programs, a scratch folder, and
+// the runs of validators and of the reference solution that several commands make.
+#ifndef KORVANE_PROBLEM_SESSION_H
+#define KORVANE_PROBLEM_SESSION_H
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "build.h"
+#include "problem.h"
+#include "process.h"
+
+namespace korvane_problem {
+
+struct Options {
+  fs::path problem = ".";
+  int jobs = 1;
+  std::optional<fs::path> cache;  // default: <problem>/.korvane/cache
+  fs::path korvaneInclude;
+  std::optional<double> timeLimit;
+  int draws = 0;                       // stress: how many tests to draw (0: the default)
+  std::vector<std::string> arguments;  // after the command
+  bool colour = false;                 // standard output is a terminal
+  bool progress = false;               // standard error is a terminal
+};
+
+// A scratch folder, removed with everything in it when the command ends.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const fs::path& path() const { return path_; }
+  fs::path fresh(const std::string& name) const;  // an empty folder inside
+
+ private:
+  fs::path path_;
+};
+
+struct ValidatorVerdict {
+  enum Kind { valid, invalid, broken } kind;
+  std::string line;    // the first line of standard output, its CR dropped
+  std::string output;  // all of standard output
+};
+
+class Session {
+ public:
+  explicit Session(const Options& options);
+  const Options& options() const { return options_; }
+  const Problem& problem() const { return problem_; }
+  const ScratchFolder& scratch() const { return scratch_; }
+
+  // Builds every program of the problem once; later calls return at once.
+  void build();
+  const std::vector<std::string>& command(const Program& program) const;
+
+  double timeLimit() const;
+  Limits submissionLimits() const;  // wall time: the time limit times time_limit_to_tle
+  Limits judgeLimits() const;       // validators, checkers, generators
+
+  // A validator of the package format exits 42 on a valid test and 43 on an invalid one; a
+  // korvane validator exits 0 and 3. Anything else is a broken validator.
+  // With a constraints file, a validator that writes one is given it.
+  ValidatorVerdict validate(const Program& validator, const fs::path& input, const fs::path& work,
+                            const fs::path& constraints = {}) const;
+  // The reference solution's answer to a test, written to answer; fails naming the test.
+  void answer(const fs::path& input, const fs::path& answer, const std::string& testName,
+              const fs::path& work) const;
+
+ private:
+  Options options_;
+  Problem problem_;
+  ScratchFolder scratch_;
+  std::optional<Commands> commands_;
+};
+
+std::string firstLine(const std::string& text);
+std::string describeEnd(const RunResult& run);
+
+}  // namespace korvane_problem
+
+#endif

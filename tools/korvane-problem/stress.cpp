@@ -1,0 +1,280 @@
+// stress: draws tests from a generator with a fresh seed each (one more argument, stress-<n>,
+// after the given ones) until the solution is not accepted on the reference's answer, then
+// shrinks the test (smaller generator arguments first, then cutting the input while the
+// validators accept it and the failure remains) and saves it with its command line.
+#include <cstdio>
+#include <optional>
+#include <sstream>
+
+#include "commands.h"
+#include "parallel.h"
+
+namespace korvane_problem {
+namespace {
+
+constexpr int drawsDefault = 500;
+constexpr int shrinkChecks = 600;  // at most, for each of the two shrinking stages
+
+struct Outcome {
+  enum Kind { invalid, passes, fails } kind;
+  std::string why;  // for fails: the verdict and its message
+};
+
+class Stress {
+ public:
+  Stress(const Session& session, const Submission& solution, const Submission& reference,
+         const Program& generator)
+      : session_(session), solution_(solution), reference_(reference), generator_(generator) {}
+
+  // The generator's test for the arguments, or nothing when it fails on them.
+  std::optional<std::string> draw(const std::vector<std::string>& arguments,
+                                  const std::string& scratch, std::string* error = nullptr) const {
+    const fs::path work = session_.scratch().fresh(scratch);
+    RunSpec spec;
+    spec.argv = session_.command(generator_);
+    spec.argv.insert(spec.argv.end(), arguments.begin(), arguments.end());
+    spec.stdoutPath = (work / "drawn").string();
+    spec.stderrPath = (work / "error").string();
+    spec.workDir = work.string();
+    spec.limits = session_.judgeLimits();
+    const RunResult run = runProcess(spec);
+    if (run.failed()) {
+      if (error)
+        *error = describeEnd(run) + ": " +
+                 firstLine(readFile(spec.stderrPath) + readFile(spec.stdoutPath));
+      return std::nullopt;
+    }
+    return readFile(spec.stdoutPath);
+  }
+
+  Outcome judge(const std::string& bytes, const std::string& scratch) const {
+    const fs::path work = session_.scratch().fresh(scratch);
+    Test test{"stress", work / "test.in"};
+    writeFileAtomically(test.input, bytes);
+    for (const Program& validator : session_.problem().inputValidators) {
+      if (session_.validate(validator, test.input, work).kind != ValidatorVerdict::valid) {
+        return {Outcome::invalid, ""};
+      }
+    }
+    const Cell reference = judgeRun(session_, reference_, answered(test, work), scratch + "-r");
+    if (reference.verdict != Verdict::AC) {
+      return {Outcome::fails, std::string("the reference ") + verdictName(reference.verdict) +
+                                  ": " + reference.message};
+    }
+    const Cell cell = judgeRun(session_, solution_, test, scratch + "-s");
+    if (cell.verdict == Verdict::AC) return {Outcome::passes, ""};
+    return {Outcome::fails, std::string(verdictName(cell.verdict)) + ": " + cell.message};
+  }
+
+  // Gives the test the reference's answer, beside it.
+  const Test& answered(const Test& test, const fs::path& work) const {
+    session_.answer(test.input, test.answer(), "a stress test", work);
+    return test;
+  }
+
+  bool failsWith(const std::vector<std::string>& arguments) const {
+    const std::optional<std::string> bytes = draw(arguments, "shrink");
+    return bytes && judge(*bytes, "shrink-judge").kind == Outcome::fails;
+  }
+
+  bool fails(const std::string& bytes) const { return judge(bytes, "cut").kind == Outcome::fails; }
+
+ private:
+  const Session& session_;
+  const Submission& solution_;
+  const Submission& reference_;
+  const Program& generator_;
+};
+
+std::optional<long long> integer(const std::string& text) {
+  std::size_t used = 0;
+  try {
+    const long long value = std::stoll(text, &used);
+    if (used == text.size()) return value;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+// Each integer argument but the seed made as small as the failure allows, greedily.
+std::vector<std::string> shrinkArguments(const Stress& stress, std::vector<std::string> arguments) {
+  int checks = 0;
+  for (bool changed = true; changed && checks < shrinkChecks;) {
+    changed = false;
+    for (std::size_t i = 0; i + 1 < arguments.size() && !changed; ++i) {
+      const std::optional<long long> value = integer(arguments[i]);
+      if (!value || *value <= 0) continue;
+      for (long long candidate : {0LL, 1LL, *value / 2, *value - 1}) {
+        if (candidate >= *value || checks >= shrinkChecks) continue;
+        std::vector<std::string> smaller = arguments;
+        smaller[i] = std::to_string(candidate);
+        ++checks;
+        if (stress.failsWith(smaller)) {
+          arguments = smaller;
+          changed = true;
+          break;
+        }
+      }
+    }
+  }
+  return arguments;
+}
+
+std::vector<std::string> piecesOf(const std::string& text, char separator) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(separator, start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    pieces.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return pieces;
+}
+
+std::string joined(const std::vector<std::string>& pieces) {
+  std::string text;
+  for (const std::string& p : pieces) text += p;
+  return text;
+}
+
+// Whole lines removed, then numbers made smaller, while the test stays valid and failing.
+std::string cutInput(const Stress& stress, std::string bytes) {
+  int checks = 0;
+  for (bool changed = true; changed && checks < shrinkChecks;) {
+    changed = false;
+    std::vector<std::string> lines = piecesOf(bytes, '\n');
+    for (std::size_t i = lines.size(); i-- > 0 && checks < shrinkChecks;) {
+      std::vector<std::string> fewer = lines;
+      fewer.erase(fewer.begin() + static_cast<long>(i));
+      ++checks;
+      if (!fewer.empty() && stress.fails(joined(fewer))) {
+        lines = fewer;
+        changed = true;
+      }
+    }
+    bytes = joined(lines);
+    std::vector<std::string> words = piecesOf(bytes, ' ');
+    for (std::size_t i = 0; i < words.size() && checks < shrinkChecks; ++i) {
+      std::string& word = words[i];
+      std::size_t digits = 0;
+      while (digits < word.size() && word[digits] >= '0' && word[digits] <= '9') ++digits;
+      const std::optional<long long> value =
+          digits ? integer(word.substr(0, digits)) : std::nullopt;
+      if (!value || *value == 0) continue;
+      for (long long candidate : {0LL, 1LL, *value / 2}) {
+        if (candidate >= *value) continue;
+        std::vector<std::string> smaller = words;
+        smaller[i] = std::to_string(candidate) + word.substr(digits);
+        ++checks;
+        if (stress.fails(joined(smaller))) {
+          words = smaller;
+          changed = true;
+          break;
+        }
+      }
+    }
+    bytes = joined(words);
+  }
+  return bytes;
+}
+
+std::string commandLine(const std::string& generator, const std::vector<std::string>& arguments) {
+  std::string line = generator;
+  for (const std::string& a : arguments) line += " " + a;
+  return line;
+}
+
+}  // namespace
+
+int stressCommand(Session& session) {
+  const std::vector<std::string>& arguments = session.options().arguments;
+  std::size_t dashes = 0;
+  while (dashes < arguments.size() && arguments[dashes] != "--") ++dashes;
+  if (dashes != 2 || dashes + 2 > arguments.size()) {
+    throw Failure(
+        "usage: korvane-problem stress <solution> <reference> -- <generator> [<argument>...]", 2);
+  }
+  session.build();
+  const Problem& problem = session.problem();
+  const Submission& solution = *chooseSubmissions(problem, {arguments[0]}).front();
+  const Submission& reference = *chooseSubmissions(problem, {arguments[1]}).front();
+  const std::string generatorName = arguments[3];
+  const Program* generator = problem.generator(generatorName);
+  if (!generator) throw Failure("no program " + generatorName + " in generators/", 2);
+  const std::vector<std::string> given(arguments.begin() + 4, arguments.end());
+  const Stress stress(session, solution, reference, *generator);
+  const int draws = session.options().draws ? session.options().draws : drawsDefault;
+  const int jobs = session.options().jobs;
+
+  std::optional<int> found;
+  std::string why;
+  for (int first = 1; first <= draws && !found; first += jobs) {
+    const int batch = std::min(jobs, draws - first + 1);
+    std::vector<Outcome> outcomes(static_cast<std::size_t>(batch), {Outcome::passes, ""});
+    runParallel(static_cast<std::size_t>(batch), jobs, [&](std::size_t i) {
+      std::vector<std::string> drawn = given;
+      drawn.push_back("stress-" + std::to_string(first + static_cast<int>(i)));
+      std::string error;
+      const std::optional<std::string> bytes =
+          stress.draw(drawn, "draw-" + std::to_string(i), &error);
+      if (!bytes)
+        throw Failure("the generator fails on " + commandLine(generatorName, drawn) + ": " + error);
+      outcomes[i] = stress.judge(*bytes, "judge-" + std::to_string(i));
+      if (outcomes[i].kind == Outcome::invalid) {
+        throw Failure(commandLine(generatorName, drawn) +
+                      " writes a test that a validator rejects");
+      }
+    });
+    for (int i = 0; i < batch && !found; ++i) {
+      if (outcomes[static_cast<std::size_t>(i)].kind == Outcome::fails) {
+        found = first + i;
+        why = outcomes[static_cast<std::size_t>(i)].why;
+      }
+    }
+  }
+  if (interruptRequested()) throw Failure("interrupted; every program stopped", 130);
+  const std::string name = shortName(solution);
+  if (!found) {
+    std::printf("%s agrees with %s on %d drawn tests\n", name.c_str(), shortName(reference).c_str(),
+                draws);
+    return 0;
+  }
+  std::vector<std::string> drawn = given;
+  drawn.push_back("stress-" + std::to_string(*found));
+  std::printf("%s fails on draw %d (%s): %s\n", name.c_str(), *found,
+              commandLine(generatorName, drawn).c_str(), why.c_str());
+  std::fflush(stdout);
+  const std::vector<std::string> smallest = shrinkArguments(stress, drawn);
+  const std::string original = *stress.draw(smallest, "final");
+  const std::string cut = cutInput(stress, original);
+  const Outcome last = stress.judge(cut, "final-judge");
+
+  const fs::path folder = problem.root / "stress";
+  fs::create_directories(folder);
+  std::string stem = name;
+  for (char& c : stem) {
+    if (c == '/') c = '-';
+  }
+  fs::path saved;
+  for (int n = 1; saved.empty() || fs::exists(saved); ++n)
+    saved = folder / (stem + "-" + std::to_string(n) + ".in");
+  writeFileAtomically(saved, cut);
+  const fs::path work = session.scratch().fresh("saved");
+  session.answer(saved, work / "answer", "the saved test", work);
+  writeFileAtomically(fs::path(saved).replace_extension(".ans"), readFile(work / "answer"));
+  const std::string line = commandLine(generatorName, smallest);
+  writeFileAtomically(
+      fs::path(saved).replace_extension(".txt"),
+      "# " + name + " on this test: " + last.why + "\n# generated by (" +
+          (cut == original ? "exactly this test" : "then cut while it still fails") + "):\n" +
+          line + "\n");
+  std::printf(
+      "shrunk to %s, %zu bytes%s: %s\nsaved %s (and .ans, .txt)\n", line.c_str(), cut.size(),
+      cut == original ? ""
+                      : (", cut from the generated " + std::to_string(original.size())).c_str(),
+      last.why.c_str(), relativeName(saved, problem.root).c_str());
+  return 1;
+}
+
+}  // namespace korvane_problem

@@ -1,0 +1,206 @@
+#include "verdict.h"
+
+#include <signal.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace korvane_problem {
+namespace {
+
+// The package format's class of a verdict.
+char formatClass(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::AC:
+      return 'A';
+    case Verdict::WA:
+    case Verdict::PE:
+      return 'W';
+    case Verdict::TLE:
+      return 'T';
+    case Verdict::RTE:
+    case Verdict::MLE:
+    case Verdict::OLE:
+      return 'R';
+    case Verdict::JE:
+      break;
+  }
+  return 'J';
+}
+
+struct Expectation {
+  const char* folder;
+  const char* permitted;  // classes, as formatClass gives them
+  const char* required;   // one verdict at least of these classes; empty: none needed
+  const char* wording;
+};
+
+const Expectation expectations[] = {
+    {"accepted", "A", "", "AC on every test"},
+    {"wrong_answer", "AW", "W", "WA on some test and AC on the others"},
+    {"time_limit_exceeded", "AT", "T", "TLE on some test and AC on the others"},
+    {"run_time_error", "AR", "R", "RTE on some test and AC on the others"},
+    {"brute_force", "ATR", "TR", "TLE or RTE on some test and AC on the others"},
+    {"rejected", "AWTR", "WTR", "rejected on some test"},
+};
+
+const Expectation* expectationOf(const std::string& folder) {
+  for (const Expectation& e : expectations) {
+    if (folder == e.folder) return &e;
+  }
+  return nullptr;
+}
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::vector<std::string> tokens(const std::string& text) {
+  std::vector<std::string> result;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && isBlank(text[i])) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && !isBlank(text[i])) ++i;
+    if (i > start) result.push_back(text.substr(start, i - start));
+  }
+  return result;
+}
+
+std::string shortened(const std::string& token) {
+  return token.size() <= 32 ? token : token.substr(0, 29) + "...";
+}
+
+Judgement checkWithKorvane(const CheckContext& c) {
+  const fs::path report = c.workDir / "report.xml";
+  RunSpec spec;
+  spec.argv = c.checker;
+  for (const fs::path& p : {c.input, c.output, c.answer, report}) spec.argv.push_back(p.string());
+  spec.argv.push_back("-appes");
+  spec.stdoutPath = (c.workDir / "checker.out").string();
+  spec.limits = c.limits;
+  const RunResult run = runProcess(spec);
+  if (run.interrupted) return {Verdict::JE, "interrupted"};
+  if (!run.startError.empty()) return {Verdict::JE, "the checker: " + run.startError};
+  if (!run.exited)
+    return {Verdict::JE, "the checker was killed by signal " + std::to_string(run.termSignal)};
+  std::string text;
+  std::error_code error;
+  if (fs::exists(report, error)) text = readFile(report);
+  // <result outcome = "wrong-answer">the message</result>, the message escaped.
+  const std::string opening = "<result outcome = \"";
+  const std::size_t start = text.find(opening);
+  const std::size_t quote =
+      start == std::string::npos ? start : text.find('"', start + opening.size());
+  const std::size_t body = quote == std::string::npos ? quote : text.find('>', quote);
+  const std::size_t end = body == std::string::npos ? body : text.rfind("</result>");
+  if (end == std::string::npos || end < body) {
+    return {Verdict::JE,
+            "the checker left no report (exit code " + std::to_string(run.exitCode) + ")"};
+  }
+  const std::string outcome = text.substr(start + opening.size(), quote - start - opening.size());
+  const std::string message = text.substr(body + 1, end - body - 1);
+  struct Row {
+    const char* outcome;
+    int exitCode;  // -1: any
+    Verdict verdict;
+  };
+  static const Row rows[] = {{"accepted", 0, Verdict::AC},
+                             {"wrong-answer", 1, Verdict::WA},
+                             {"presentation-error", 2, Verdict::PE},
+                             {"partially-correct", -1, Verdict::WA}};
+  for (const Row& row : rows) {
+    if (outcome == row.outcome && (row.exitCode < 0 || row.exitCode == run.exitCode)) {
+      return {row.verdict, message};
+    }
+  }
+  return {Verdict::JE, "the checker ended with " + outcome + " (exit code " +
+                           std::to_string(run.exitCode) + "): " + message};
+}
+
+Judgement checkWithFormat(const CheckContext& c) {
+  const fs::path feedback = c.workDir / "feedback";
+  fs::create_directories(feedback);
+  RunSpec spec;
+  spec.argv = c.checker;
+  spec.argv.push_back(c.input.string());
+  spec.argv.push_back(c.answer.string());
+  spec.argv.push_back(feedback.string() + "/");
+  spec.stdinPath = c.output.string();
+  spec.limits = c.limits;
+  const RunResult run = runProcess(spec);
+  if (run.interrupted) return {Verdict::JE, "interrupted"};
+  if (!run.startError.empty()) return {Verdict::JE, "the checker: " + run.startError};
+  std::string message;
+  std::error_code error;
+  if (fs::exists(feedback / "judgemessage.txt", error))
+    message = readFile(feedback / "judgemessage.txt");
+  while (!message.empty() && isBlank(message.back())) message.pop_back();
+  if (run.exited && run.exitCode == 42) return {Verdict::AC, message};
+  if (run.exited && run.exitCode == 43) return {Verdict::WA, message};
+  return {Verdict::JE,
+          "the checker ended with " + (run.exited ? "exit code " + std::to_string(run.exitCode)
+                                                  : "signal " + std::to_string(run.termSignal))};
+}
+
+}  // namespace
+
+const char* verdictName(Verdict verdict) {
+  static const char* const names[] = {"AC", "WA", "PE", "TLE", "RTE", "MLE", "OLE", "JE"};
+  return names[static_cast<int>(verdict)];
+}
+
+std::optional<Verdict> runVerdict(const RunResult& run, double timeLimit, long long memoryBytes) {
+  if (!run.startError.empty()) return Verdict::JE;
+  if (run.wallLimitHit || run.cpuSeconds > timeLimit) return Verdict::TLE;
+  if (!run.exited && run.termSignal == SIGXCPU) return Verdict::TLE;
+  if (!run.exited && run.termSignal == SIGXFSZ) return Verdict::OLE;
+  if (!run.failed()) return std::nullopt;
+  if (memoryBytes > 0 && run.peakMemoryBytes * 2 >= memoryBytes) return Verdict::MLE;
+  return Verdict::RTE;
+}
+
+Judgement checkOutput(const CheckContext& context) {
+  if (context.checker.empty())
+    return compareTokens(readFile(context.output), readFile(context.answer));
+  return context.korvaneChecker ? checkWithKorvane(context) : checkWithFormat(context);
+}
+
+Judgement compareTokens(const std::string& output, const std::string& answer) {
+  const std::vector<std::string> found = tokens(output), expected = tokens(answer);
+  for (std::size_t i = 0; i < std::min(found.size(), expected.size()); ++i) {
+    if (found[i] != expected[i]) {
+      return {Verdict::WA, "token " + std::to_string(i + 1) + ": expected \"" +
+                               shortened(expected[i]) + "\", found \"" + shortened(found[i]) +
+                               "\""};
+    }
+  }
+  if (found.size() != expected.size()) {
+    return {Verdict::WA, "expected " + std::to_string(expected.size()) + " tokens, found " +
+                             std::to_string(found.size())};
+  }
+  return {Verdict::AC, std::to_string(found.size()) + " tokens"};
+}
+
+bool knownExpectation(const std::string& folder) { return expectationOf(folder) != nullptr; }
+
+std::string unmetExpectation(const std::string& folder, const std::vector<Verdict>& verdicts) {
+  const Expectation* expectation = expectationOf(folder);
+  if (!expectation) return "";
+  std::string wrong;
+  bool requiredSeen = *expectation->required == '\0';
+  for (Verdict verdict : verdicts) {
+    const char c = formatClass(verdict);
+    if (!std::strchr(expectation->permitted, c) &&
+        wrong.find(verdictName(verdict)) == std::string::npos) {
+      wrong += std::string(wrong.empty() ? "" : ", ") + verdictName(verdict);
+    }
+    if (std::strchr(expectation->required, c)) requiredSeen = true;
+  }
+  if (!wrong.empty()) return std::string("expected ") + expectation->wording + ", got " + wrong;
+  if (!requiredSeen)
+    return std::string("expected ") + expectation->wording + ", accepted on every test";
+  return "";
+}
+
+}  // namespace korvane_problem

@@ -1,0 +1,52 @@
+// Verdicts: of a submission's run under its limits, of its output by the problem's checker or the
+// default comparison, and of a submission as a whole against its folder's expectation.
+#ifndef KORVANE_PROBLEM_VERDICT_H
+#define KORVANE_PROBLEM_VERDICT_H
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "problem.h"
+#include "process.h"
+
+namespace korvane_problem {
+
+enum class Verdict { AC, WA, PE, TLE, RTE, MLE, OLE, JE };
+const char* verdictName(Verdict verdict);
+
+// The verdict of a run that ended otherwise than with exit code 0 within its limits; nothing
+// when its output goes on to be checked. A run that fails after holding half its memory limit
+// or more is taken to have run out of memory: the address space is capped at the limit, so an
+// allocation beyond it fails inside the program.
+std::optional<Verdict> runVerdict(const RunResult& run, double timeLimit, long long memoryBytes);
+
+struct Judgement {
+  Verdict verdict;
+  std::string message;
+};
+
+struct CheckContext {
+  std::vector<std::string> checker;  // empty: the default comparison
+  bool korvaneChecker = false;       // korvane's command line and report, else the format's
+  fs::path input, answer, output;
+  fs::path workDir;  // for the report file or feedback folder
+  Limits limits;
+};
+
+// A korvane checker runs as `checker <input> <output> <answer> <report> -appes`, and its verdict
+// is the report's outcome, which must agree with its exit code; a checker of the package format
+// runs as `checker <input> <answer> <feedback-dir> < output` and exits with 42 or 43. The
+// default comparison takes the output as tokens separated by white space, compared exactly.
+Judgement checkOutput(const CheckContext& context);
+Judgement compareTokens(const std::string& output, const std::string& answer);
+
+// What a submission's folder promises, in the package format's classes (PE judged as WA; MLE
+// and OLE as RTE; a judge error never fits). The empty text when the verdicts keep it, otherwise
+// why not.
+std::string unmetExpectation(const std::string& folder, const std::vector<Verdict>& verdicts);
+bool knownExpectation(const std::string& folder);
+
+}  // namespace korvane_problem
+
+#endif
