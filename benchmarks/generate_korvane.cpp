@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
   ensuref(argc == 2, "usage: generate_korvane <mode>");
   const char* mode = argv[1];
   const layout_t kept = {false, false, false, 1};
-  writer_t out(LineEnd::lf);
+  writer_t out(_lf);
   if (std::strcmp(mode, "ranges") == 0) {
     for (int i = 0; i < 10000000; ++i) {
       out.write(randomInt(1, 1000000000));

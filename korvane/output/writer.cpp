@@ -6,8 +6,10 @@
 
 #include "platform/platform.h"
 
+writer_t::writer_t() : writer_t(_crlf) {}
+
 writer_t::writer_t(LineEnd lineEnd, std::FILE* file)
-    : file_(file), buffer_(kCapacity), crlf_(lineEnd == LineEnd::crlf) {
+    : file_(file), buffer_(kCapacity), crlf_(lineEnd == _crlf) {
   // Text mode would turn every line feed into CR LF behind the writer's back.
   std::fflush(file_);
   korvane::detail::setBinaryMode(file_);

@@ -44,14 +44,14 @@ std::vector<edge_t> edgesFrom(int argc, char* argv[], int from) {
 
 template <typename Result>
 int show(const Result& result) {
-  writer_t out(LineEnd::lf);
+  writer_t out(_lf);
   out.line(result);
   return 0;
 }
 
 template <typename Item>
 int showLines(const std::vector<Item>& items) {
-  writer_t out(LineEnd::lf);
+  writer_t out(_lf);
   out.lines(items);
   return 0;
 }
@@ -142,13 +142,12 @@ int main(int argc, char* argv[]) {
   if (what == "write-to") {
     std::FILE* file = std::fopen(arg(2), "wb");
     ensuref(file != nullptr, "cannot open %s", arg(2));
-    writer_t out(LineEnd::lf, file);
+    writer_t out(_lf, file);
     out.line("refused");
     out.flush();
     return 0;
   }
-  if (what == "writer")
-    return writeEveryItem(std::string(arg(2)) == "lf" ? LineEnd::lf : LineEnd::crlf);
+  if (what == "writer") return writeEveryItem(std::string(arg(2)) == "lf" ? _lf : _crlf);
   if (what == "graph" || what == "digraph" || what == "dag" || what == "connected" ||
       what == "bipartite")
     return graph(what, argc, argv);

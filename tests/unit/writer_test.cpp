@@ -21,8 +21,8 @@ std::string readBack(std::FILE* file) {
 }
 
 TEST(Writer, NumbersTextsAndLineEndsAcrossTheBuffer) {
-  for (const LineEnd lineEnd : {LineEnd::crlf, LineEnd::lf}) {
-    const std::string end = lineEnd == LineEnd::crlf ? "\r\n" : "\n";
+  for (const LineEnd lineEnd : {_crlf, _lf}) {
+    const std::string end = lineEnd == _crlf ? "\r\n" : "\n";
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
     std::string expected;
@@ -88,7 +88,7 @@ TEST(Writer, RealsWithFixedDecimals) {
   ASSERT_NE(file, nullptr);
   std::string expected;
   {
-    writer_t out(LineEnd::lf, file);
+    writer_t out(_lf, file);
     for (const RealRow& row : rows) {
       out.line(fixedReal(row.value, row.decimals));
       expected += std::string(row.text) + '\n';
