@@ -8,11 +8,8 @@
 #
 #   verifyproblem.sh <source-dir> <build-dir>
 #
-# problemtools is found at $KORVANE_PROBLEMTOOLS, or in shared/tools/problemtools beside the
-# source tree or one level above it; its Python (>= 3.11, PyYAML, pydantic 2) at $PT_KIT_PYTHON,
-# or as the first of python3, /usr/bin/python3, python3.13, python3.12, python3.11 and pyenv's
-# Pythons that has them. (Debian 12's python3-pydantic is 1.10, too old; Debian 13's will do.)
-# Without either the test is skipped (exit 77), except in CI (CI=true), where it fails.
+# problemtools and its Python are found by tests/support/problemtools.sh; without them the test
+# is skipped (exit 77).
 export LC_ALL=C
 root=$1
 build=$2
@@ -23,41 +20,17 @@ fail() {
   echo "FAILED $*"
   failures=$((failures + 1))
 }
-missing() {
-  echo "$1"
-  [[ ${CI-} == true ]] && exit 1
-  exit 77
-}
 
 # The warnings kept, a line each: "<format>|<warning text>|<why it is acceptable>".
 kept=(
   "2023-07-draft|Support for version 2023-07-draft is very incomplete. Verification may not work as expected.|problemtools says so of every package of that version"
 )
 
-kit=
-for candidate in "${KORVANE_PROBLEMTOOLS-}" "$root/../shared/tools/problemtools" \
-  "$root/../../shared/tools/problemtools"; do
-  if [[ -n $candidate && -x $candidate/verifyproblem ]]; then
-    kit=$(cd "$candidate" && pwd)
-    break
-  fi
-done
-[[ -n $kit ]] || missing "no problemtools (set KORVANE_PROBLEMTOOLS)"
-python=
-for candidate in "${PT_KIT_PYTHON-}" python3 /usr/bin/python3 python3.13 python3.12 python3.11 \
-  "${PYENV_ROOT:-$HOME/.pyenv}"/versions/*/bin/python3; do
-  [[ -n $candidate ]] || continue
-  if "$candidate" -c 'import sys, yaml, pydantic
-sys.exit(sys.version_info < (3, 11) or int(pydantic.VERSION.split(".")[0]) < 2)' 2>/dev/null; then
-    python=$(command -v "$candidate")
-    break
-  fi
-done
-[[ -n $python ]] || missing "no Python >= 3.11 with PyYAML and pydantic 2 (set PT_KIT_PYTHON)"
-echo "problemtools: $kit, Python: $python ($("$python" --version))"
+source "$root/tests/support/problemtools.sh" "$root"
+kit=$problemtools_kit
 
 verify() {  # verify <package> <log>: verifyproblem's exit status at the end of the log
-  PT_KIT_PYTHON=$python "$kit/verifyproblem" "$1" -p config data validators submissions >"$2" 2>&1
+  "$kit/verifyproblem" "$1" -p config data validators submissions >"$2" 2>&1
   echo "exit status $?" >>"$2"
 }
 summary() { grep '^percent tested: ' "$1"; }
@@ -128,7 +101,7 @@ done
 # LaTeX statement needs plasTeX, which Debian lacks, so only the Markdown one): PDF and HTML.
 if command -v pandoc >/dev/null && command -v lualatex >/dev/null; then
   mkdir "$work/statement" && cp -r "$work/2023-07-draft/percent" "$work/statement/"
-  PT_KIT_PYTHON=$python PT_KIT_STATEMENT=1 "$kit/verifyproblem" "$work/statement/percent" \
+  PT_KIT_STATEMENT=1 "$kit/verifyproblem" "$work/statement/percent" \
     -p statement >"$work/statement.log" 2>&1 || fail "statement: $(tail -n 20 "$work/statement.log")"
   echo "2023-07-draft statement: $(summary "$work/statement.log")"
 else
