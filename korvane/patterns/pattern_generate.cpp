@@ -5,15 +5,15 @@
 #include <cstddef>
 #include <limits>
 
+#include "patterns/messages.h"
 #include "patterns/pattern_grammar.h"
-#include "patterns/pattern_messages.h"
 #include "patterns/text_cache.h"
 
 std::string pattern::next(random_t& random) const {
   std::string result;
   for (const pattern* node = this;;) {
     if (node->maxCount == korvane::detail::kUnboundedCount)
-      failWith(korvane::detail::messages::kUnboundedGeneration);
+      failWith(textOf(korvane::detail::PatternMessage::kUnboundedGeneration));
     if (node->maxCount > 0) {
       // More counts than a positive int holds fail as next(0) does.
       const long long span = static_cast<long long>(node->maxCount) - node->minCount + 1;

@@ -21,8 +21,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "patterns/messages.h"
 #include "patterns/pattern_grammar.h"
-#include "patterns/pattern_messages.h"
 
 namespace korvane::detail {
 
@@ -63,11 +63,8 @@ struct PatternPart {
     return i < stop && source->text()[i] == c && !source->escaped(i);
   }
   [[noreturn]] void fail() const {
-    std::string message = messages::kIllegalPattern;
-    message += '"';
-    message.append(source->text(), begin, stop - begin);
-    message += '"';
-    failWith(message);
+    const std::string_view illegal = std::string_view(source->text()).substr(begin, stop - begin);
+    failWith(fill(textOf(PatternMessage::kIllegalPattern), {illegal}));
   }
 };
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "patterns/messages.h"
 #include "patterns/sequence.h"
 #include "patterns/text_cache.h"
 
@@ -12,19 +13,9 @@ namespace korvane::detail {
 [[noreturn]] static void failMismatch(InStream& in, const char* kind, const char* namedKind,
                                       const std::string& value, std::string_view ptrn,
                                       std::string_view name) {
-  std::string message;
-  if (name.empty()) {
-    message = std::string(kind) + " \"" + shortenForMessage(value) + "\" doesn't";
-  } else {
-    message = namedKind;
-    message += " [name=";
-    message += name;
-    message += "] equals to \"" + shortenForMessage(value) + "\", doesn't";
-  }
-  message += " correspond to pattern \"";
-  message += ptrn;
-  message += '"';
-  in.failHere(message);
+  const std::string shown = shortenForMessage(value);
+  if (name.empty()) in.failHere(fill(textOf(PatternMessage::kMismatch), {kind, shown, ptrn}));
+  in.failHere(fill(textOf(PatternMessage::kNamedMismatch), {namedKind, name, shown, ptrn}));
 }
 
 // The compiled pattern of the reads: a plain sequence as its table of members, any other pattern

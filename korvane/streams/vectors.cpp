@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 
+#include "patterns/messages.h"
 #include "streams/chars.h"
 #include "streams/messages.h"
 
@@ -103,17 +104,14 @@ std::vector<std::string> InStream::readTokens(int n, std::string_view ptrn,
   return readVector<std::string>(n, "readTokens", [&](int i) {
     std::string token = readToken();
     if (!form.matches(token)) {
-      std::string message;
-      if (valueName.empty()) {
-        message = "Token \"" + shortenForMessage(token) + "\" doesn't";
-      } else {
-        message = "Token parameter [name=" + korvane::detail::elementName(valueName, i) +
-                  "] equals to \"" + shortenForMessage(token) + "\", doesn't";
-      }
-      message += " correspond to pattern \"";
-      message += ptrn;
-      message += '"';
-      failAt(cur_, message);
+      using korvane::detail::fill;
+      using korvane::detail::PatternMessage;
+      const std::string shown = shortenForMessage(token);
+      if (valueName.empty())
+        failAt(cur_, fill(textOf(PatternMessage::kMismatch), {"Token", shown, ptrn}));
+      const std::string element = korvane::detail::elementName(valueName, i);
+      failAt(cur_, fill(textOf(PatternMessage::kNamedMismatch),
+                        {"Token parameter", element, shown, ptrn}));
     }
     return token;
   });

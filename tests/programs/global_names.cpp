@@ -60,7 +60,7 @@ int PatternSource(1), PatternPart(1), CharSetList(1), takeCharSet(1), takeRepeti
     PlainSequenceText(1), EscapedSequenceText(1), ElementBytes(1), MatchChoice(1), MatchChoices(1),
     charSetHolds(1), ReadForm(1), readFormOf(1), TextCache(1), sameText(1), forEachCharacter(1),
     CountPiece(1), RunBounds(1), runBounds(1), takeRun(1), kUnboundedCount(1),
-    kPatternSpecialByte(1);
+    kPatternSpecialByte(1), PatternMessage(1), kPatternMessages(1);
 
 int main() {
   registerValidation();

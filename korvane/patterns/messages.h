@@ -1,0 +1,36 @@
+// The texts of the pattern failures, one table; "{}" stands for a value.
+#ifndef KORVANE_PATTERNS_MESSAGES_H_
+#define KORVANE_PATTERNS_MESSAGES_H_
+
+#include "verdicts/format.h"
+
+namespace korvane::detail {
+
+enum class PatternMessage {
+  kIllegalPattern,
+  kUnboundedGeneration,
+  kMismatch,
+  kNamedMismatch,
+  kCount
+};
+
+inline constexpr MessageRow<PatternMessage> kPatternMessages[] = {
+    // The illegal part.
+    {PatternMessage::kIllegalPattern, "pattern: Illegal pattern (or part) \"{}\""},
+    {PatternMessage::kUnboundedGeneration,
+     "pattern::next(random_t& rnd): can't process character '*' for generation"},
+    // "Line" or "Token", the value read (shortened), the pattern.
+    {PatternMessage::kMismatch, "{} \"{}\" doesn't correspond to pattern \"{}\""},
+    // "Line" or "Token parameter", the name, the value read (shortened), the pattern.
+    {PatternMessage::kNamedMismatch,
+     "{} [name={}] equals to \"{}\", doesn't correspond to pattern \"{}\""},
+};
+static_assert(indexedById(kPatternMessages));
+
+constexpr const char* textOf(PatternMessage id) {
+  return kPatternMessages[static_cast<std::size_t>(id)].text;
+}
+
+}  // namespace korvane::detail
+
+#endif  // KORVANE_PATTERNS_MESSAGES_H_
