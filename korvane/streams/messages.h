@@ -25,6 +25,9 @@ enum class StreamMessage {
   kUnexpectedLineEnd,
   kResetStandardHandle,
   kFileNotFound,
+  kNegativeCount,
+  kExpectedFixed,
+  kPosition,
   kCount
 };
 
@@ -51,6 +54,13 @@ inline constexpr MessageRow<StreamMessage> kStreamMessages[] = {
     {StreamMessage::kUnexpectedLineEnd, "Unexpected character #{}, but '{}' expected"},
     {StreamMessage::kResetStandardHandle, "Can't reset standard handle"},
     {StreamMessage::kFileNotFound, "File not found: \"{}\""},
+    // The vector read, as "readInts".
+    {StreamMessage::kNegativeCount, "{}(n, ...): n is negative"},
+    // The least and the most decimals, the token as read.
+    {StreamMessage::kExpectedFixed,
+     "Expected fixed-point real with {} to {} decimals, but \"{}\" found"},
+    // The stream's name, line, column and offset, the escaped excerpts before and after.
+    {StreamMessage::kPosition, "{}:{}:{}: offset {}: \"{}\" here \"{}\""},
 };
 static_assert(indexedById(kStreamMessages));
 

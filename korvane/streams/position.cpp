@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "streams/messages.h"
 
 namespace korvane::detail {
 
@@ -191,10 +192,9 @@ std::string Position::describe(InStream& in, const char* at) {
     appendEscapedExcerpt(after, rest);
     if (longer) after += "...";
   }
-  std::string text = in.name;
-  text += ':' + std::to_string(line) + ':' + std::to_string(column) + ": offset " +
-          std::to_string(offset) + ": \"" + before + "\" here \"" + after + '"';
-  return text;
+  return fill(textOf(StreamMessage::kPosition),
+              {in.name, std::to_string(line), std::to_string(column), std::to_string(offset),
+               before, after});
 }
 
 }  // namespace korvane::detail

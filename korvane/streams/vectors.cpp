@@ -47,7 +47,9 @@ bool isFixedPoint(std::string_view text, int minDecimals, int maxDecimals) {
 
 template <typename Value, typename Read>
 std::vector<Value> InStream::readVector(int n, const char* what, Read read) {
-  if (n < 0) failWith(std::string(what) + "(n, ...): n is negative");
+  if (n < 0) {
+    failWith(korvane::detail::fill(textOf(korvane::detail::StreamMessage::kNegativeCount), {what}));
+  }
   std::vector<Value> values;
   // n comes from the input: memory grows with what is read, not with what is announced.
   values.reserve(static_cast<std::size_t>(std::min(n, 1 << 16)));
@@ -122,8 +124,9 @@ double InStream::readFixed(int minDecimals, int maxDecimals, double min, double 
   if (!strict && seekEof()) failAt(cur_, textOf(korvane::detail::StreamMessage::kDoubleAtEnd));
   readTokenInto(token_);
   if (!korvane::detail::isFixedPoint(token_, minDecimals, maxDecimals)) {
-    failAt(cur_, "Expected fixed-point real with " + std::to_string(minDecimals) + " to " +
-                     std::to_string(maxDecimals) + " decimals, but \"" + token_ + "\" found");
+    failAt(cur_, korvane::detail::fill(
+                     textOf(korvane::detail::StreamMessage::kExpectedFixed),
+                     {std::to_string(minDecimals), std::to_string(maxDecimals), token_}));
   }
   double value = 0;
   const char* const begin = token_.data();
