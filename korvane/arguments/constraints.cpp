@@ -10,6 +10,8 @@
 #include <map>
 #include <vector>
 
+#include "arguments/messages.h"
+
 namespace korvane::detail {
 
 bool noteRanges = false;
@@ -92,7 +94,8 @@ void appendConstraintLine(std::string& out, const ConstrainedRead& read,
 }
 
 void reportUnwrittenConstraints(const std::string& path) {
-  std::fprintf(stderr, "cannot write the constraints file %s\n", path.c_str());
+  const std::string line = fill(textOf(ArgumentMessage::kConstraintsUnwritten), {path});
+  std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void writeConstraints() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "arguments/constraints.h"
+#include "arguments/messages.h"
 #include "streams/chars.h"
 
 namespace korvane::detail {
@@ -39,12 +40,8 @@ std::size_t parameterNameLength(std::string_view argument) {
   return equals;
 }
 
-[[noreturn]] void failParameter(std::string_view name, const std::string& what) {
-  std::string message = "Parameter [name=";
-  message += name;
-  message += "] ";
-  message += what;
-  quit(_fail, message);
+[[noreturn]] void failParameter(ArgumentMessage id, std::string_view name) {
+  quit(_fail, fill(textOf(id), {name}));
 }
 
 // The value of the parameter, or null when it is not given.
@@ -53,7 +50,7 @@ const std::string* findParameter(std::string_view name) {
   for (GivenParameter& given : givenParameters) {
     if (given.name != name) continue;
     given.read = true;
-    if (found != nullptr) failParameter(name, "is given twice");
+    if (found != nullptr) failParameter(ArgumentMessage::kParameterGivenTwice, name);
     found = &given.value;
   }
   return found;
@@ -61,13 +58,14 @@ const std::string* findParameter(std::string_view name) {
 
 const std::string& requiredParameter(std::string_view name) {
   const std::string* const value = findParameter(name);
-  if (value == nullptr) failParameter(name, "is missing");
+  if (value == nullptr) failParameter(ArgumentMessage::kParameterMissing, name);
   return *value;
 }
 
-[[noreturn]] void failParameterValue(std::string_view name, const std::string& value,
-                                     const char* what) {
-  failParameter(name, "equals to \"" + value + "\", " + what);
+// kParameterExpected or kParameterOutOfRange, of a value of the type.
+[[noreturn]] void failParameterValue(ArgumentMessage id, std::string_view name,
+                                     const std::string& value, const char* type) {
+  quit(_fail, fill(textOf(id), {name, value, type}));
 }
 
 // "0", or an optional "-" and digits without a leading zero.
@@ -84,11 +82,11 @@ bool isCanonicalIntegerText(std::string_view text) {
 template <typename Integer>
 Integer integerParameterValue(std::string_view name, const std::string& value, const char* type) {
   if (!isCanonicalIntegerText(value))
-    failParameterValue(name, value, (std::string("expected ") + type).c_str());
+    failParameterValue(ArgumentMessage::kParameterExpected, name, value, type);
   Integer result{};
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), result);
   if (error != std::errc() || end != value.data() + value.size()) {
-    failParameterValue(name, value, (std::string("out of the ") + type + " range").c_str());
+    failParameterValue(ArgumentMessage::kParameterOutOfRange, name, value, type);
   }
   return result;
 }
@@ -116,11 +114,12 @@ bool isDecimalRealText(std::string_view text) {
 }
 
 double realParameterValue(std::string_view name, const std::string& value) {
-  if (!isDecimalRealText(value)) failParameterValue(name, value, "expected double");
+  if (!isDecimalRealText(value))
+    failParameterValue(ArgumentMessage::kParameterExpected, name, value, "double");
   double result = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), result);
   if (error != std::errc() || end != value.data() + value.size()) {
-    failParameterValue(name, value, "out of the double range");
+    failParameterValue(ArgumentMessage::kParameterOutOfRange, name, value, "double");
   }
   return result;
 }
@@ -141,18 +140,18 @@ void readArguments(int argc, char* argv[], ArgumentRules rules) {
     }
     if (rules == ArgumentRules::generator) continue;
     if (argument == "--constraints_file" || argument == "--constraints-file") {
-      if (i + 1 >= argc) quit(_fail, "Argument " + std::string(argument) + " needs a path");
+      if (i + 1 >= argc) quit(_fail, fill(textOf(ArgumentMessage::kArgumentNeedsPath), {argument}));
       keepConstraints(argv[++i]);
       continue;
     }
-    quit(_fail, "Unknown argument \"" + std::string(argument) + "\"");
+    quit(_fail, fill(textOf(ArgumentMessage::kUnknownArgument), {argument}));
   }
   parametersToCheck = rules == ArgumentRules::validator && !givenParameters.empty();
 }
 
 void checkParametersRead() {
   for (const GivenParameter& given : givenParameters) {
-    if (!given.read) failParameter(given.name, "is given but never read");
+    if (!given.read) failParameter(ArgumentMessage::kParameterNeverRead, given.name);
   }
 }
 
