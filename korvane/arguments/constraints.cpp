@@ -40,14 +40,14 @@ struct ConstraintsRecord {
   std::map<std::string, std::size_t> lookup;  // where, a blank and name: index in reads
 };
 
-ConstraintsRecord& constraintsRecord() {
+static ConstraintsRecord& constraintsRecord() {
   static ConstraintsRecord* const kept =
       new ConstraintsRecord;  // outlives every ending, never destroyed
   return *kept;
 }
 
 // Blanks would split the line's fields.
-std::string constraintField(std::string_view text) {
+static std::string constraintField(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
     if (c == ' ' || c == '\t' || c == '\n' || c == '\r') c = '_';
@@ -56,14 +56,14 @@ std::string constraintField(std::string_view text) {
 }
 
 template <typename Value>
-std::string constraintNumber(Value value) {
+static std::string constraintNumber(Value value) {
   char buffer[40];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 
 template <typename Value>
-void noteSeen(ConstraintSeen<Value>& seen, bool first, Value value, Value min, Value max) {
+static void noteSeen(ConstraintSeen<Value>& seen, bool first, Value value, Value min, Value max) {
   seen.minHit = seen.minHit || value == min;
   seen.maxHit = seen.maxHit || value == max;
   if (first || value < seen.least) seen.least = value;
@@ -72,8 +72,8 @@ void noteSeen(ConstraintSeen<Value>& seen, bool first, Value value, Value min, V
   if (first || max > seen.high) seen.high = max;
 }
 
-ConstrainedRead& findConstrainedRead(std::string_view stream, const char* kind,
-                                     std::string_view name, bool integer, bool& first) {
+static ConstrainedRead& findConstrainedRead(std::string_view stream, const char* kind,
+                                            std::string_view name, bool integer, bool& first) {
   ConstraintsRecord& all = constraintsRecord();
   std::string where = constraintField(stream) + ':' + kind;
   std::string key = where + ' ' + constraintField(name);
@@ -85,20 +85,20 @@ ConstrainedRead& findConstrainedRead(std::string_view stream, const char* kind,
 }
 
 template <typename Value>
-void appendConstraintLine(std::string& out, const ConstrainedRead& read,
-                          const ConstraintSeen<Value>& seen) {
+static void appendConstraintLine(std::string& out, const ConstrainedRead& read,
+                                 const ConstraintSeen<Value>& seen) {
   out += read.where + ' ' + read.name + ' ' + (seen.minHit ? '1' : '0') + ' ' +
          (seen.maxHit ? '1' : '0') + ' ' + constraintNumber(seen.least) + ' ' +
          constraintNumber(seen.greatest) + ' ' + constraintNumber(seen.low) + ' ' +
          constraintNumber(seen.high) + '\n';
 }
 
-void reportUnwrittenConstraints(const std::string& path) {
+static void reportUnwrittenConstraints(const std::string& path) {
   const std::string line = fill(textOf(ArgumentMessage::kConstraintsUnwritten), {path});
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-void writeConstraints() {
+static void writeConstraints() {
   const ConstraintsRecord& all = constraintsRecord();
   std::string out;
   for (const ConstrainedRead& read : all.reads) {

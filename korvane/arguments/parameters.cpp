@@ -22,15 +22,15 @@ struct GivenParameter {
   std::string value;
   bool read = false;
 };
-std::vector<GivenParameter> givenParameters;
+static std::vector<GivenParameter> givenParameters;
 bool parametersToCheck = false;
 
-constexpr bool isParameterNameStart(char c) {
+static constexpr bool isParameterNameStart(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
 // The length of the name of a name=value argument, or 0 when the argument has another form.
-std::size_t parameterNameLength(std::string_view argument) {
+static std::size_t parameterNameLength(std::string_view argument) {
   const std::size_t equals = argument.find('=');
   if (equals == std::string_view::npos || equals == 0 || !isParameterNameStart(argument[0]))
     return 0;
@@ -40,12 +40,12 @@ std::size_t parameterNameLength(std::string_view argument) {
   return equals;
 }
 
-[[noreturn]] void failParameter(ArgumentMessage id, std::string_view name) {
+[[noreturn]] static void failParameter(ArgumentMessage id, std::string_view name) {
   quit(_fail, fill(textOf(id), {name}));
 }
 
 // The value of the parameter, or null when it is not given.
-const std::string* findParameter(std::string_view name) {
+static const std::string* findParameter(std::string_view name) {
   const std::string* found = nullptr;
   for (GivenParameter& given : givenParameters) {
     if (given.name != name) continue;
@@ -56,20 +56,20 @@ const std::string* findParameter(std::string_view name) {
   return found;
 }
 
-const std::string& requiredParameter(std::string_view name) {
+static const std::string& requiredParameter(std::string_view name) {
   const std::string* const value = findParameter(name);
   if (value == nullptr) failParameter(ArgumentMessage::kParameterMissing, name);
   return *value;
 }
 
 // kParameterExpected or kParameterOutOfRange, of a value of the type.
-[[noreturn]] void failParameterValue(ArgumentMessage id, std::string_view name,
-                                     const std::string& value, const char* type) {
+[[noreturn]] static void failParameterValue(ArgumentMessage id, std::string_view name,
+                                            const std::string& value, const char* type) {
   quit(_fail, fill(textOf(id), {name, value, type}));
 }
 
 // "0", or an optional "-" and digits without a leading zero.
-bool isCanonicalIntegerText(std::string_view text) {
+static bool isCanonicalIntegerText(std::string_view text) {
   const bool negative = !text.empty() && text[0] == '-';
   const std::string_view digits = text.substr(negative ? 1 : 0);
   if (digits.empty() || (digits[0] == '0' && (negative || digits.size() > 1))) return false;
@@ -80,7 +80,8 @@ bool isCanonicalIntegerText(std::string_view text) {
 }
 
 template <typename Integer>
-Integer integerParameterValue(std::string_view name, const std::string& value, const char* type) {
+static Integer integerParameterValue(std::string_view name, const std::string& value,
+                                     const char* type) {
   if (!isCanonicalIntegerText(value))
     failParameterValue(ArgumentMessage::kParameterExpected, name, value, type);
   Integer result{};
@@ -92,7 +93,7 @@ Integer integerParameterValue(std::string_view name, const std::string& value, c
 }
 
 // An optional "-", digits, optionally "." and digits, optionally an exponent.
-bool isDecimalRealText(std::string_view text) {
+static bool isDecimalRealText(std::string_view text) {
   std::size_t i = 0;
   const auto digits = [&] {
     const std::size_t start = i;
@@ -113,7 +114,7 @@ bool isDecimalRealText(std::string_view text) {
   return i == text.size();
 }
 
-double realParameterValue(std::string_view name, const std::string& value) {
+static double realParameterValue(std::string_view name, const std::string& value) {
   if (!isDecimalRealText(value))
     failParameterValue(ArgumentMessage::kParameterExpected, name, value, "double");
   double result = 0;

@@ -17,13 +17,13 @@ constexpr std::size_t kExcerptBefore = 32;  // bytes of the excerpt before the p
 constexpr std::size_t kHistory = 2 * kExcerptBefore;
 constexpr std::size_t kExcerptAfter = 32;  // and after it
 
-void writeLineToStandardError(const std::string& line) {
+static void writeLineToStandardError(const std::string& line) {
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fputc('\n', stderr);
   std::fflush(stderr);
 }
 
-void appendEscapedExcerpt(std::string& out, std::string_view bytes) {
+static void appendEscapedExcerpt(std::string& out, std::string_view bytes) {
   static constexpr char kHex[] = "0123456789abcdef";
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
@@ -47,7 +47,7 @@ void appendEscapedExcerpt(std::string& out, std::string_view bytes) {
 }
 
 // The last line feed in [begin, end), or null.
-const char* lastLineFeed(const char* begin, const char* end) {
+static const char* lastLineFeed(const char* begin, const char* end) {
   for (const char* p = end; p != begin;) {
     if (*--p == '\n') return p;
   }

@@ -13,7 +13,7 @@
 namespace korvane::detail {
 
 // The name of element i (from 0) in messages, counted from 1: "a[1]". An empty name stays empty.
-std::string elementName(std::string_view name, int i) {
+static std::string elementName(std::string_view name, int i) {
   if (name.empty()) return {};
   std::string text(name);
   text += '[' + std::to_string(i + 1) + ']';
@@ -22,7 +22,7 @@ std::string elementName(std::string_view name, int i) {
 
 // "-"? ("0" | [1-9][0-9]*) ("." [0-9]{minDecimals..maxDecimals})?, the point present exactly when
 // there are decimals, and not a negative zero.
-bool isFixedPoint(std::string_view text, int minDecimals, int maxDecimals) {
+static bool isFixedPoint(std::string_view text, int minDecimals, int maxDecimals) {
   std::size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
   const bool negative = i == 1;
   const std::size_t integerStart = i;
