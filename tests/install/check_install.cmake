@@ -24,7 +24,7 @@ file(REMOVE_RECURSE ${WORK})
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix})
 foreach(path include/korvane lib/libkorvane.a bin/validator bin/solution
              lib/cmake/korvane/korvaneConfig.cmake bin/korvane-problem
-             share/korvane-problem/include/korvane)
+             share/korvane-problem/include/korvane libexec/korvane/interact)
   if(NOT EXISTS ${prefix}/${path})
     message(FATAL_ERROR "the install tree lacks ${path}")
   endif()

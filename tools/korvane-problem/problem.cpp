@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace korvane_problem {
@@ -99,6 +100,31 @@ void readLimits(const YAML::Node& limits, ProblemLimits& into) {
   }
 }
 
+// The type is one word or a list of words: pass-fail (the default) and interactive are run.
+bool readType(const YAML::Node& type) {
+  if (!type) return false;
+  std::vector<std::string> words;
+  try {
+    if (type.IsSequence()) {
+      words = type.as<std::vector<std::string>>();
+    } else {
+      words.push_back(type.as<std::string>());
+    }
+  } catch (const YAML::Exception&) {
+    throw Failure("problem.yaml: type is neither a word nor a list of words", 2);
+  }
+  bool interactive = false;
+  for (const std::string& word : words) {
+    if (word == "interactive") {
+      interactive = true;
+    } else if (word != "pass-fail") {
+      throw Failure(
+          "problem.yaml: type " + word + ": only pass-fail and interactive problems are run", 2);
+    }
+  }
+  return interactive;
+}
+
 void readYaml(Problem& problem) {
   const fs::path file = problem.root / "problem.yaml";
   if (!fs::exists(file)) throw Failure(file.string() + " does not exist", 2);
@@ -118,11 +144,7 @@ void readYaml(Problem& problem) {
                       "\"; this tool reads version 2025-09",
                   2);
   }
-  std::string type = "pass-fail";
-  readValue(yaml, "type", type, "");
-  if (type != "pass-fail") {
-    throw Failure("problem.yaml: type " + type + ": only pass-fail problems are run", 2);
-  }
+  problem.interactive = readType(yaml["type"]);
   problem.name = problem.root.filename().string();
   if (const YAML::Node name = yaml["name"]) {
     problem.name = name.IsMap() && name.begin() != name.end()
@@ -180,6 +202,18 @@ Problem loadProblem(const fs::path& root) {
   if (fs::is_directory(root / "output_validator")) {
     problem.outputValidator = programAt(root / "output_validator", root);
   }
+  if (problem.interactive && (!problem.outputValidator || !problem.outputValidator->usesKorvane ||
+                              problem.outputValidator->language == Language::python)) {
+    throw Failure(
+        "an interactive problem needs its interactor, a C or C++ program on korvane, in "
+        "output_validator/",
+        2);
+  }
+  std::vector<Test> tests = problem.tests();
+  for (const Test& test : problem.invalidTests()) tests.push_back(test);
+  problem.lfTests = !tests.empty() && std::none_of(tests.begin(), tests.end(), [](const Test& t) {
+    return readFile(t.input).find('\r') != std::string::npos;
+  });
   problem.generators = programsIn(root / "generators", root);
   for (const fs::path& folder : listFolder(root / "submissions")) {
     if (!fs::is_directory(folder)) continue;

@@ -54,6 +54,12 @@ struct Problem {
   fs::path root;
   std::string name;
   ProblemLimits limits;
+  // type: interactive. The output validator is then a korvane interactor, which talks with each
+  // submission through the interactive runner.
+  bool interactive = false;
+  // The tests end their lines with LF alone, as the package format's files do: no test holds a
+  // CR. A korvane validator, which reads CR LF, is then handed each LF as CR LF.
+  bool lfTests = false;
   std::vector<Program> inputValidators;
   std::optional<Program> outputValidator;
   std::vector<Program> generators;
