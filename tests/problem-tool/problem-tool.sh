@@ -162,7 +162,12 @@ default-comparison)
   printf 'print(sum(map(int, input().split())), 0)\n' > p/submissions/wrong_answer/extra.py
   kp run; expect_code 0
   expect_in out "accepted/blanks: AC 7;"
-  expect_in out "wrong_answer/extra: WA 7;" ;;
+  expect_in out "wrong_answer/extra: WA 7;"
+  # The format's rule rather than an exact comparison: words match whatever their case.
+  sed -i 's/$/ DONE/' p/data/*/*.ans
+  printf 'print(sum(map(int, input().split())), "done")\n' > p/submissions/accepted/lower.py
+  kp run accepted/lower; expect_code 0
+  expect_in out "accepted/lower: AC 7;" ;;
 
 format-programs)
   generated

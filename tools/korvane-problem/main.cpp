@@ -68,7 +68,8 @@ Options:
 Programs are C++17 (g++, against korvane), C (gcc) or Python 3 (python3), each one source file or
 a folder of sources. A korvane validator exits 0 or 3, a format one 42 or 43; a korvane checker
 runs with its own command line and report file, a format one with the format's; without an
-output validator, outputs are compared token by token.
+output validator, the format's default output validation (default-output-validator, without
+flags) judges.
 
 Each submission runs in its own process group. More CPU time than the time limit is TLE; it is
 stopped at the limit times time_limit_to_tle of CPU time (rounded up to whole seconds) or twice
