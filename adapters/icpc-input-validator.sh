@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
 # A korvane validator as an input validator of the ICPC / Kattis problem package format.
 #
-#   icpc-input-validator.sh <korvane-validator> [<arg>...] < test-input
+#   icpc-input-validator.sh [--lf] <korvane-validator> [<arg>...] < test-input
 #
 # Test files of that format end their lines with LF, while a korvane validator may demand CR LF.
 # Every LF is therefore handed to the validator as CR LF; a CR that is not followed by LF stays as
 # it is, and a CR LF arrives as CR CR LF. So the validator sees the CR LF file from which the test
-# was made by turning each CR LF into LF, and judges it as it judges that file.
+# was made by turning each CR LF into LF, and judges it as it judges that file. With --lf the
+# validator reads LF line ends itself (registerValidation(argc, argv, _lf)) and is given the test
+# unchanged.
 #
-# Exit 42: valid. Exit 43: invalid, with the validator's "FAIL ..." line on standard output.
+# Exit 42: valid. Exit 43: invalid, with the validator's "FAIL ..." line on standard output and
+# what it wrote to standard error (the line saying where the test is wrong) on standard error.
 # Exit 1: the validator ended in any other way (crash, signal, unknown exit code or output).
 # Exit 64: this script was called wrongly. Further arguments are passed to the validator.
 export LC_ALL=C
 
+convert=1
+if [[ ${1-} == --lf ]]; then
+  convert=0
+  shift
+fi
 if (($# < 1)); then
-  echo "usage: $0 <korvane-validator> [<arg>...] < test-input" >&2
+  echo "usage: $0 [--lf] <korvane-validator> [<arg>...] < test-input" >&2
   exit 64
 fi
 validator=$1
@@ -22,23 +30,31 @@ shift
 
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
-if ! perl -pe 's/\n/\r\n/' >"$work/input"; then
-  echo "$0: cannot convert the test input" >&2
+if ((convert)); then
+  if ! perl -pe 's/\n/\r\n/' >"$work/input"; then
+    echo "$0: cannot convert the test input" >&2
+    exit 1
+  fi
+elif ! cat >"$work/input"; then
+  echo "$0: cannot read the test input" >&2
   exit 1
 fi
 # The group's redirection also takes the shell's own notice of a validator ended by a signal.
-{ "$validator" "$@" <"$work/input"; } >"$work/verdict" 2>&1
+{ "$validator" "$@" <"$work/input"; } >"$work/verdict" 2>"$work/errors"
 status=$?
 verdict=
 IFS= read -r -d '' verdict <"$work/verdict"
+errors=
+IFS= read -r -d '' errors <"$work/errors"
 
-if ((status == 0)) && [[ -z $verdict ]]; then
+if ((status == 0)) && [[ -z $verdict && -z $errors ]]; then
   exit 42
 fi
 if ((status == 3)) && [[ $verdict =~ ^FAIL\ [^$'\n']*$'\n'$ ]]; then
   printf '%s' "$verdict"
+  printf '%s' "$errors" | head -c 4096 >&2
   exit 43
 fi
 echo "$0: validator $validator ended with exit status $status and printed:" >&2
-printf '%s' "$verdict" | head -c 4096 | tr -c '[:print:]\t\n' '?' >&2
+printf '%s%s' "$verdict" "$errors" | head -c 4096 | tr -c '[:print:]\t\n' '?' >&2
 exit 1

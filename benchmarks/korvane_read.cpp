@@ -1,10 +1,13 @@
 // The korvane side of the read benchmarks: each mode reads its input as a judging program does
 // and prints a checksum to standard error, so that nothing can be optimised away.
-//   korvane_read strict|percent|lenient|doubles|tokens|pattern-tokens|pattern-tree-tokens < input
+//   korvane_read strict|percent|percent-checked|percent-lf|strict-vector|strict-loop-vector|
+//                lenient|doubles|tokens|pattern-tokens|pattern-tree-tokens < input
 #include <korvane>
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "modes.h"
 
@@ -26,6 +29,68 @@ long long strict() {
 
 long long percent() {
   registerValidation();
+  long long sum = 0;
+  while (!inputFile.eof()) {
+    for (int i = 0; i < 4; ++i) {
+      sum += inputFile.readInt(0, 100, "");
+      if (i < 3) inputFile.readSpace();
+    }
+    inputFile.readEoln();
+  }
+  return sum;
+}
+
+// The percent lines with every check of the percent validator, the sum included.
+long long percentChecked() {
+  registerValidation();
+  long long lines = 0;
+  while (!inputFile.eof()) {
+    int sum = 0;
+    for (int i = 0; i < 4; ++i) {
+      sum += inputFile.readInt(0, 100, "");
+      if (i < 3) inputFile.readSpace();
+    }
+    inputFile.readEoln();
+    if (sum != 100) quitf(_fail, "a sum of numbers in test is not equal to 100");
+    ++lines;
+  }
+  return lines;
+}
+
+// The strict integers read as one vector, and by the loop it stands for.
+long long strictVector() {
+  registerValidation();
+  const int n = inputFile.readInt(1, 10000000, "n");
+  inputFile.readEoln();
+  long long sum = 0;
+  for (const int value : inputFile.readInts(n, -1000000000, 1000000000, "a")) sum += value;
+  inputFile.readEoln();
+  inputFile.readEof();
+  return sum;
+}
+
+long long strictLoopIntoVector() {
+  registerValidation();
+  const int n = inputFile.readInt(1, 10000000, "n");
+  inputFile.readEoln();
+  std::vector<int> values;
+  values.reserve(static_cast<std::size_t>(std::min(n, 1 << 16)));
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) inputFile.readSpace();
+    values.push_back(inputFile.readInt(-1000000000, 1000000000, "a"));
+  }
+  inputFile.readEoln();
+  inputFile.readEof();
+  long long sum = 0;
+  for (const int value : values) sum += value;
+  return sum;
+}
+
+// The percent lines read under the LF convention, from an LF file.
+long long percentLineFeeds() {
+  char program[] = "korvane_read";
+  char* arguments[] = {program, nullptr};
+  registerValidation(1, arguments, _lf);
   long long sum = 0;
   while (!inputFile.eof()) {
     for (int i = 0; i < 4; ++i) {
@@ -73,6 +138,10 @@ int main(int argc, char* argv[]) {
   return runMode(argc, argv, "korvane_read",
                  {{"strict", strict},
                   {"percent", percent},
+                  {"percent-checked", percentChecked},
+                  {"percent-lf", percentLineFeeds},
+                  {"strict-vector", strictVector},
+                  {"strict-loop-vector", strictLoopIntoVector},
                   {"lenient", lenient},
                   {"doubles", doubles},
                   {"tokens", plainTokens},

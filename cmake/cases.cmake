@@ -1,19 +1,19 @@
 # korvane_case(<name> PROGRAM <target> [ARGS <arg>...] [STDIN <text> | STDIN_FILE <path>]
 #              [FILES <name> <text>...] [STDOUT <text> | STDOUT_FILE <path>] [EXIT <code>]
-#              [STDERR_REGEX <regex>] [EXPECT_FILES <name> <text>...] [PIPE])
+#              [STDERR_REGEX <regex> | STDERR <text>] [EXPECT_FILES <name> <text>...] [PIPE])
 #
 # A black-box case: runs the program in a fresh folder with the files and standard input given,
 # then compares its exit code (0 by default, "abnormal" for an abort), its standard output and
 # the files named, byte for byte. Texts use the escapes \r \n \t \\ and \xHH; write them as
 # bracket arguments so that CMake leaves the backslashes alone. An expected file whose text is
 # "<absent>" must not exist after the run. PIPE feeds standard input through a pipe instead of
-# a file.
+# a file. STDERR compares standard error byte for byte, as standard output.
 
 set(KORVANE_RUN_CASE ${CMAKE_CURRENT_LIST_DIR}/run_case.cmake)
 
 function(korvane_case name)
   cmake_parse_arguments(PARSE_ARGV 1 CASE "PIPE"
-    "PROGRAM;STDIN;STDIN_FILE;STDOUT;STDOUT_FILE;EXIT;STDERR_REGEX" "ARGS;FILES;EXPECT_FILES")
+    "PROGRAM;STDIN;STDIN_FILE;STDOUT;STDOUT_FILE;EXIT;STDERR_REGEX;STDERR" "ARGS;FILES;EXPECT_FILES")
   if(NOT CASE_PROGRAM)
     message(FATAL_ERROR "korvane_case(${name}): PROGRAM is required")
   endif()
@@ -30,7 +30,7 @@ function(korvane_case name)
     string(APPEND script "set(ARG_${i} [==[${arg}]==])\n")
   endforeach()
   foreach(key STDIN_TEXT:STDIN STDIN_FILE:STDIN_FILE STDOUT_TEXT:STDOUT STDOUT_FILE:STDOUT_FILE
-              EXIT:EXIT STDERR_REGEX:STDERR_REGEX)
+              EXIT:EXIT STDERR_REGEX:STDERR_REGEX STDERR_TEXT:STDERR)
     string(REPLACE ":" ";" key "${key}")
     list(GET key 0 variable)
     list(GET key 1 option)

@@ -5,7 +5,7 @@
 #
 # The case file (written by korvane_case) sets ARG_COUNT and ARG_<i>, STDIN_TEXT or STDIN_FILE,
 # FILE_COUNT with FILE_NAME_<i> and FILE_TEXT_<i>, STDOUT_TEXT or STDOUT_FILE, EXIT (a number,
-# or "abnormal" for an abort), STDERR_REGEX, and EXPECT_COUNT with EXPECT_NAME_<i> and
+# or "abnormal" for an abort), STDERR_REGEX or STDERR_TEXT, and EXPECT_COUNT with EXPECT_NAME_<i> and
 # EXPECT_TEXT_<i> (the text "<absent>" means the file must not exist), and PIPE_STDIN to feed
 # standard input through a pipe. Texts use the escapes
 # \r \n \t \\ and \xHH. TEXT_CRLF expects every line feed of standard output as CR LF, as a
@@ -95,6 +95,9 @@ compare_file("standard output" "${WORK}/.stdout" "${STDOUT_TEXT}" "${TEXT_CRLF}"
 
 if(DEFINED STDERR_REGEX AND NOT stderr_text MATCHES "${STDERR_REGEX}")
   fail("standard error does not match \"${STDERR_REGEX}\":\n${stderr_text}")
+endif()
+if(DEFINED STDERR_TEXT)
+  compare_file("standard error" "${WORK}/.stderr" "${STDERR_TEXT}" "${TEXT_CRLF}")
 endif()
 
 if(DEFINED EXPECT_COUNT)

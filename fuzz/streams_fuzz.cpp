@@ -1,17 +1,25 @@
 // The stream readers over arbitrary bytes. The input chooses the stream's rules, its role, the
 // size of the blocks it reads and a sequence of reader operations; the rest is the stream's
-// bytes. Every run must end normally or through quit, and the same operations must give the same
-// results, and the same ending, when the stream reads in blocks larger than the whole input.
+// bytes; the setup's top bit puts the stream under the LF convention. Every run must end
+// normally or through quit, and the same operations must give the same results, and the same
+// ending with the same position line, when the stream reads in blocks larger than the whole
+// input.
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "fuzz_support.h"
 #include "streams/block_size.h"
+#include "streams/position.h"
 
 namespace {
 
 using korvane::fuzzing::Bytes;
+
+// The position line of the failing reader, which every ending of a reader must give the same at
+// every block size.
+std::string positionLine;
+void keepPositionLine(const std::string& line) { positionLine = line; }
 
 constexpr std::size_t kBlockSizes[] = {1, 2, 3, 4, 5, 7, 8, 16, 17, 64, 4096};
 constexpr int kOperations = 32;
@@ -24,6 +32,7 @@ std::string bitsOf(double value) {
 
 struct Plan {
   bool strict;
+  bool lineFeeds;  // the LF convention
   StreamMode mode;
   std::string operations;  // one byte an operation, with an argument byte after some
   std::string bytes;
@@ -36,12 +45,14 @@ std::string run(const Plan& plan, std::size_t blockSize) {
   InStream s;
   s.init(file, plan.mode);
   s.strict = plan.strict;
+  korvane::detail::setLineFeeds(s, plan.lineFeeds);
   std::string log;
+  positionLine.clear();
   const auto ending = korvane::fuzzing::runToEnding([&] {
     Bytes ops(reinterpret_cast<const std::uint8_t*>(plan.operations.data()),
               plan.operations.size());
     while (ops.size() > 0) {
-      const unsigned operation = ops.below(28);
+      const unsigned operation = ops.below(34);
       log += std::to_string(operation) + ':';
       switch (operation) {
         case 0:
@@ -129,6 +140,31 @@ std::string run(const Plan& plan, std::size_t blockSize) {
         case 26:
           log += bitsOf(s.readReal());
           break;
+        case 28: {
+          const int bound = static_cast<signed char>(ops.take());
+          for (const int value : s.readInts(ops.take() % 5, -bound, bound * bound, "a"))
+            log += std::to_string(value) + ',';
+          break;
+        }
+        case 29:
+          for (const long long value : s.readLongs(ops.take() % 5, -(1LL << 40), 1LL << 62, ""))
+            log += std::to_string(value) + ',';
+          break;
+        case 30:
+          for (const double value : s.readDoubles(ops.take() % 5, -1.5, 1e6, "d"))
+            log += bitsOf(value) + ',';
+          break;
+        case 31:
+          for (const std::string& token : s.readTokens(ops.take() % 5, "[a-z0-9]{1,3}", "w"))
+            log += token + ',';
+          break;
+        case 32: {
+          const int decimals = ops.take() % 4;
+          log += bitsOf(s.readFixed(decimals, decimals + ops.take() % 3, -100, 1e9, "f"));
+          break;
+        }
+        case 33:
+          s.failHere("checked here");
         default:
           log += s.readWord();
           break;
@@ -136,7 +172,10 @@ std::string run(const Plan& plan, std::size_t blockSize) {
       log += '\n';
     }
   });
-  if (ending) log += "ended " + std::to_string(ending->exitCode) + ' ' + ending->message;
+  if (ending) {
+    log += "ended " + std::to_string(ending->exitCode) + ' ' + ending->message + "\nat " +
+           positionLine;
+  }
   std::fclose(file);
   return log;
 }
@@ -144,12 +183,14 @@ std::string run(const Plan& plan, std::size_t blockSize) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  korvane::detail::positionLineSink = keepPositionLine;
   Bytes input(data, size);
   const unsigned setup = input.take();
   Plan plan;
   plan.strict = setup & 1;
+  plan.lineFeeds = (setup & 0x80) != 0;
   plan.mode = (setup & 2) ? _output : _answer;
-  const std::size_t blockSize = kBlockSizes[(setup >> 2) % std::size(kBlockSizes)];
+  const std::size_t blockSize = kBlockSizes[((setup >> 2) & 0x1f) % std::size(kBlockSizes)];
   const unsigned count = input.below(kOperations + 1);
   for (unsigned i = 0; i < count && input.size() > 0; ++i) {
     plan.operations += static_cast<char>(input.take());

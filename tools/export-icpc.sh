@@ -95,7 +95,7 @@ for test in "$root"/problem/invalid/*.in; do
   target=$out/data/invalid_input/$(basename "$test")
   bash "$root/adapters/to-icpc-line-ends.sh" <"$test" >"$target"
   set +e
-  verdict=$(bash "$root/adapters/icpc-input-validator.sh" "$validator" <"$target")
+  verdict=$(bash "$root/adapters/icpc-input-validator.sh" "$validator" <"$target" 2>/dev/null)
   status=$?
   set -e
   if ((status != 43)) || [[ $verdict != "$(cat "${test%.in}.verdict")" ]]; then

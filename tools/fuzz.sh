@@ -17,11 +17,11 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:?usage: tools/fuzz.sh <seconds> [jobs [target...]]}
 jobs=${2:-$(nproc)}
-targets=(streams numbers pattern report icpc_reals interactor)
+targets=(streams numbers pattern report icpc_reals interactor arguments)
 if (($# > 2)); then targets=("${@:3}"); fi
 # Shares of the workers, by how slow an execution of each target is.
-declare -A weight=([streams]=6 [numbers]=2 [pattern]=5 [report]=2 [icpc_reals]=2 [interactor]=3)
-declare -A max_len=([streams]=512 [numbers]=128 [pattern]=512 [report]=1024 [icpc_reals]=128 [interactor]=512)
+declare -A weight=([streams]=6 [numbers]=2 [pattern]=5 [report]=2 [icpc_reals]=2 [interactor]=3 [arguments]=2)
+declare -A max_len=([streams]=512 [numbers]=128 [pattern]=512 [report]=1024 [icpc_reals]=128 [interactor]=512 [arguments]=256)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz >/dev/null

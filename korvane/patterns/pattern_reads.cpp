@@ -24,7 +24,7 @@ namespace korvane::detail {
   message += " correspond to pattern \"";
   message += ptrn;
   message += '"';
-  in.quit(_pe, message);
+  in.failHere(message);
 }
 
 // The compiled pattern of the reads: a plain sequence as its table of members, any other pattern

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "arguments/parameters.h"
 #include "random/messages.h"
 
 namespace korvane::detail {
@@ -64,4 +65,5 @@ int random_t::next(int n) {
 
 void registerGen(int argc, char* argv[]) {
   rnd.seed = static_cast<long long>(korvane::detail::seedOf(argc, argv));
+  korvane::detail::readArguments(argc, argv, korvane::detail::ArgumentRules::generator);
 }

@@ -18,12 +18,6 @@ constexpr bool hasClass(int c, unsigned char byteClasses) {
 // Space, tab, line feed and carriage return: what skipBlanks() and seekEof() skip.
 constexpr bool isBlank(int c) { return hasClass(c, kBlankByte); }
 
-// What ends a token: a blank or the end of file (a byte 255 included).
-constexpr bool endsToken(int c) { return hasClass(c, kEndsTokenByte); }
-
-// What ends a line: line feed, carriage return, byte 26 or the end of file.
-constexpr bool endsLine(int c) { return hasClass(c, kEndsLineByte); }
-
 // The digits are contiguous: two comparisons, cheaper than the table.
 constexpr bool isDigit(int c) { return c >= '0' && c <= '9'; }
 

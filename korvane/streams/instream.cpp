@@ -7,6 +7,7 @@
 #include "streams/block_size.h"
 #include "streams/chars.h"
 #include "streams/messages.h"
+#include "streams/position.h"
 
 std::size_t korvane::detail::streamBlockSize = std::size_t{1} << 17;
 
@@ -81,16 +82,24 @@ void InStream::resetBuffer() {
   if (file == nullptr) {
     buffer_ = std::vector<char>();
   } else {
-    buffer_.resize(kReserve + korvane::detail::streamBlockSize);
+    buffer_.resize(kReserve + korvane::detail::streamBlockSize + kSlack);
   }
   cur_ = end_ = buffer_.data() + (buffer_.empty() ? 0 : kReserve);
+  if (end_ != nullptr) *end_ = ' ';
   exhausted_ = file == nullptr;
+  baseOffset_ = -static_cast<long long>(kReserve);
+  baseLine_ = 0;
+  baseColumn_ = historyColumn_ = -static_cast<long long>(kReserve);
+  history_.clear();
 }
 
-int InStream::refill() {
-  if (exhausted_) return korvane::detail::kEndOfFile;
+bool InStream::fill() {
+  if (exhausted_) return false;
+  // The last bytes read become the reserve in front of the new block.
+  korvane::detail::Position::passBlock(*this, end_ - kReserve);
+  std::memmove(buffer_.data(), end_ - kReserve, kReserve);
   char* const block = buffer_.data() + kReserve;
-  const std::size_t wanted = buffer_.size() - kReserve;
+  const std::size_t wanted = buffer_.size() - kReserve - kSlack;
   std::size_t got;
   if (interactive_) {
     // The other side may be waiting for what was written to it before it writes again.
@@ -104,19 +113,29 @@ int InStream::refill() {
   }
   cur_ = block;
   end_ = block + got;
-  if (got == 0) return korvane::detail::kEndOfFile;
+  *end_ = ' ';
+  return got != 0;
+}
+
+int InStream::refill() {
+  if (!fill()) return korvane::detail::kEndOfFile;
   return static_cast<signed char>(*cur_++);
 }
 
 void InStream::growReserve() {
-  // More bytes given back than the reserve holds: move what is unread further in.
+  // More bytes given back than the reserve holds: move what is unread further in, and the bytes
+  // read before it back into the new reserve.
   const std::size_t unread = static_cast<std::size_t>(end_ - cur_);
   std::vector<char> larger(buffer_.size() + kReserve);
   std::memcpy(larger.data() + kReserve, cur_, unread);
   buffer_.swap(larger);
   cur_ = buffer_.data() + kReserve;
   end_ = cur_ + unread;
+  *end_ = ' ';
+  korvane::detail::Position::moveBack(*this, kReserve);
 }
+
+void korvane::detail::setLineFeeds(InStream& in, bool lineFeeds) { in.lineFeeds_ = lineFeeds; }
 
 void registerValidation() {
   inputFile.init(stdin, _input);

@@ -47,7 +47,7 @@ static bool overflows(std::string_view text) {
 }  // namespace korvane::detail
 
 void InStream::failExpected(const char* form, std::string_view text) {
-  quit(_pe, korvane::detail::fill(form, {text}));
+  failAt(cur_, korvane::detail::fill(form, {text}));
 }
 
 long long stringToLongLong(InStream& in, std::string_view text) {
@@ -105,6 +105,11 @@ double stringToDouble(InStream& in, std::string_view text) {
     if (korvane::detail::isBlank(c))
       in.failExpected(textOf(korvane::detail::StreamMessage::kExpectedDouble), text);
   }
+  return in.convertDouble(text);
+}
+
+double InStream::convertDouble(std::string_view text) {
+  InStream& in = *this;
   std::string_view body = text;
   while (!body.empty() && korvane::detail::isScanSpace(body.front())) body.remove_prefix(1);
   while (!body.empty() && korvane::detail::isScanSpace(body.back())) body.remove_suffix(1);
@@ -129,13 +134,13 @@ double stringToDouble(InStream& in, std::string_view text) {
 }
 
 long long InStream::readLongGeneral() {
-  if (!strict && seekEof()) quit(_pe, textOf(korvane::detail::StreamMessage::kInt64AtEnd));
+  if (!strict && seekEof()) failAt(cur_, textOf(korvane::detail::StreamMessage::kInt64AtEnd));
   readTokenInto(token_);
   return stringToLongLong(*this, token_);
 }
 
 int InStream::readIntGeneral() {
-  if (!strict && seekEof()) quit(_pe, textOf(korvane::detail::StreamMessage::kInt32AtEnd));
+  if (!strict && seekEof()) failAt(cur_, textOf(korvane::detail::StreamMessage::kInt32AtEnd));
   readTokenInto(token_);
   return stringToInt(*this, token_);
 }
@@ -143,7 +148,22 @@ int InStream::readIntGeneral() {
 int InStream::readInteger() { return readInt(); }
 
 double InStream::readDouble() {
-  if (!strict && seekEof()) quit(_pe, textOf(korvane::detail::StreamMessage::kDoubleAtEnd));
+  // A token that lies wholly in the buffer, ended by a blank, is converted where it lies. One
+  // that starts at byte 26 or 0xFF, reaches the end of the buffer or ends at a byte 0xFF is left
+  // to the general path, which decides under the stream's rules.
+  if (!strict) skipBufferedBlanks();
+  const char* end = cur_;
+  if (end != end_ && *end != korvane::detail::kDosEnd && *end != '\xff' &&
+      !(korvane::detail::classOf(*end) & korvane::detail::kBlankByte)) {
+    // The space kept at end_ stops the scan.
+    while (!(korvane::detail::classOf(*end) & korvane::detail::kEndsTokenByte)) ++end;
+    if (end != end_ && *end != '\xff') {
+      const std::string_view text(cur_, static_cast<std::size_t>(end - cur_));
+      cur_ = const_cast<char*>(end);
+      return convertDouble(text);
+    }
+  }
+  if (!strict && seekEof()) failAt(cur_, textOf(korvane::detail::StreamMessage::kDoubleAtEnd));
   readTokenInto(token_);
   return stringToDouble(*this, token_);
 }

@@ -1,21 +1,28 @@
 // Tokens, lines and exact characters.
 #include <korvane>
 
+#include "arguments/parameters.h"
 #include "streams/chars.h"
 #include "streams/messages.h"
 
 void InStream::readTokenInto(std::string& token) {
   token.clear();
   if (!strict) skipBlanks();
-  int c = get();
-  if (c == korvane::detail::kEndOfFile || c == korvane::detail::kDosEnd)
-    quit(_pe, textOf(korvane::detail::StreamMessage::kTokenAtEnd));
-  if (korvane::detail::endsToken(c))
-    quit(_pe, textOf(korvane::detail::StreamMessage::kTokenAtBlank));
+  int c = take();
+  // A refused byte stands at the position; the end of file (a byte 0xFF read as it included)
+  // has nothing to stand at.
+  if (c == korvane::detail::kEndOfFile)
+    failAt(cur_, textOf(korvane::detail::StreamMessage::kTokenAtEnd));
+  if (c == korvane::detail::kDosEnd && !lineFeeds_)
+    failAt(cur_ - 1, textOf(korvane::detail::StreamMessage::kTokenAtEnd));
+  if (korvane::detail::isBlank(c))
+    failAt(cur_ - 1, textOf(korvane::detail::StreamMessage::kTokenAtBlank));
+  // Not the byte classes' "ends a token": under the LF convention take() gives a byte 0xFF as
+  // 255, an ordinary byte, and only the end of file as -1.
   do {
     token.push_back(static_cast<char>(c));
-    c = get();
-  } while (!korvane::detail::endsToken(c));
+    c = take();
+  } while (!korvane::detail::isBlank(c) && c != korvane::detail::kEndOfFile);
   unget(c);
 }
 
@@ -28,12 +35,15 @@ std::string InStream::readToken() {
 std::string InStream::readWord() { return readToken(); }
 
 std::string InStream::readLine() {
-  if (file == nullptr) quit(_pe, textOf(korvane::detail::StreamMessage::kExpectedLine));
+  if (file == nullptr) failAt(cur_, textOf(korvane::detail::StreamMessage::kExpectedLine));
   std::string line;
-  int c = get();
-  while (!korvane::detail::endsLine(c)) {
+  int c = take();
+  // Under the LF convention byte 26 and a byte 0xFF (taken as 255) are ordinary bytes of the
+  // line.
+  while (c != '\n' && c != '\r' && c != korvane::detail::kEndOfFile &&
+         (c != korvane::detail::kDosEnd || lineFeeds_)) {
     line.push_back(static_cast<char>(c));
-    c = get();
+    c = take();
   }
   unget(c);
   if (strict) {
@@ -55,18 +65,33 @@ void InStream::failUnexpected(int got, char expected) {
   using korvane::detail::StreamMessage;
   const std::string_view expectedText(&expected, 1);
   if (got == '\n' || got == '\r') {
-    quit(_pe, korvane::detail::fill(textOf(StreamMessage::kUnexpectedLineEnd),
-                                    {std::to_string(got), expectedText}));
+    failAt(cur_ - 1, korvane::detail::fill(textOf(StreamMessage::kUnexpectedLineEnd),
+                                           {std::to_string(got), expectedText}));
   }
+  // The character read stands at the position; the end of file has nothing to stand at.
   const char found = static_cast<char>(got);
-  quit(_pe, korvane::detail::fill(textOf(StreamMessage::kUnexpectedCharacter),
-                                  {std::string_view(&found, 1), expectedText}));
+  failAt(got == korvane::detail::kEndOfFile ? cur_ : cur_ - 1,
+         korvane::detail::fill(textOf(StreamMessage::kUnexpectedCharacter),
+                               {std::string_view(&found, 1), expectedText}));
+}
+
+char InStream::readCharGeneral(char c) {
+  const int got = take();
+  // A byte 0xFF is the end of file's -1, except under the LF convention, where it is 255.
+  const int expected = lineFeeds_ ? static_cast<unsigned char>(c) : static_cast<signed char>(c);
+  if (got != expected) failUnexpected(got, c);
+  return c;
 }
 
 void InStream::failExpectedEoln() {
-  quit(_pe, textOf(korvane::detail::StreamMessage::kExpectedEoln));
+  failAt(cur_, textOf(korvane::detail::StreamMessage::kExpectedEoln));
 }
 
 void InStream::readEof() {
-  if (!eof()) quit(_pe, textOf(korvane::detail::StreamMessage::kExpectedEof));
+  if (!eof()) failAt(cur_, textOf(korvane::detail::StreamMessage::kExpectedEof));
+  // A validator's input ends after its parameters are read: one given but never read is most
+  // likely misspelt, and would be ignored.
+  if (korvane::detail::parametersToCheck && this == &inputFile) {
+    korvane::detail::checkParametersRead();
+  }
 }

@@ -2,11 +2,15 @@
 # The ICPC / Kattis export of the percent package: its tree, its validators on every test file,
 # the output validator on the accepted submission's output and on wrong answers.
 #
-#   export-icpc.sh <source-dir> <build-dir> <c++-compiler>
+#   export-icpc.sh <source-dir> <build-dir> <c++-compiler> <lf-validator>
+#
+# The LF validator is the percent validator under the LF convention: run through the adapter
+# without conversion, it must accept every exported test and reject every exported invalid one.
 export LC_ALL=C
 root=$1
 build=$2
 cxx=$3
+lf_validator=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -54,6 +58,15 @@ for test in "${tests[@]}" "${invalid[@]}"; do
   expected=42
   [[ $test == */invalid_input/* ]] && expected=43
   ((status == expected)) || fail "input validator on ${test#"$pkg"/}: exit $status, not $expected"
+done
+
+# A validator that reads LF itself, handed the exported files unchanged.
+for test in "${tests[@]}" "${invalid[@]}"; do
+  bash "$root/adapters/icpc-input-validator.sh" --lf "$lf_validator" <"$test" >/dev/null 2>&1
+  status=$?
+  expected=42
+  [[ $test == */invalid_input/* ]] && expected=43
+  ((status == expected)) || fail "LF validator on ${test#"$pkg"/}: exit $status, not $expected"
 done
 
 # Submissions, compiled as a judging system would.

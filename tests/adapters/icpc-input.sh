@@ -41,7 +41,13 @@ for test in "$root"/problem/invalid/*.in; do
   validate "$percent_validator" "$work/icpc.in"
   expect "$name" "exit code" 43 "$status"
   expect "$name" "verdict" "$(contents "${test%.in}.verdict"; echo .)" "$verdict."
-  expect "$name" "standard error" "" "$(contents "$work/stderr")"
+  # A reader's failure says where it stood on standard error, passed on; the sum check does not.
+  if [[ $verdict == *' (stdin)'$'\n' ]]; then
+    expect_match "$name" "standard error" '^stdin:[0-9]+:[0-9]+: offset [0-9]+: ".*" here ".*"'$'\n''\.$' \
+      "$(contents "$work/stderr"; echo .)"
+  else
+    expect "$name" "standard error" "" "$(contents "$work/stderr")"
+  fi
   if [[ -z $(perl -0777 -ne 'print "bare" if /(?<!\r)\n/' "$test") ]]; then
     bash "$adapters/icpc-input-validator.sh" "$work/keep" <"$work/icpc.in" >/dev/null 2>&1
     expect "$name" "bytes given to the validator" "$(od -An -c "$test")" "$(od -An -c "$work/given")"

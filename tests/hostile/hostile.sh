@@ -135,7 +135,13 @@ case $row in
             if ((code != 0)) && ! [[ $last =~ ^(FAIL|wrong\ output\ format)\  ]]; then
               fail "$setup $operation on $shape: no verdict line, [$last]"
             fi
-            [[ ! -s err ]] || fail "$setup $operation on $shape: $(head -c 300 err)"
+            # A failing reader says where it stood, in one line on standard error.
+            if ((code == 0)); then
+              [[ ! -s err ]] || fail "$setup $operation on $shape: $(head -c 300 err)"
+            elif [[ $(wc -l <err) != 1 ]] ||
+              ! grep -Eq '^stdin:[0-9]+:[0-9]+: offset [0-9]+: "[ -~]*" here "[ -~]*"$' err; then
+              fail "$setup $operation on $shape: position line [$(head -c 300 err)]"
+            fi
           done
         done
       done

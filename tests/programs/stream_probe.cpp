@@ -7,6 +7,7 @@
 // edges of the buffer.
 // Setups bind the stream under test:
 //   strict        registerValidation(): inputFile on standard input, strict
+//   lf            registerValidation(argc, argv, _lf): the same under the LF convention
 //   lenient       inputFile on standard input, lenient (failures end as _fail naming "stdin")
 //   output        outputFile on standard input, lenient (failures keep their outcome)
 //   missing:<role> a stream of that role (input, output, answer) on a file that does not exist
@@ -16,6 +17,8 @@
 //   readeof int long double rest
 //   unread=<code> char=<code> int=<min>,<max>[,<name>] long=... double=...
 //   reset fields quit=<outcome>,<message> (on the stream) globalquit=<outcome>,<message>
+//   ints=<n>,<min>,<max>[,<name>] longs=... doubles=... tokens=<n>,<name>,<pattern>
+//   fixed=<least decimals>,<most decimals>,<min>,<max>[,<name>] here=<message>
 #include <korvane>
 
 #include "streams/block_size.h"
@@ -24,6 +27,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -40,6 +45,11 @@ void print(const char* operation, long long value) { std::printf("%s=%lld\n", op
 void setUp(const std::string& setup) {
   if (setup == "strict") {
     registerValidation();
+    stream = &inputFile;
+  } else if (setup == "lf") {
+    char program[] = "stream_probe";
+    char* arguments[] = {program, nullptr};
+    registerValidation(1, arguments, _lf);
     stream = &inputFile;
   } else if (setup == "lenient") {
     inputFile.init(stdin, _input);
@@ -73,6 +83,69 @@ void parseRange(const std::string& text, Value (*convert)(const char*), Value& m
 
 long long toLong(const char* text) { return std::strtoll(text, nullptr, 10); }
 double toDouble(const char* text) { return std::strtod(text, nullptr); }
+
+// The fields of "a,b,c": at most `count` of them, the last taking the rest.
+std::vector<std::string> fields(const std::string& text, std::size_t count) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (parts.size() + 1 < count) {
+    const std::size_t comma = text.find(',', start);
+    if (comma == std::string::npos) break;
+    parts.push_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+template <typename Value>
+void printAll(const char* operation, const std::vector<Value>& values) {
+  std::string text;
+  for (const Value& value : values) {
+    if (!text.empty()) text += ',';
+    if constexpr (std::is_same_v<Value, std::string>) {
+      text += value;
+    } else if constexpr (std::is_same_v<Value, double>) {
+      char number[40];
+      std::snprintf(number, sizeof number, "%.17g", value);
+      text += number;
+    } else {
+      text += std::to_string(value);
+    }
+  }
+  print(operation, text);
+}
+
+// ints, longs, doubles, tokens and fixed.
+bool runVectorOrFixed(InStream& s, const std::string& op, const std::string& arg) {
+  if (op == "ints" || op == "longs" || op == "doubles") {
+    const std::vector<std::string> f = fields(arg, 4);
+    const int n = std::atoi(f[0].c_str());
+    const std::string name = f.size() > 3 ? f[3] : "";
+    if (op == "ints") {
+      printAll("ints", s.readInts(n, std::atoi(f[1].c_str()), std::atoi(f[2].c_str()), name));
+    } else if (op == "longs") {
+      printAll("longs", s.readLongs(n, toLong(f[1].c_str()), toLong(f[2].c_str()), name));
+    } else {
+      printAll("doubles", s.readDoubles(n, toDouble(f[1].c_str()), toDouble(f[2].c_str()), name));
+    }
+    return true;
+  }
+  if (op == "tokens") {
+    const std::vector<std::string> f = fields(arg, 3);
+    printAll("tokens", s.readTokens(std::atoi(f[0].c_str()), f[2], f[1]));
+    return true;
+  }
+  if (op == "fixed") {
+    const std::vector<std::string> f = fields(arg, 5);
+    const double value =
+        s.readFixed(std::atoi(f[0].c_str()), std::atoi(f[1].c_str()), toDouble(f[2].c_str()),
+                    toDouble(f[3].c_str()), f.size() > 4 ? f[4] : "");
+    std::printf("fixed=%.17g\n", value);
+    return true;
+  }
+  return false;
+}
 
 void run(const std::string& operation) {
   const std::size_t equals = operation.find('=');
@@ -131,6 +204,8 @@ void run(const std::string& operation) {
     std::printf("double=%.17g\n", value);
     return;
   }
+  if (runVectorOrFixed(s, op, arg)) return;
+  if (op == "here") s.failHere(arg);
   if (op == "quit" || op == "globalquit") {
     const std::size_t comma = arg.find(',');
     const auto outcome = static_cast<Outcome>(std::atoi(arg.substr(0, comma).c_str()));

@@ -14,10 +14,15 @@
 #include "../support/ending.h"
 #include "../support/scratch.h"
 #include "streams/block_size.h"
+#include "streams/position.h"
 
 namespace {
 
 using korvane::testing::Draws;
+
+// The position line of the last failing reader.
+std::string positionLine;
+void keepPositionLine(const std::string& line) { positionLine = line; }
 
 // Bytes that stress the readers: numbers near the fast path's limits, blanks, line ends, byte 26
 // and 0xFF, a zero byte, letters.
@@ -75,11 +80,13 @@ std::string contents(const std::string& path) {
 }
 
 // Runs the operations drawn from a copy of draws and writes down what each gave, and how the
-// run ended: the exit code and the message, which an ending writes to the report file.
+// run ended: the exit code, the message, which an ending writes to the report file, and the
+// position line of a failing reader.
 std::string run(const std::string& path, bool strict, Draws draws) {
   InStream s;
   s.init(path, _output);
   s.strict = strict;
+  positionLine = "none";
   std::string log;
   try {
     for (int step = 0; step < 30; ++step) {
@@ -140,7 +147,8 @@ std::string run(const std::string& path, bool strict, Draws draws) {
       log += ';';
     }
   } catch (const korvane::testing::Ended& ended) {
-    log += "ended with " + std::to_string(ended.exitCode) + ": " + contents(resultFileName);
+    log += "ended with " + std::to_string(ended.exitCode) + ": " + contents(resultFileName) +
+           "\nat " + positionLine;
   }
   s.close();
   return log;
@@ -157,6 +165,8 @@ TEST(BufferEdges, EveryBlockSizeReadsAlike) {
   const std::string path = korvane::testing::scratchPath("korvane-buffer-edges");
   resultFileName = korvane::testing::scratchPath("korvane-buffer-edges-report");
   const std::size_t usual = korvane::detail::streamBlockSize;
+  const auto sink = korvane::detail::positionLineSink;
+  korvane::detail::positionLineSink = keepPositionLine;
   Draws draws{20261222};
   for (int trial = 0; trial < kTrials; ++trial) {
     const std::string input = randomInput(draws);
@@ -177,6 +187,7 @@ TEST(BufferEdges, EveryBlockSizeReadsAlike) {
     }
   }
   korvane::detail::streamBlockSize = usual;
+  korvane::detail::positionLineSink = sink;
   std::remove(path.c_str());
   std::remove(resultFileName.c_str());
   resultFileName.clear();

@@ -1,0 +1,144 @@
+// Vector reads and fixed-point reals.
+#include <korvane>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <system_error>
+
+#include "streams/chars.h"
+#include "streams/messages.h"
+
+namespace korvane::detail {
+
+// The name of element i (from 0) in messages, counted from 1: "a[1]". An empty name stays empty.
+std::string elementName(std::string_view name, int i) {
+  if (name.empty()) return {};
+  std::string text(name);
+  text += '[' + std::to_string(i + 1) + ']';
+  return text;
+}
+
+// "-"? ("0" | [1-9][0-9]*) ("." [0-9]{minDecimals..maxDecimals})?, the point present exactly when
+// there are decimals, and not a negative zero.
+bool isFixedPoint(std::string_view text, int minDecimals, int maxDecimals) {
+  std::size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
+  const bool negative = i == 1;
+  const std::size_t integerStart = i;
+  while (i < text.size() && isDigit(text[i])) ++i;
+  const std::size_t integerDigits = i - integerStart;
+  if (integerDigits == 0 || (text[integerStart] == '0' && integerDigits > 1)) return false;
+  long long decimals = 0;
+  bool nonzero = text[integerStart] != '0';
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t decimalStart = ++i;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+      if (text[i] != '0') nonzero = true;
+    }
+    decimals = static_cast<long long>(i - decimalStart);
+    if (decimals == 0) return false;
+  }
+  return i == text.size() && decimals >= minDecimals && decimals <= maxDecimals &&
+         (nonzero || !negative);
+}
+
+}  // namespace korvane::detail
+
+template <typename Value, typename Read>
+std::vector<Value> InStream::readVector(int n, const char* what, Read read) {
+  if (n < 0) failWith(std::string(what) + "(n, ...): n is negative");
+  std::vector<Value> values;
+  // n comes from the input: memory grows with what is read, not with what is announced.
+  values.reserve(static_cast<std::size_t>(std::min(n, 1 << 16)));
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && strict) readSpace();
+    values.push_back(read(i));
+  }
+  return values;
+}
+
+std::vector<int> InStream::readInts(int n, int min, int max, std::string_view valueName) {
+  return readVector<int>(n, "readInts", [&](int i) {
+    const int value = readInt();
+    if (min > value || value > max) {
+      failRange("Integer", value, min, max, korvane::detail::elementName(valueName, i));
+    }
+    if (!valueName.empty() && korvane::detail::noteRanges)
+      noteRange("int", value, min, max, valueName);
+    return value;
+  });
+}
+
+std::vector<long long> InStream::readLongs(int n, long long min, long long max,
+                                           std::string_view valueName) {
+  return readVector<long long>(n, "readLongs", [&](int i) {
+    const long long value = readLong();
+    if (min > value || value > max) {
+      failRange("Integer", value, min, max, korvane::detail::elementName(valueName, i));
+    }
+    if (!valueName.empty() && korvane::detail::noteRanges)
+      noteRange("long", value, min, max, valueName);
+    return value;
+  });
+}
+
+std::vector<double> InStream::readDoubles(int n, double min, double max,
+                                          std::string_view valueName) {
+  return readVector<double>(n, "readDoubles", [&](int i) {
+    const double value = readDouble();
+    if (!(min <= value && value <= max)) {
+      failRange("Double", value, min, max, korvane::detail::elementName(valueName, i));
+    }
+    if (!valueName.empty() && korvane::detail::noteRanges)
+      noteRange("double", value, min, max, valueName);
+    return value;
+  });
+}
+
+std::vector<std::string> InStream::readTokens(int n, std::string_view ptrn,
+                                              std::string_view valueName) {
+  // Built before anything is read, as readToken(ptrn) does, so that an illegal pattern fails
+  // first.
+  const pattern form{std::string(ptrn)};
+  return readVector<std::string>(n, "readTokens", [&](int i) {
+    std::string token = readToken();
+    if (!form.matches(token)) {
+      std::string message;
+      if (valueName.empty()) {
+        message = "Token \"" + shortenForMessage(token) + "\" doesn't";
+      } else {
+        message = "Token parameter [name=" + korvane::detail::elementName(valueName, i) +
+                  "] equals to \"" + shortenForMessage(token) + "\", doesn't";
+      }
+      message += " correspond to pattern \"";
+      message += ptrn;
+      message += '"';
+      failAt(cur_, message);
+    }
+    return token;
+  });
+}
+
+double InStream::readFixed(int minDecimals, int maxDecimals, double min, double max,
+                           std::string_view valueName) {
+  if (!strict && seekEof()) failAt(cur_, textOf(korvane::detail::StreamMessage::kDoubleAtEnd));
+  readTokenInto(token_);
+  if (!korvane::detail::isFixedPoint(token_, minDecimals, maxDecimals)) {
+    failAt(cur_, "Expected fixed-point real with " + std::to_string(minDecimals) + " to " +
+                     std::to_string(maxDecimals) + " decimals, but \"" + token_ + "\" found");
+  }
+  double value = 0;
+  const char* const begin = token_.data();
+  const auto [end, error] = std::from_chars(begin, begin + token_.size(), value);
+  // Only a magnitude beyond the double range is out of range here (no exponent, so nothing
+  // underflows): it is an infinity, which a finite range refuses.
+  if (error == std::errc::result_out_of_range) {
+    value = token_[0] == '-' ? -std::numeric_limits<double>::infinity()
+                             : std::numeric_limits<double>::infinity();
+  }
+  static_cast<void>(end);
+  if (!(min <= value && value <= max)) failRange("Double", value, min, max, valueName);
+  if (!valueName.empty() && korvane::detail::noteRanges)
+    noteRange("fixed", value, min, max, valueName);
+  return value;
+}
