@@ -29,6 +29,23 @@ bool includesKorvane(const std::string& source) {
   return false;
 }
 
+bool isWordByte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The word stands in the source, not as part of a longer name.
+bool namesWord(const std::string& source, const std::string& word) {
+  for (std::size_t at = source.find(word); at != std::string::npos;
+       at = source.find(word, at + 1)) {
+    const std::size_t end = at + word.size();
+    if ((at == 0 || !isWordByte(source[at - 1])) &&
+        (end == source.size() || !isWordByte(source[end]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // A program file or folder; nothing when the entry is no program (a README, a script).
 std::optional<Program> programAt(const fs::path& entry, const fs::path& root) {
   Program program;
@@ -58,6 +75,7 @@ std::optional<Program> programAt(const fs::path& entry, const fs::path& root) {
     const std::string source = readFile(file);
     if (includesKorvane(source)) program.usesKorvane = true;
     if (source.find("constraints_file") != std::string::npos) program.writesConstraints = true;
+    if (namesWord(source, "_lf")) program.readsLf = true;
   }
   program.writesConstraints = program.writesConstraints || program.usesKorvane;
   return program;
