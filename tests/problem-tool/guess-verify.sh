@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # korvane-problem verify on a copy of the guess problem: it must pass, every submission with its
-# folder's verdicts, the generated tests keeping their answers; and the run matrix, turned into
-# the interactive runner's table (a submission a row, a test a column named by its number), must
-# be the pinned one.
+# folder's verdicts, the generated tests keeping their answers; the run matrix, turned into the
+# interactive runner's table (a submission a row, a test a column named by its number), must be
+# the pinned one; and submissions that spin or allocate without end get TLE and MLE.
 #   guess-verify.sh <korvane-problem> <problem-dir> <golden-table> <work> <cache>
 set -uo pipefail
 tool=$1 problem=$2 golden=$3 work=$4 cache=$5
@@ -46,6 +46,33 @@ if ! diff "$golden" "$work/table.txt"; then
   echo "FAIL the run matrix differs from $golden (< pinned, > this run)"
   failures=$((failures + 1))
 fi
+
+# The submission's own limits hold in the dialogue: CPU time and memory.
+cat >"$work/guess/submissions/time_limit_exceeded/spins.cpp" <<'CPP'
+int main() {
+  for (volatile unsigned long i = 0;; ++i) {
+  }
+}
+CPP
+cat >"$work/guess/submissions/run_time_error/allocates.cpp" <<'CPP'
+#include <cstdlib>
+#include <cstring>
+int main() {
+  for (;;) {
+    void* block = std::malloc(1 << 20);
+    if (!block) std::abort();
+    std::memset(block, 1, 1 << 20);
+  }
+}
+CPP
+"$tool" --problem "$work/guess" --cache "$cache" run time_limit_exceeded/spins \
+  run_time_error/allocates >"$work/limits.txt" 2>&1
+for line in "time_limit_exceeded/spins: TLE 16;" "run_time_error/allocates: MLE 16;"; do
+  grep -qF "$line" "$work/limits.txt" ||
+    { echo "FAIL no \"$line\" in:"; cat "$work/limits.txt"; failures=$((failures + 1)); }
+done
+rm "$work/guess/submissions/time_limit_exceeded/spins.cpp" \
+  "$work/guess/submissions/run_time_error/allocates.cpp"
 
 # The generated tests are the ones in the source folder, and keep their answers.
 for test in "$problem"/data/secret/*.in; do

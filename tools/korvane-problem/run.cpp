@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 
 #include "commands.h"
@@ -51,27 +52,37 @@ Verdict interactVerdict(int exitCode) {
   return exitCode >= 0 && exitCode < 7 ? verdicts[exitCode] : Verdict::JE;
 }
 
-// The submission and the interactor paired by interact, under the submission's limits, which
-// both inherit; interact's wall limit for the pair is the submission's, and the tool's own comes
-// a second later so that interact gives the verdict. The times and memory are the pair's.
+// The submission and the interactor paired by interact. The submission alone runs under its
+// limits, set by prlimit as it starts; interact's wall limit for the pair is the submission's,
+// and the tool's own comes a second later so that interact gives the verdict. The times and the
+// memory are the pair's.
 Cell judgeInteractive(const Session& session, const Submission& submission, const Test& test,
                       const fs::path& work) {
   const std::vector<std::string>& interactor = session.command(*session.problem().outputValidator);
-  RunSpec spec;
-  spec.limits = session.submissionLimits();
+  const Limits limits = session.submissionLimits();
   char wall[32];
-  std::snprintf(wall, sizeof wall, "%g", spec.limits.wallSeconds);
+  std::snprintf(wall, sizeof wall, "%g", limits.wallSeconds);
+  const std::string memory = std::to_string(limits.memoryBytes);
+  RunSpec spec;
   spec.argv = {interactiveRunner().string(),
                "--time-limit",
                wall,
                interactor[0],
                fs::absolute(test.input).string(),
-               (work / "dialogue").string()};
+               (work / "dialogue").string(),
+               "prlimit",
+               "--cpu=" + std::to_string(static_cast<long long>(std::ceil(limits.cpuSeconds))),
+               "--as=" + memory,
+               "--stack=" + memory,
+               "--fsize=" + std::to_string(limits.outputBytes),
+               "--core=0",
+               "--"};
   for (const std::string& part : session.command(submission.program)) spec.argv.push_back(part);
   spec.stdoutPath = (work / "verdict").string();
   spec.stderrPath = (work / "error").string();
   spec.workDir = work.string();
-  spec.limits.wallSeconds += 1;
+  spec.limits.wallSeconds = limits.wallSeconds + 1;
+  spec.limits.outputBytes = session.judgeLimits().outputBytes;
   const RunResult run = runProcess(spec);
   Cell cell{Verdict::JE, run.cpuSeconds, run.wallSeconds, firstLine(readFile(spec.stdoutPath))};
   if (run.interrupted) {
@@ -82,8 +93,7 @@ Cell judgeInteractive(const Session& session, const Submission& submission, cons
     cell.verdict = Verdict::TLE;
   } else {
     cell.verdict = interactVerdict(run.exitCode);
-    const long long memory = spec.limits.memoryBytes;
-    if (cell.verdict == Verdict::RTE && run.peakMemoryBytes * 2 >= memory) {
+    if (cell.verdict == Verdict::RTE && run.peakMemoryBytes * 2 >= limits.memoryBytes) {
       cell.verdict = Verdict::MLE;
     }
   }
