@@ -1,18 +1,20 @@
 # korvane_case(<name> PROGRAM <target> [ARGS <arg>...] [STDIN <text> | STDIN_FILE <path>]
 #              [FILES <name> <text>...] [STDOUT <text> | STDOUT_FILE <path>] [EXIT <code>]
-#              [STDERR_REGEX <regex> | STDERR <text>] [EXPECT_FILES <name> <text>...] [PIPE])
+#              [STDERR_REGEX <regex> | STDERR <text>] [EXPECT_FILES <name> <text>...] [PIPE]
+#              [BINARY])
 #
 # A black-box case: runs the program in a fresh folder with the files and standard input given,
 # then compares its exit code (0 by default, "abnormal" for an abort), its standard output and
 # the files named, byte for byte. Texts use the escapes \r \n \t \\ and \xHH; write them as
 # bracket arguments so that CMake leaves the backslashes alone. An expected file whose text is
 # "<absent>" must not exist after the run. PIPE feeds standard input through a pipe instead of
-# a file. STDERR compares standard error byte for byte, as standard output.
+# a file. STDERR compares standard error byte for byte, as standard output. BINARY expects
+# standard output byte for byte on Windows too, for programs that write it in binary mode.
 
 set(KORVANE_RUN_CASE ${CMAKE_CURRENT_LIST_DIR}/run_case.cmake)
 
 function(korvane_case name)
-  cmake_parse_arguments(PARSE_ARGV 1 CASE "PIPE"
+  cmake_parse_arguments(PARSE_ARGV 1 CASE "PIPE;BINARY"
     "PROGRAM;STDIN;STDIN_FILE;STDOUT;STDOUT_FILE;EXIT;STDERR_REGEX;STDERR" "ARGS;FILES;EXPECT_FILES")
   if(NOT CASE_PROGRAM)
     message(FATAL_ERROR "korvane_case(${name}): PROGRAM is required")
@@ -66,7 +68,7 @@ function(korvane_case name)
   set(case_file ${CMAKE_CURRENT_BINARY_DIR}/cases/${name}.cmake)
   file(WRITE ${case_file} "${script}")
   set(crlf OFF)
-  if(WIN32)
+  if(WIN32 AND NOT CASE_BINARY)
     set(crlf ON)
   endif()
   add_test(NAME ${name}

@@ -5,13 +5,12 @@
 //
 // The words are drawn from the pattern ("[a-z]{3,8}" by default), the weights from 1 to 1000,
 // and the order is a random permutation of 1..n. Every argument takes part in the seed, so the
-// same command line always writes the same test and any other one writes another.
+// same command line always writes the same test and any other one writes another. The lines end
+// with CR LF on every platform, as a strict validator wants them.
 #include <korvane>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 int main(int argc, char* argv[]) {
   registerGen(argc, argv);
@@ -20,15 +19,13 @@ int main(int argc, char* argv[]) {
   ensuref(n >= 1 && n <= 100000, "n must lie in 1..100000, not \"%s\"", argv[1]);
   const pattern word(argc >= 3 ? argv[2] : "[a-z]{3,8}");
 
-  std::printf("%d\n", n);
+  writer_t out;
+  out.line(n);
   for (int i = 0; i < n; ++i) {
+    // One draw after the other: the arguments of a call are evaluated in no fixed order.
     const std::string text = word.next(rnd);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::printf(" %d\n", rnd.next(1000) + 1);
+    out.line(text, randomInt(1, 1000));
   }
-  std::vector<int> order;
-  for (int i = 1; i <= n; ++i) order.push_back(i);
-  shuffle(order.begin(), order.end());
-  for (int i = 0; i < n; ++i) std::printf(i + 1 < n ? "%d " : "%d\n", order[i]);
+  out.line(randomPermutation(n, 1));
   return 0;
 }
