@@ -1,4 +1,6 @@
-# The install tree: the header, the library, the programs and a CMake package.
+# The install tree: the header, the library and a CMake package; the single-file header and the
+# adapters of other judging systems under share/korvane/; the percent programs, which are no
+# commands of their own, under libexec/korvane/percent/.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -7,8 +9,15 @@ install(TARGETS korvane EXPORT korvaneTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 if(KORVANE_BUILD_PROGRAMS)
-  install(TARGETS validator solution checker generator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS validator solution checker generator
+          RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/korvane/percent)
 endif()
+if(KORVANE_SINGLE_HEADER)
+  install(FILES ${PROJECT_BINARY_DIR}/single/korvane
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/korvane/single)
+endif()
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/adapters/ DESTINATION ${CMAKE_INSTALL_DATADIR}/korvane/adapters
+        USE_SOURCE_PERMISSIONS)
 
 set(KORVANE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/korvane)
 install(EXPORT korvaneTargets NAMESPACE korvane:: DESTINATION ${KORVANE_CMAKE_DIR})

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the test set of the percent package into a folder: the hand-made tests of
 # problem/tests/, then one test a line of problem/script.txt made by the generator, numbered
-# 01.in, 02.in, ... in that order.
+# 01.in, 02.in, ... in that order. Every test must differ from all before it: two tests with the
+# same bytes stop the build with a message that names where each came from.
 #   tools/build-tests.sh [--generator <program>] <out-dir>
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,13 +19,30 @@ fi
 mkdir -p "$out"
 rm -f "$out"/*.in
 number=0
+origins=()  # where test number i came from, at index i - 1
+# keep_distinct <file> <origin>: stops the build when <file> repeats an earlier test.
+keep_distinct() {
+  local index
+  for ((index = 1; index < number; index++)); do
+    if cmp -s "$1" "$(printf '%s/%02d.in' "$out" "$index")"; then
+      echo "tools/build-tests.sh: $2 writes the same test as ${origins[index - 1]}" >&2
+      exit 1
+    fi
+  done
+}
 for test in "$root"/problem/tests/*.in; do
   number=$((number + 1))
+  origins+=("problem/tests/$(basename "$test")")
   cp "$test" "$(printf '%s/%02d.in' "$out" "$number")"
+  keep_distinct "$(printf '%s/%02d.in' "$out" "$number")" "${origins[number - 1]}"
 done
+line_number=0
 while read -r line; do
+  line_number=$((line_number + 1))
   case "$line" in '' | '#'*) continue ;; esac
   number=$((number + 1))
+  origins+=("problem/script.txt line $line_number \"$line\"")
   # shellcheck disable=SC2086 # a line is the generator's arguments, split at blanks
   $generator $line > "$(printf '%s/%02d.in' "$out" "$number")"
+  keep_distinct "$(printf '%s/%02d.in' "$out" "$number")" "${origins[number - 1]}"
 done < "$root/problem/script.txt"

@@ -1,14 +1,17 @@
 # shellcheck shell=bash
 # Shared by the adapter test scripts: the programs under test and a table runner.
 #
-#   <script> <source-dir> <outcome-checker> <percent-checker> <percent-validator>
+#   <script> <source-dir> <outcome-checker> <percent-checker> <percent-validator> [<icpc-bridge>]
 #
+# With <icpc-bridge> (adapters/icpc/icpc_bridge.cpp, built), the ICPC tables run against that
+# program instead of the bash adapters, which it must match byte for byte.
 # Table rows are fields separated by "|"; file contents and expected texts take printf %b escapes.
 export LC_ALL=C
 root=$1
 outcome_checker=$2
 percent_checker=$3
 percent_validator=$4
+icpc_bridge=${5-}
 adapters=$root/adapters
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -20,6 +23,14 @@ checker_path() {
     percent) echo "$percent_checker" ;;
     *) echo "unknown checker $1" >&2 && exit 2 ;;
   esac
+}
+
+# The ICPC adapters, as scripts or as the bridge program of the exported package.
+icpc_input() {
+  if [[ -n $icpc_bridge ]]; then "$icpc_bridge" input "$@"; else bash "$adapters/icpc-input-validator.sh" "$@"; fi
+}
+icpc_output() {
+  if [[ -n $icpc_bridge ]]; then "$icpc_bridge" output "$@"; else bash "$adapters/icpc-output-validator.sh" "$@"; fi
 }
 
 # expect <case> <what> <expected> <actual>

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/common.sh" "$@"
 
 validate() {  # validate <validator> <file>: sets status and verdict
-  bash "$adapters/icpc-input-validator.sh" "$1" <"$2" >"$work/verdict" 2>"$work/stderr"
+  icpc_input "$1" <"$2" >"$work/verdict" 2>"$work/stderr"
   status=$?
   verdict=$(contents "$work/verdict"; echo .)
   verdict=${verdict%.}
@@ -49,7 +49,7 @@ for test in "$root"/problem/invalid/*.in; do
     expect "$name" "standard error" "" "$(contents "$work/stderr")"
   fi
   if [[ -z $(perl -0777 -ne 'print "bare" if /(?<!\r)\n/' "$test") ]]; then
-    bash "$adapters/icpc-input-validator.sh" "$work/keep" <"$work/icpc.in" >/dev/null 2>&1
+    icpc_input "$work/keep" <"$work/icpc.in" >/dev/null 2>&1
     expect "$name" "bytes given to the validator" "$(od -An -c "$test")" "$(od -An -c "$work/given")"
   fi
   printf '%-32s %-6s %s' "$name" "$status" "$verdict"
@@ -58,6 +58,28 @@ done
 # The bare-LF test keeps a wrong line end: CR LF in the ICPC form.
 bash "$adapters/to-icpc-line-ends.sh" <"$root/problem/invalid/01-lf-line-end.in" >"$work/icpc.in"
 expect lf-line-end "ICPC form" "$(printf '25 25 25 25\r\n' | od -An -c)" "$(od -An -c "$work/icpc.in")"
+
+# A byte 26 or 0xFF anywhere rejects the test before the validator runs, naming the first such
+# byte and its offset; the stand-in validator shows that it never ran.
+stop_rows=(
+  'byte-26-after-test|25 25 25 25\n\x1ajunk|Byte 0x1a at offset 12'
+  'byte-ff-after-test|25 25 25 25\n\xff|Byte 0xff at offset 12'
+  'byte-26-first|\x1a|Byte 0x1a at offset 0'
+  'first-of-both|1\xff\x1a|Byte 0xff at offset 1'
+  'byte-26-inside|25 25\x1a 25 25\n|Byte 0x1a at offset 5'
+)
+for row in "${stop_rows[@]}"; do
+  IFS='|' read -r name bytes message <<<"$row"
+  printf '%b' "$bytes" >"$work/stop.in"
+  rm -f "$work/given"
+  validate "$work/keep" "$work/stop.in"
+  expect "$name" "exit code" 43 "$status"
+  expect "$name" "verdict" \
+    "$message: a korvane validator reads no further, a contestant's program does"$'\n' "$verdict"
+  expect "$name" "validator ran" no "$([[ -e $work/given ]] && echo yes || echo no)"
+  expect "$name" "standard error" "" "$(contents "$work/stderr")"
+  printf '%-32s %-6s %s' "$name" "$status" "$verdict"
+done
 
 # Validators that end in other ways are judge errors.
 fake() {  # fake <name> <shell body>
@@ -79,6 +101,6 @@ for name in crash killed silent-fail two-lines talks-when-valid wrong-code exit-
   expect_match "validator-$name" "standard error" "ended with exit status" "$(contents "$work/stderr")"
   printf '%-32s %-6s %s\n' "validator-$name" "$status" "$(head -n1 "$work/stderr")"
 done
-bash "$adapters/icpc-input-validator.sh" </dev/null 2>/dev/null
+icpc_input </dev/null 2>/dev/null
 expect usage "exit code" 64 $?
 finish

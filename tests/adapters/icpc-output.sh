@@ -38,7 +38,7 @@ for row in "${rows[@]}"; do
   printf '%b' "$input" >"$dir/in.txt"
   printf '%b' "$answer" >"$dir/ans.txt"
   if [[ $checker == missing ]]; then path=$dir/no-such-checker; else path=$(checker_path "$checker"); fi
-  printf '%b' "$output" | bash "$adapters/icpc-output-validator.sh" "$path" "$dir/in.txt" \
+  printf '%b' "$output" | icpc_output "$path" "$dir/in.txt" \
     "$dir/ans.txt" "$dir/feedback" case_sensitive >"$dir/stdout" 2>"$dir/stderr"
   actual=$?
   expect "$name" "exit code" "$code" "$actual"
@@ -50,8 +50,8 @@ for row in "${rows[@]}"; do
 done
 
 # Misuse: too few arguments, or no feedback directory.
-bash "$adapters/icpc-output-validator.sh" "$outcome_checker" in ans </dev/null 2>/dev/null
+icpc_output "$outcome_checker" in ans </dev/null 2>/dev/null
 expect usage "exit code" 64 $?
-bash "$adapters/icpc-output-validator.sh" "$outcome_checker" in ans "$work/none" </dev/null 2>/dev/null
+icpc_output "$outcome_checker" in ans "$work/none" </dev/null 2>/dev/null
 expect no-feedback-dir "exit code" 64 $?
 finish

@@ -183,8 +183,9 @@ def main():
     count, seed = int(sys.argv[3]), int(sys.argv[4])
     ours = sys.argv[5:]
     if not os.path.isfile(os.path.join(source, "default_validator.cc")):
-        print(f"problemtools' default validator is not in {source} (set KORVANE_PROBLEMTOOLS_DIR)")
-        return 1
+        print(f"SKIP problemtools' default validator is not in {source} "
+              "(set KORVANE_PROBLEMTOOLS_DIR)")
+        return 77
     shutil.rmtree(work, ignore_errors=True)
     build = os.path.join(work, "problemtools")
     os.makedirs(build)

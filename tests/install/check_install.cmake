@@ -1,6 +1,8 @@
-# Installs the build into a fresh prefix, then builds a validator against the installed files
+# Configures and builds the library afresh as the README's install line does (only what an
+# install needs), installs it into a fresh prefix, checks that the tree is exactly the documented
+# one, runs the installed percent validator, then builds a validator against the installed files
 # twice, through the CMake package and with the bare compiler line, and runs both.
-#   cmake -DBUILD=<build dir> -DWORK=<scratch dir> -DSOURCE=<consumer dir> -DCXX=<compiler>
+#   cmake -DSOURCE_DIR=<source tree> -DWORK=<scratch dir> -DSOURCE=<consumer dir> -DCXX=<compiler>
 #         -P check_install.cmake
 
 function(run)
@@ -21,22 +23,13 @@ endfunction()
 
 set(prefix ${WORK}/prefix)
 file(REMOVE_RECURSE ${WORK})
-run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix})
-foreach(path include/korvane lib/libkorvane.a bin/validator bin/solution
-             lib/cmake/korvane/korvaneConfig.cmake bin/korvane-problem
-             share/korvane-problem/include/korvane libexec/korvane/interact)
-  if(NOT EXISTS ${prefix}/${path})
-    message(FATAL_ERROR "the install tree lacks ${path}")
-  endif()
-endforeach()
-
-# The ready-made checkers and the default output validation.
-foreach(program tokens tokens-nocase yes-no int64 reals-1e-4 reals-1e-6 reals-1e-9 lines
-                default-output-validator)
-  if(NOT EXISTS ${prefix}/libexec/korvane/checkers/${program})
-    message(FATAL_ERROR "the install tree lacks libexec/korvane/checkers/${program}")
-  endif()
-endforeach()
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK}/build -DCMAKE_CXX_COMPILER=${CXX}
+    -DKORVANE_BUILD_TESTS=OFF -DKORVANE_BUILD_BENCHMARKS=OFF -DKORVANE_BUILD_EXAMPLES=OFF)
+run(${CMAKE_COMMAND} --build ${WORK}/build)
+run(${CMAKE_COMMAND} --install ${WORK}/build --prefix ${prefix})
+run(${CMAKE_COMMAND} -DPREFIX=${prefix} -DSOURCE_DIR=${SOURCE_DIR}
+    -DPROBLEM_TOOL=ON -P ${CMAKE_CURRENT_LIST_DIR}/check_layout.cmake)
+expect_verdict(${prefix}/libexec/korvane/percent/validator "25 25 25 25\r\n" 0 "")
 
 run(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/consumer -DCMAKE_PREFIX_PATH=${prefix}
     -DCMAKE_CXX_COMPILER=${CXX})

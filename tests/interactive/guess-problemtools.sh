@@ -3,25 +3,13 @@
 # every submission with its folder's verdict. Two mutants prove that the korvane programs are what
 # judged: with the interactor's replies swapped, or with the validator rejecting n = 1, the
 # verification must fail.
-#   guess-problemtools.sh <problem-dir> <single-file-header> <verifyproblem>
-# problemtools needs python3 >= 3.11 with PyYAML and pydantic 2: PT_KIT_PYTHON if set, else the
-# first of python3 and /usr/bin/python3 that has them; with none the test is skipped (exit 77).
+#   guess-problemtools.sh <problem-dir> <single-file-header>
+# problemtools and its Python are found by tests/support/problemtools.sh; without them the test
+# is skipped (exit 77).
 set -uo pipefail
-problem=$1 header=$2 verifyproblem=$3
-
-for candidate in "${PT_KIT_PYTHON:-}" python3 /usr/bin/python3; do
-  [[ -n $candidate ]] || continue
-  if "$candidate" -c 'import sys, yaml, pydantic
-sys.exit(not (sys.version_info >= (3, 11) and int(pydantic.VERSION.split(".")[0]) >= 2))' \
-    2>/dev/null; then
-    export PT_KIT_PYTHON=$candidate
-    break
-  fi
-done
-if [[ -z ${PT_KIT_PYTHON:-} ]]; then
-  echo "SKIP no python3 >= 3.11 with PyYAML and pydantic 2 for problemtools"
-  exit 77
-fi
+problem=$1 header=$2
+source "$(dirname "$0")/../support/problemtools.sh" "$(cd "$(dirname "$0")/../.." && pwd)"
+verifyproblem=$problemtools_kit/verifyproblem
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -11,7 +11,9 @@
 namespace {
 
 TEST(StreamRebound, ClosesTheFileItHeld) {
-  const std::string path = ::testing::TempDir() + "korvane-reopen.txt";
+  // In the test's working folder, its build's own: a shared temporary folder is also written by
+  // the same test of other builds running at the same time.
+  const std::string path = "korvane-reopen.txt";
   std::FILE* file = std::fopen(path.c_str(), "wb");
   ASSERT_NE(file, nullptr);
   std::fputs("7", file);

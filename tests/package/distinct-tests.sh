@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The test builder keeps every test distinct: the package's own set passes, and a script line that
+# repeats an earlier test, generated or hand-made, stops the build naming both origins.
+#
+#   distinct-tests.sh <source-dir> <generator>
+export LC_ALL=C
+root=$1
+generator=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAILED $*"
+  failures=$((failures + 1))
+}
+
+if ! bash "$root/tools/build-tests.sh" --generator "$generator" "$work/tests" 2>"$work/stderr"; then
+  fail "the package's test set: $(cat "$work/stderr")"
+fi
+
+# A copy of the tree's test sources with one line appended to the script.
+lines=$(grep -cv '^\(#\|$\)' "$root/problem/script.txt")
+hand=$(ls "$root"/problem/tests/*.in | wc -l)
+total=$(grep -c '' "$root/problem/script.txt")
+rows=(
+  "random again|problem/script.txt line $((total + 1)) \"random again\" writes the same test as problem/script.txt line $((total - 1)) \"random again\""
+  "fixed 25 25 25 25|problem/script.txt line $((total + 1)) \"fixed 25 25 25 25\" writes the same test as problem/tests/01.in"
+)
+for row in "${rows[@]}"; do
+  IFS='|' read -r line message <<<"$row"
+  rm -rf "$work/tree" && mkdir -p "$work/tree/tools"
+  cp "$root/tools/build-tests.sh" "$work/tree/tools/"
+  cp -r "$root/problem" "$work/tree/"
+  echo "$line" >>"$work/tree/problem/script.txt"
+  bash "$work/tree/tools/build-tests.sh" --generator "$generator" "$work/dup" 2>"$work/stderr"
+  status=$?
+  ((status == 1)) || fail "\"$line\" appended: exit $status, not 1"
+  [[ $(cat "$work/stderr") == "tools/build-tests.sh: $message" ]] ||
+    fail "\"$line\" appended: \"$(cat "$work/stderr")\", not \"tools/build-tests.sh: $message\""
+done
+echo "$hand hand-made tests and $lines script lines, all distinct"
+
+if ((failures > 0)); then
+  echo "$failures failed"
+  exit 1
+fi
+echo "all checks passed"
