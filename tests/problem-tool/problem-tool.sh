@@ -7,7 +7,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 rows=(cache new-verify build-error duplicate-tests generator-fails generator-invalid
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
-      unreadable-folder default-comparison format-programs expectation-unmet time-margin
+      unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin
       hostile-submissions interrupt colours usage report mutants stress coverage)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
@@ -156,13 +156,28 @@ unreadable-folder)
   rm p/data/secret && mv p/data/secret.kept p/data/secret
   [[ $(fingerprint) == "$before" ]] || fail "a failed command changed the problem folder" ;;
 
+lf-tests)
+  # Tests with LF line ends, as the package format has them: a CR LF validator is handed CR LF, a
+  # validator of LF data (_lf) the test as it is.
+  generated; rm p/data/invalid_input/lf-line-end.*
+  sed -i 's/\r$//' p/data/*/*.in p/data/*/*.ans
+  sed -i 's/\\r\\n/\\n/' p/generators/gen.cpp
+  kp verify; expect_code 0
+  sed -i 's/int main() {/int main(int argc, char* argv[]) {/; s/registerValidation();/registerValidation(argc, argv, _lf);/' p/input_validators/validator.cpp
+  kp verify; expect_code 0 ;;
+
 default-comparison)
   generated; rm -r p/output_validator
   printf 'print(sum(map(int, input().split())), "\\n\\n")\n' > p/submissions/accepted/blanks.py
   printf 'print(sum(map(int, input().split())), 0)\n' > p/submissions/wrong_answer/extra.py
   kp run; expect_code 0
   expect_in out "accepted/blanks: AC 7;"
-  expect_in out "wrong_answer/extra: WA 7;" ;;
+  expect_in out "wrong_answer/extra: WA 7;"
+  # The format's rule rather than an exact comparison: words match whatever their case.
+  sed -i 's/$/ DONE/' p/data/*/*.ans
+  printf 'print(sum(map(int, input().split())), "done")\n' > p/submissions/accepted/lower.py
+  kp run accepted/lower; expect_code 0
+  expect_in out "accepted/lower: AC 7;" ;;
 
 format-programs)
   generated

@@ -2,8 +2,10 @@
 // answered there; only when every line has succeeded do they replace the old generated tests.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "commands.h"
@@ -12,7 +14,8 @@
 namespace korvane_problem {
 namespace {
 
-// The generated tests are data/secret/gen-<line's number among the tests>.
+// The generated tests are data/secret/gen-<number among the lines without a name of their own>,
+// or data/secret/<name> for a line that starts with its test's name.
 constexpr const char* generatedPrefix = "gen-";
 
 struct ScriptLine {
@@ -23,30 +26,51 @@ struct ScriptLine {
   std::string testName;  // gen-001
 };
 
+// A name of the line's own: letters, digits, '-', '_' and '.', not led by the generated prefix.
+bool validTestName(const std::string& name) {
+  if (name.empty() || name[0] == '.' || name.rfind(generatedPrefix, 0) == 0) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.';
+  });
+}
+
+// A line is a generator and its arguments, or a test's name, then the generator and arguments.
 std::vector<ScriptLine> readScript(const Problem& problem) {
   const fs::path file = problem.root / "generators" / "script.txt";
   std::vector<ScriptLine> lines;
   if (!fs::exists(file)) return lines;
   std::istringstream in(readFile(file));
   std::string text;
+  std::set<std::string> names;
   for (int number = 1; std::getline(in, text); ++number) {
     if (!text.empty() && text.back() == '\r') text.pop_back();
     std::istringstream words(text);
     ScriptLine line{number, text, "", {}, ""};
     if (!(words >> line.generator) || line.generator[0] == '#') continue;
-    for (std::string word; words >> word;) line.arguments.push_back(word);
+    const std::string where = "generators/script.txt line " + std::to_string(number);
     if (!problem.generator(line.generator)) {
-      throw Failure("generators/script.txt line " + std::to_string(number) + ": no program " +
-                        line.generator + " in generators/",
-                    2);
+      std::string second;
+      if (!(words >> second) || !problem.generator(second)) {
+        throw Failure(where + ": no program " + line.generator + " in generators/", 2);
+      }
+      if (!validTestName(line.generator) || !names.insert(line.generator).second) {
+        throw Failure(where + ": " + line.generator + " is no test name of its own", 2);
+      }
+      line.testName = line.generator;
+      line.generator = second;
     }
+    for (std::string word; words >> word;) line.arguments.push_back(word);
     lines.push_back(line);
   }
-  const int width = std::max<int>(3, static_cast<int>(std::to_string(lines.size()).size()));
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string digits = std::to_string(i + 1);
-    lines[i].testName = generatedPrefix +
-                        std::string(static_cast<std::size_t>(width) - digits.size(), '0') + digits;
+  const std::size_t unnamed = static_cast<std::size_t>(std::count_if(
+      lines.begin(), lines.end(), [](const ScriptLine& l) { return l.testName.empty(); }));
+  const std::size_t width = std::max<std::size_t>(3, std::to_string(unnamed).size());
+  std::size_t count = 0;
+  for (ScriptLine& line : lines) {
+    if (!line.testName.empty()) continue;
+    const std::string digits = std::to_string(++count);
+    line.testName = generatedPrefix + std::string(width - digits.size(), '0') + digits;
   }
   return lines;
 }
@@ -58,6 +82,24 @@ std::string where(const ScriptLine& line) {
 bool isGenerated(const fs::path& file) {
   return file.parent_path().filename() == "secret" &&
          file.filename().string().rfind(generatedPrefix, 0) == 0;
+}
+
+bool isScripted(const fs::path& file, const std::vector<ScriptLine>& lines) {
+  const std::string name = fs::path(file).replace_extension().filename().string();
+  return file.parent_path().filename() == "secret" &&
+         std::any_of(lines.begin(), lines.end(),
+                     [&](const ScriptLine& line) { return line.testName == name; });
+}
+
+// An interactive problem's answer file is the interactor's to read, and the reference cannot
+// write it: the answer of the same input under the same name is kept, any other test gets an
+// empty one.
+void answerInteractive(const fs::path& oldInput, const fs::path& input, const fs::path& answer) {
+  std::error_code error;
+  const fs::path oldAnswer = fs::path(oldInput).replace_extension(".ans");
+  const bool same = fs::exists(oldAnswer, error) && fs::exists(oldInput, error) &&
+                    readFile(oldInput) == readFile(input);
+  writeFileAtomically(answer, same ? readFile(oldAnswer) : "");
 }
 
 void makeTest(const Session& session, const ScriptLine& line, const fs::path& staging,
@@ -84,7 +126,12 @@ void makeTest(const Session& session, const ScriptLine& line, const fs::path& st
                     verdict.line);
     }
   }
-  session.answer(input, staging / (line.testName + ".ans"), where(line), work);
+  const fs::path answer = staging / (line.testName + ".ans");
+  if (session.problem().interactive) {
+    answerInteractive(session.problem().data() / "secret" / (line.testName + ".in"), input, answer);
+  } else {
+    session.answer(input, answer, where(line), work);
+  }
 }
 
 // Two tests with the same bytes, by name; the first kept where each content was first seen.
@@ -133,7 +180,7 @@ int generateCommand(Session& session) {
   std::vector<std::pair<std::string, fs::path>> all;
   std::vector<Test> handMade;
   for (const Test& test : problem.tests()) {
-    if (isGenerated(test.input)) continue;
+    if (isGenerated(test.input) || isScripted(test.input, lines)) continue;
     all.emplace_back("data/" + test.name + ".in", test.input);
     handMade.push_back(test);
   }
@@ -144,6 +191,10 @@ int generateCommand(Session& session) {
   // Hand-made tests without an answer get the reference's, written beside them atomically.
   for (const Test& test : handMade) {
     if (fs::exists(test.answer())) continue;
+    if (problem.interactive) {
+      writeFileAtomically(test.answer(), "");
+      continue;
+    }
     const fs::path work = session.scratch().fresh("answer");
     session.answer(test.input, work / "answer", "data/" + test.name, work);
     writeFileAtomically(test.answer(), readFile(work / "answer"));

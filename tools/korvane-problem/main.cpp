@@ -1,6 +1,5 @@
 // korvane-problem: builds, generates, validates and judges a problem folder in the ICPC/Kattis
 // package layout (version 2025-09) with korvane's extensions. See help below.
-#include <limits.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <thread>
 
 #include "commands.h"
+#include "companions.h"
 
 #ifndef KORVANE_PROBLEM_BUILD_HEADER
 #define KORVANE_PROBLEM_BUILD_HEADER ""
@@ -23,8 +23,9 @@ const char* const help = R"(Usage: korvane-problem [options] <command> [argument
 Works on a problem folder in the ICPC/Kattis package layout, version 2025-09 (problem.yaml,
 statement/, data/sample, data/secret, data/invalid_input, input_validators/, output_validator/,
 submissions/<expected verdict>/), with two extensions: generators/script.txt, one test a line
-(a program of generators/ and its arguments), and a .verdict file beside an invalid test holding
-the exact verdict line a korvane validator must print for it.
+(a program of generators/ and its arguments, led by the test's name if it has one of its own),
+and a .verdict file beside an invalid test holding the exact verdict line a korvane validator must
+print for it. When no test holds a CR, korvane validators get each LF as CR LF.
 
 Commands:
   new <folder>      make a skeleton problem (validator, checker, generator and its script,
@@ -67,31 +68,22 @@ Options:
 Programs are C++17 (g++, against korvane), C (gcc) or Python 3 (python3), each one source file or
 a folder of sources. A korvane validator exits 0 or 3, a format one 42 or 43; a korvane checker
 runs with its own command line and report file, a format one with the format's; without an
-output validator, outputs are compared token by token.
+output validator, the format's default output validation (default-output-validator, without
+flags) judges.
 
 Each submission runs in its own process group. More CPU time than the time limit is TLE; it is
 stopped at the limit times time_limit_to_tle of CPU time (rounded up to whole seconds) or twice
 that of wall time. limits.memory caps its address space and limits.output each file it writes.
 The whole group is killed when it ends, at a limit or on Ctrl-C. Verdicts: AC, WA, PE, TLE, RTE,
 MLE (a failure after using half the memory limit or more), OLE, JE (the judge failed).
+An interactive problem (type: interactive) runs each submission with its korvane interactor
+through interact, by its rules, under the same limits; times and memory are then the pair's.
 
 Runs work in a scratch folder in $TMPDIR, or /dev/shm when TMPDIR is not set, or /tmp.
 
 Exit codes: 0 done and sound; 1 not sound, or a step failed; 2 a usage error or a package that
 cannot be read; 130 interrupted.
 )";
-
-fs::path installedHeader() {
-  char self[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (length > 0) {
-    self[length] = '\0';
-    const fs::path installed =
-        fs::path(self).parent_path().parent_path() / "share" / "korvane-problem" / "include";
-    if (fs::exists(installed / "korvane")) return installed;
-  }
-  return KORVANE_PROBLEM_BUILD_HEADER;
-}
 
 double number(const std::string& option, const char* text) {
   char* end = nullptr;
@@ -103,7 +95,7 @@ double number(const std::string& option, const char* text) {
 Options parse(int argc, char* argv[], std::string& command) {
   Options options;
   options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  options.korvaneInclude = installedHeader();
+  options.korvaneInclude = korvaneHeaderFolder();
   options.colour = isatty(1);
   options.progress = isatty(2);
   for (int i = 1; i < argc; ++i) {

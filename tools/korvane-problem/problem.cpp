@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace korvane_problem {
@@ -24,6 +25,23 @@ bool includesKorvane(const std::string& source) {
       if (c != ' ' && c != '\t' && c != '\r') compact += c;
     }
     if (compact == "#include<korvane>" || compact == "#include\"korvane\"") return true;
+  }
+  return false;
+}
+
+bool isWordByte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The word stands in the source, not as part of a longer name.
+bool namesWord(const std::string& source, const std::string& word) {
+  for (std::size_t at = source.find(word); at != std::string::npos;
+       at = source.find(word, at + 1)) {
+    const std::size_t end = at + word.size();
+    if ((at == 0 || !isWordByte(source[at - 1])) &&
+        (end == source.size() || !isWordByte(source[end]))) {
+      return true;
+    }
   }
   return false;
 }
@@ -57,6 +75,7 @@ std::optional<Program> programAt(const fs::path& entry, const fs::path& root) {
     const std::string source = readFile(file);
     if (includesKorvane(source)) program.usesKorvane = true;
     if (source.find("constraints_file") != std::string::npos) program.writesConstraints = true;
+    if (namesWord(source, "_lf")) program.readsLf = true;
   }
   program.writesConstraints = program.writesConstraints || program.usesKorvane;
   return program;
@@ -99,6 +118,31 @@ void readLimits(const YAML::Node& limits, ProblemLimits& into) {
   }
 }
 
+// The type is one word or a list of words: pass-fail (the default) and interactive are run.
+bool readType(const YAML::Node& type) {
+  if (!type) return false;
+  std::vector<std::string> words;
+  try {
+    if (type.IsSequence()) {
+      words = type.as<std::vector<std::string>>();
+    } else {
+      words.push_back(type.as<std::string>());
+    }
+  } catch (const YAML::Exception&) {
+    throw Failure("problem.yaml: type is neither a word nor a list of words", 2);
+  }
+  bool interactive = false;
+  for (const std::string& word : words) {
+    if (word == "interactive") {
+      interactive = true;
+    } else if (word != "pass-fail") {
+      throw Failure(
+          "problem.yaml: type " + word + ": only pass-fail and interactive problems are run", 2);
+    }
+  }
+  return interactive;
+}
+
 void readYaml(Problem& problem) {
   const fs::path file = problem.root / "problem.yaml";
   if (!fs::exists(file)) throw Failure(file.string() + " does not exist", 2);
@@ -118,11 +162,7 @@ void readYaml(Problem& problem) {
                       "\"; this tool reads version 2025-09",
                   2);
   }
-  std::string type = "pass-fail";
-  readValue(yaml, "type", type, "");
-  if (type != "pass-fail") {
-    throw Failure("problem.yaml: type " + type + ": only pass-fail problems are run", 2);
-  }
+  problem.interactive = readType(yaml["type"]);
   problem.name = problem.root.filename().string();
   if (const YAML::Node name = yaml["name"]) {
     problem.name = name.IsMap() && name.begin() != name.end()
@@ -180,6 +220,18 @@ Problem loadProblem(const fs::path& root) {
   if (fs::is_directory(root / "output_validator")) {
     problem.outputValidator = programAt(root / "output_validator", root);
   }
+  if (problem.interactive && (!problem.outputValidator || !problem.outputValidator->usesKorvane ||
+                              problem.outputValidator->language == Language::python)) {
+    throw Failure(
+        "an interactive problem needs its interactor, a C or C++ program on korvane, in "
+        "output_validator/",
+        2);
+  }
+  std::vector<Test> tests = problem.tests();
+  for (const Test& test : problem.invalidTests()) tests.push_back(test);
+  problem.lfTests = !tests.empty() && std::none_of(tests.begin(), tests.end(), [](const Test& t) {
+    return readFile(t.input).find('\r') != std::string::npos;
+  });
   problem.generators = programsIn(root / "generators", root);
   for (const fs::path& folder : listFolder(root / "submissions")) {
     if (!fs::is_directory(folder)) continue;

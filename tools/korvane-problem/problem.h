@@ -26,6 +26,8 @@ struct Program {
   // validator (which ignores the option unless it reads its arguments), or a program whose source
   // names the option.
   bool writesConstraints = false;
+  // A korvane validator of LF data: its source names _lf, as registerValidation(argc, argv, _lf).
+  bool readsLf = false;
 };
 
 struct Submission {
@@ -54,6 +56,12 @@ struct Problem {
   fs::path root;
   std::string name;
   ProblemLimits limits;
+  // type: interactive. The output validator is then a korvane interactor, which talks with each
+  // submission through the interactive runner.
+  bool interactive = false;
+  // The tests end their lines with LF alone, as the package format's files do: no test holds a
+  // CR. A korvane validator that reads CR LF (not readsLf) is then handed each LF as CR LF.
+  bool lfTests = false;
   std::vector<Program> inputValidators;
   std::optional<Program> outputValidator;
   std::vector<Program> generators;

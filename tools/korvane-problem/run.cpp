@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 
 #include "commands.h"
+#include "companions.h"
 #include "parallel.h"
 #include "results.h"
 #include "verdict.h"
@@ -42,6 +44,62 @@ bool named(const Submission& submission, const std::string& wanted, const Proble
          relativeName(submission.program.source, problem.root) == "submissions/" + bare;
 }
 
+// interact's exit codes, in its verdict table's order: AC, WA, PE, judge error, TLE, RTE, and
+// partially-correct (which a pass-fail problem takes for a wrong answer).
+Verdict interactVerdict(int exitCode) {
+  static const Verdict verdicts[] = {Verdict::AC,  Verdict::WA,  Verdict::PE, Verdict::JE,
+                                     Verdict::TLE, Verdict::RTE, Verdict::WA};
+  return exitCode >= 0 && exitCode < 7 ? verdicts[exitCode] : Verdict::JE;
+}
+
+// The submission and the interactor paired by interact. The submission alone runs under its
+// limits, set by prlimit as it starts; interact's wall limit for the pair is the submission's,
+// and the tool's own comes a second later so that interact gives the verdict. The times and the
+// memory are the pair's.
+Cell judgeInteractive(const Session& session, const Submission& submission, const Test& test,
+                      const fs::path& work) {
+  const std::vector<std::string>& interactor = session.command(*session.problem().outputValidator);
+  const Limits limits = session.submissionLimits();
+  char wall[32];
+  std::snprintf(wall, sizeof wall, "%g", limits.wallSeconds);
+  const std::string memory = std::to_string(limits.memoryBytes);
+  RunSpec spec;
+  spec.argv = {interactiveRunner().string(),
+               "--time-limit",
+               wall,
+               interactor[0],
+               fs::absolute(test.input).string(),
+               (work / "dialogue").string(),
+               "prlimit",
+               "--cpu=" + std::to_string(static_cast<long long>(std::ceil(limits.cpuSeconds))),
+               "--as=" + memory,
+               "--stack=" + memory,
+               "--fsize=" + std::to_string(limits.outputBytes),
+               "--core=0",
+               "--"};
+  for (const std::string& part : session.command(submission.program)) spec.argv.push_back(part);
+  spec.stdoutPath = (work / "verdict").string();
+  spec.stderrPath = (work / "error").string();
+  spec.workDir = work.string();
+  spec.limits.wallSeconds = limits.wallSeconds + 1;
+  spec.limits.outputBytes = session.judgeLimits().outputBytes;
+  const RunResult run = runProcess(spec);
+  Cell cell{Verdict::JE, run.cpuSeconds, run.wallSeconds, firstLine(readFile(spec.stdoutPath))};
+  if (run.interrupted) {
+    cell.message = "interrupted";
+  } else if (!run.exited || !run.startError.empty()) {
+    cell.message = "the interactive runner: " + describeEnd(run);
+  } else if (run.cpuSeconds > session.timeLimit()) {
+    cell.verdict = Verdict::TLE;
+  } else {
+    cell.verdict = interactVerdict(run.exitCode);
+    if (cell.verdict == Verdict::RTE && run.peakMemoryBytes * 2 >= limits.memoryBytes) {
+      cell.verdict = Verdict::MLE;
+    }
+  }
+  return cell;
+}
+
 }  // namespace
 
 std::vector<const Submission*> chooseSubmissions(const Problem& problem,
@@ -65,6 +123,12 @@ std::vector<const Submission*> chooseSubmissions(const Problem& problem,
 Cell judgeRun(const Session& session, const Submission& submission, const Test& test,
               const std::string& scratchName) {
   const fs::path work = session.scratch().fresh(scratchName);
+  if (session.problem().interactive) {
+    const Cell cell = judgeInteractive(session, submission, test, work);
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    return cell;
+  }
   RunSpec spec;
   spec.argv = session.command(submission.program);
   spec.stdinPath = test.input.string();

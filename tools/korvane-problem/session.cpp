@@ -86,6 +86,12 @@ ValidatorVerdict Session::validate(const Program& validator, const fs::path& inp
     spec.argv.push_back(constraints.string());
   }
   spec.stdinPath = input.string();
+  if (problem_.lfTests && validator.usesKorvane && !validator.readsLf) {
+    std::string crlf;
+    for (char c : readFile(input)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    spec.stdinPath = (work / "validator.in").string();
+    writeFileAtomically(spec.stdinPath, crlf);
+  }
   spec.stdoutPath = (work / "validator.out").string();
   spec.stderrPath = (work / "validator.err").string();
   spec.limits = judgeLimits();

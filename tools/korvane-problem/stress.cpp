@@ -195,6 +195,9 @@ int stressCommand(Session& session) {
     throw Failure(
         "usage: korvane-problem stress <solution> <reference> -- <generator> [<argument>...]", 2);
   }
+  if (session.problem().interactive) {
+    throw Failure("stress compares outputs, and an interactive problem has none to compare", 2);
+  }
   session.build();
   const Problem& problem = session.problem();
   const Submission& solution = *chooseSubmissions(problem, {arguments[0]}).front();

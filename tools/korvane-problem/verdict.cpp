@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "companions.h"
+
 namespace korvane_problem {
 namespace {
 
@@ -53,22 +55,6 @@ const Expectation* expectationOf(const std::string& folder) {
 
 bool isBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::vector<std::string> tokens(const std::string& text) {
-  std::vector<std::string> result;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && isBlank(text[i])) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && !isBlank(text[i])) ++i;
-    if (i > start) result.push_back(text.substr(start, i - start));
-  }
-  return result;
-}
-
-std::string shortened(const std::string& token) {
-  return token.size() <= 32 ? token : token.substr(0, 29) + "...";
 }
 
 Judgement checkWithKorvane(const CheckContext& c) {
@@ -161,25 +147,12 @@ std::optional<Verdict> runVerdict(const RunResult& run, double timeLimit, long l
 }
 
 Judgement checkOutput(const CheckContext& context) {
-  if (context.checker.empty())
-    return compareTokens(readFile(context.output), readFile(context.answer));
+  if (context.checker.empty()) {
+    CheckContext standard = context;
+    standard.checker = {defaultOutputValidator().string()};
+    return checkWithFormat(standard);
+  }
   return context.korvaneChecker ? checkWithKorvane(context) : checkWithFormat(context);
-}
-
-Judgement compareTokens(const std::string& output, const std::string& answer) {
-  const std::vector<std::string> found = tokens(output), expected = tokens(answer);
-  for (std::size_t i = 0; i < std::min(found.size(), expected.size()); ++i) {
-    if (found[i] != expected[i]) {
-      return {Verdict::WA, "token " + std::to_string(i + 1) + ": expected \"" +
-                               shortened(expected[i]) + "\", found \"" + shortened(found[i]) +
-                               "\""};
-    }
-  }
-  if (found.size() != expected.size()) {
-    return {Verdict::WA, "expected " + std::to_string(expected.size()) + " tokens, found " +
-                             std::to_string(found.size())};
-  }
-  return {Verdict::AC, std::to_string(found.size()) + " tokens"};
 }
 
 bool knownExpectation(const std::string& folder) { return expectationOf(folder) != nullptr; }

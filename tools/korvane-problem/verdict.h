@@ -1,5 +1,5 @@
 // Verdicts: of a submission's run under its limits, of its output by the problem's checker or the
-// default comparison, and of a submission as a whole against its folder's expectation.
+// default output validation, and of a submission as a whole against its folder's expectation.
 #ifndef KORVANE_PROBLEM_VERDICT_H
 #define KORVANE_PROBLEM_VERDICT_H
 
@@ -27,7 +27,7 @@ struct Judgement {
 };
 
 struct CheckContext {
-  std::vector<std::string> checker;  // empty: the default comparison
+  std::vector<std::string> checker;  // empty: the default output validation
   bool korvaneChecker = false;       // korvane's command line and report, else the format's
   fs::path input, answer, output;
   fs::path workDir;  // for the report file or feedback folder
@@ -36,10 +36,9 @@ struct CheckContext {
 
 // A korvane checker runs as `checker <input> <output> <answer> <report> -appes`, and its verdict
 // is the report's outcome, which must agree with its exit code; a checker of the package format
-// runs as `checker <input> <answer> <feedback-dir> < output` and exits with 42 or 43. The
-// default comparison takes the output as tokens separated by white space, compared exactly.
+// runs as `checker <input> <answer> <feedback-dir> < output` and exits with 42 or 43. Without a
+// checker, the package format's default output validation (default-output-validator) judges.
 Judgement checkOutput(const CheckContext& context);
-Judgement compareTokens(const std::string& output, const std::string& answer);
 
 // What a submission's folder promises, in the package format's classes (PE judged as WA; MLE
 // and OLE as RTE; a judge error never fits). The empty text when the verdicts keep it, otherwise

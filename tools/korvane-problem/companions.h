@@ -1,0 +1,20 @@
+// The project's own programs that the tool runs and the header it compiles against: installed
+// beside it (<prefix>/bin/korvane-problem finds <prefix>/libexec/korvane and
+// <prefix>/share/korvane-problem), or else those of the build tree it was built in.
+#ifndef KORVANE_PROBLEM_COMPANIONS_H
+#define KORVANE_PROBLEM_COMPANIONS_H
+
+#include "files.h"
+
+namespace korvane_problem {
+
+// The folder holding the single-file header korvane.
+fs::path korvaneHeaderFolder();
+// interact: one test of an interactive problem, a submission talking with the interactor.
+fs::path interactiveRunner();
+// The package format's default output validation, for a problem without an output validator.
+fs::path defaultOutputValidator();
+
+}  // namespace korvane_problem
+
+#endif
