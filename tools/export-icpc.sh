@@ -15,8 +15,8 @@
 # way and runs every test and invalid test through it.
 #
 # Folder and key names per version (problemtools, in shared/tools/problemtools, knows legacy
-# and 2023-07-draft: formatversion.py, metadata.py, verifyproblem.py; 2025-09 is the published
-# specification of that version):
+# and 2023-07-draft: formatversion.py, metadata.py, verifyproblem.py; 2025-09 follows the package
+# format's published text of that version):
 #   legacy         problem_statement/problem.en.tex, output_validators/percent/ with
 #                  "validation: custom", limits without a time limit (it comes from the
 #                  accepted submission and time_multiplier); no invalid tests (none in legacy)

@@ -14,13 +14,7 @@ build=$2
 cxx=$3
 format=$4
 lf_validator=$5
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAILED $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/checks.sh"
 
 pkg=$work/percent
 if ! bash "$root/tools/export-icpc.sh" --format "$format" --zip --build-dir "$build" "$pkg" \
@@ -176,8 +170,4 @@ for source in "${wrong[@]}"; do
   ((rejected > 0)) || fail "$program is accepted on every test"
 done
 
-if ((failures > 0)); then
-  echo "$failures failed"
-  exit 1
-fi
-echo "all checks passed"
+finish

@@ -13,13 +13,7 @@
 export LC_ALL=C
 root=$1
 build=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAILED $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/checks.sh"
 
 # The warnings kept, a line each: "<format>|<warning text>|<why it is acceptable>".
 kept=(
@@ -108,8 +102,4 @@ else
   echo "statement not rendered: no pandoc and LuaLaTeX here"
 fi
 
-if ((failures > 0)); then
-  echo "$failures failed"
-  exit 1
-fi
-echo "all checks passed"
+finish

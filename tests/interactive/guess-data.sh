@@ -4,12 +4,8 @@
 # tests alike, and every generated test what its line of generators/script.txt makes.
 #   guess-data.sh <guess_validator> <guess_generator> <problem-dir>
 set -uo pipefail
+source "$(dirname "$0")/../support/checks.sh"
 validator=$1 generator=$2 problem=$3
-failures=0
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
 cr=$(printf '\r')
 for test in "$problem"/data/*/*.in; do
   verdict=$(sed "s/\$/$cr/" "$test" | "$validator")

@@ -7,17 +7,11 @@
 # problemtools and its Python are found by tests/support/problemtools.sh; without them the test
 # is skipped (exit 77).
 set -uo pipefail
+source "$(dirname "$0")/../support/checks.sh"
 problem=$1 header=$2
 source "$(dirname "$0")/../support/problemtools.sh" "$(cd "$(dirname "$0")/../.." && pwd)"
 verifyproblem=$problemtools_kit/verifyproblem
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
 verify() {  # <package-dir> <log> [<verifyproblem argument>...]
   local package=$1 log=$2
   shift 2

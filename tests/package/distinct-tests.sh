@@ -6,13 +6,7 @@
 export LC_ALL=C
 root=$1
 generator=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAILED $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/checks.sh"
 
 if ! bash "$root/tools/build-tests.sh" --generator "$generator" "$work/tests" 2>"$work/stderr"; then
   fail "the package's test set: $(cat "$work/stderr")"
@@ -40,8 +34,4 @@ for row in "${rows[@]}"; do
 done
 echo "$hand hand-made tests and $lines script lines, all distinct"
 
-if ((failures > 0)); then
-  echo "$failures failed"
-  exit 1
-fi
-echo "all checks passed"
+finish
