@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <type_traits>
 
 namespace korvane_problem {
 namespace {
@@ -96,7 +97,8 @@ void readValue(const YAML::Node& node, const char* key, T& value, const std::str
   try {
     value = field.as<T>();
   } catch (const YAML::Exception&) {
-    throw Failure("problem.yaml: " + where + key + " is not a number", 2);
+    const char* const kind = std::is_arithmetic<T>::value ? " is not a number" : " is not a text";
+    throw Failure("problem.yaml: " + where + key + kind, 2);
   }
 }
 
@@ -143,6 +145,23 @@ bool readType(const YAML::Node& type) {
   return interactive;
 }
 
+// korvane's own keys: the files a submission reads and writes, both or neither, each a plain
+// file name (no folder, so a run stays in its own working folder).
+void readFileIo(const YAML::Node& korvane, Problem& problem) {
+  if (!korvane) return;
+  if (!korvane.IsMap()) throw Failure("problem.yaml: korvane is not a map", 2);
+  readValue(korvane, "input_file", problem.inputFile, "korvane.");
+  readValue(korvane, "output_file", problem.outputFile, "korvane.");
+  if (problem.inputFile.empty() != problem.outputFile.empty()) {
+    throw Failure("problem.yaml: korvane.input_file and korvane.output_file come together", 2);
+  }
+  for (const std::string& name : {problem.inputFile, problem.outputFile}) {
+    if (name == "." || name == ".." || name.find('/') != std::string::npos) {
+      throw Failure("problem.yaml: korvane file name \"" + name + "\" is not a plain file name", 2);
+    }
+  }
+}
+
 void readYaml(Problem& problem) {
   const fs::path file = problem.root / "problem.yaml";
   if (!fs::exists(file)) throw Failure(file.string() + " does not exist", 2);
@@ -171,6 +190,7 @@ void readYaml(Problem& problem) {
                                      : problem.name;
   }
   readLimits(yaml["limits"], problem.limits);
+  readFileIo(yaml["korvane"], problem);
 }
 
 std::vector<Test> testsIn(const fs::path& folder, const fs::path& data) {

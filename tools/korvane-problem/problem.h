@@ -62,6 +62,11 @@ struct Problem {
   // The tests end their lines with LF alone, as the package format's files do: no test holds a
   // CR. A korvane validator that reads CR LF (not readsLf) is then handed each LF as CR LF.
   bool lfTests = false;
+  // korvane.input_file and korvane.output_file in problem.yaml: the submissions read the test
+  // from that file in their working folder and write their answer to the other (percent.in and
+  // percent.out, say), instead of standard input and output. Empty: standard input and output.
+  std::string inputFile;
+  std::string outputFile;
   std::vector<Program> inputValidators;
   std::optional<Program> outputValidator;
   std::vector<Program> generators;
