@@ -15,6 +15,8 @@ InStream inputFile;
 InStream outputFile;
 InStream answerFile;
 
+char InStream::noBuffer_[kSlack] = {};
+
 InStream::InStream() = default;
 
 InStream::~InStream() = default;
@@ -81,11 +83,12 @@ void InStream::close() {
 void InStream::resetBuffer() {
   if (file == nullptr) {
     buffer_ = std::vector<char>();
+    cur_ = end_ = noBuffer_;
   } else {
     buffer_.resize(kReserve + korvane::detail::streamBlockSize + kSlack);
+    cur_ = end_ = buffer_.data() + kReserve;
+    *end_ = '\0';
   }
-  cur_ = end_ = buffer_.data() + (buffer_.empty() ? 0 : kReserve);
-  if (end_ != nullptr) *end_ = ' ';
   exhausted_ = file == nullptr;
   baseOffset_ = -static_cast<long long>(kReserve);
   baseLine_ = 0;
@@ -113,7 +116,7 @@ bool InStream::fill() {
   }
   cur_ = block;
   end_ = block + got;
-  *end_ = ' ';
+  *end_ = '\0';
   return got != 0;
 }
 
@@ -131,7 +134,7 @@ void InStream::growReserve() {
   buffer_.swap(larger);
   cur_ = buffer_.data() + kReserve;
   end_ = cur_ + unread;
-  *end_ = ' ';
+  *end_ = '\0';
   korvane::detail::Position::moveBack(*this, kReserve);
 }
 

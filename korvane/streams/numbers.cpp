@@ -149,15 +149,15 @@ int InStream::readInteger() { return readInt(); }
 
 double InStream::readDouble() {
   // A token that lies wholly in the buffer, ended by a blank, is converted where it lies. One
-  // that starts at byte 26 or 0xFF, reaches the end of the buffer or ends at a byte 0xFF is left
-  // to the general path, which decides under the stream's rules.
+  // that holds a byte 0, 26 or 0xFF (the 0 kept at end_ included) is left to the general path,
+  // which decides under the stream's rules.
+  using korvane::detail::classOf;
   if (!strict) skipBufferedBlanks();
   const char* end = cur_;
-  if (end != end_ && *end != korvane::detail::kDosEnd && *end != '\xff' &&
-      !(korvane::detail::classOf(*end) & korvane::detail::kBlankByte)) {
-    // The space kept at end_ stops the scan.
-    while (!(korvane::detail::classOf(*end) & korvane::detail::kEndsTokenByte)) ++end;
-    if (end != end_ && *end != '\xff') {
+  constexpr unsigned char kStops = korvane::detail::kBlankByte | korvane::detail::kStopByte;
+  if (!(classOf(*end) & kStops)) {
+    while (!(classOf(*end) & kStops)) ++end;
+    if (classOf(*end) & korvane::detail::kBlankByte) {
       const std::string_view text(cur_, static_cast<std::size_t>(end - cur_));
       cur_ = const_cast<char*>(end);
       return convertDouble(text);

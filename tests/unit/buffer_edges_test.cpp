@@ -24,14 +24,19 @@ using korvane::testing::Draws;
 std::string positionLine;
 void keepPositionLine(const std::string& line) { positionLine = line; }
 
-// Bytes that stress the readers: numbers near the fast path's limits, blanks, line ends, byte 26
-// and 0xFF, a zero byte, letters.
+// Bytes that stress the readers: numbers near the fast path's limits (three digits, four, eight
+// in one word, the 32-bit and 64-bit ends), reals, blanks, line ends, byte 26 and 0xFF, a zero
+// byte, letters.
 std::string randomInput(Draws& draws) {
   static const std::string pieces[] = {"0",
                                        "7",
                                        "-5",
                                        "12",
                                        "100",
+                                       "1234",
+                                       "-999",
+                                       "12345678",
+                                       "-123456789",
                                        "007",
                                        "-0",
                                        "+3",
@@ -44,6 +49,8 @@ std::string randomInput(Draws& draws) {
                                        "99999999999999999999",
                                        "-9223372036854775808",
                                        "1.5",
+                                       "-0.25",
+                                       "1e5",
                                        "abc",
                                        " ",
                                        "  ",
@@ -90,7 +97,7 @@ std::string run(const std::string& path, bool strict, Draws draws) {
   std::string log;
   try {
     for (int step = 0; step < 30; ++step) {
-      switch (draws.below(16)) {
+      switch (draws.below(18)) {
         case 0:
           log += "c" + std::to_string(s.curChar());
           break;
@@ -138,6 +145,12 @@ std::string run(const std::string& path, bool strict, Draws draws) {
         case 14:
           s.readEoln();
           log += "o";
+          break;
+        case 15:
+          log += "P" + std::to_string(s.readInt(0, 100, "p"));
+          break;
+        case 16:
+          log += "d" + toString(s.readDouble());
           break;
         default:
           s.readEof();
