@@ -62,7 +62,7 @@ std::vector<Value> InStream::readVector(int n, const char* what, Read read) {
 
 std::vector<int> InStream::readInts(int n, int min, int max, std::string_view valueName) {
   return readVector<int>(n, "readInts", [&](int i) {
-    const int value = readInt();
+    const int value = readIntFrom(min < 0);
     if (min > value || value > max) {
       failRange("Integer", value, min, max, korvane::detail::elementName(valueName, i));
     }
@@ -75,7 +75,7 @@ std::vector<int> InStream::readInts(int n, int min, int max, std::string_view va
 std::vector<long long> InStream::readLongs(int n, long long min, long long max,
                                            std::string_view valueName) {
   return readVector<long long>(n, "readLongs", [&](int i) {
-    const long long value = readLong();
+    const long long value = readLongFrom(min < 0);
     if (min > value || value > max) {
       failRange("Integer", value, min, max, korvane::detail::elementName(valueName, i));
     }
