@@ -23,15 +23,22 @@ namespace korvane::detail {
 class ReadForm {
  public:
   explicit ReadForm(std::string_view ptrn) {
-    if (!sequence_.compile(ptrn)) tree_.emplace(std::string(ptrn));
+    if (!sequence_.compile(ptrn)) {
+      tree_.emplace(std::string(ptrn));
+    } else {
+      oneRun_ = sequence_.isOneRun();
+    }
   }
   bool matches(const std::string& s) const {
     return tree_ ? tree_->matches(s) : sequence_.matches(s);
   }
+  // The sequence when it is one of one run, else null.
+  const Sequence* oneRun() const { return oneRun_ ? &sequence_ : nullptr; }
 
  private:
   Sequence sequence_;
   std::optional<pattern> tree_;
+  bool oneRun_ = false;
 };
 
 // The form of a read's pattern, compiled the first time the text is seen and kept by it, before
@@ -63,8 +70,14 @@ std::string InStream::readString(std::string_view ptrn, std::string_view valueNa
 std::string InStream::readToken(std::string_view ptrn, std::string_view valueName) {
   const korvane::detail::ReadForm& form = korvane::detail::readFormOf(ptrn);
   std::string token;
-  readTokenInto(token);
-  if (!form.matches(token)) {
+  bool matched;
+  if (const korvane::detail::Sequence* const run = form.oneRun()) {
+    matched = readTokenInto(token, run->oneRunOutsiders()) && run->holdsLength(token.size());
+  } else {
+    readTokenInto(token);
+    matched = form.matches(token);
+  }
+  if (!matched) {
     korvane::detail::failMismatch(*this, "Token", "Token parameter", token, ptrn, valueName);
   }
   return token;

@@ -72,6 +72,7 @@ class ElementBytes {
 template <typename Text>
 bool Sequence::compileText(const Text& text) {
   runCount_ = 0;
+  oneRun_ = false;
   for (std::uint16_t& byte : members_) byte = 0;
   std::size_t pos = 0;
   std::size_t elements = 0;
@@ -88,6 +89,13 @@ bool Sequence::compileText(const Text& text) {
     }
     ++elements;
   } while (pos < text.end());
+  oneRun_ = runCount_ == 1;
+  if (oneRun_) {
+    for (std::size_t byte = 0; byte < 256; ++byte)
+      oneRunOutsiders_[byte] = (members_[byte] & runs_[0].bit) == 0;
+    oneRunLeast_ = runs_[0].bounds.least;
+    oneRunSpan_ = runs_[0].bounds.most - runs_[0].bounds.least;
+  }
   return true;
 }
 

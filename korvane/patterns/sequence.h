@@ -25,6 +25,12 @@ class Sequence {
   // What pattern(text).matches(s) answers, for a text compile() accepted. Inline, as the
   // pattern-checked reads call it on every value.
   bool matches(const std::string& s) const {
+    if (isOneRun()) {
+      if (!holdsLength(s.size())) return false;
+      std::uint8_t outside = 0;
+      for (const char c : s) outside |= oneRunOutsiders_[static_cast<unsigned char>(c)];
+      return outside == 0;
+    }
     const char* pos = s.data();
     const char* const end = pos + s.size();
     for (std::size_t i = 0; i < runCount_; ++i) {
@@ -36,6 +42,13 @@ class Sequence {
     }
     return pos == end;
   }
+
+  // A sequence of exactly one run ("[a-z]{1,10}"), the usual form of a token's pattern, matches a
+  // text whose length it holds and whose every byte is a member: the token readers check the
+  // bytes as they read them, against the table that is 1 for every byte outside the run.
+  bool isOneRun() const { return oneRun_; }
+  const std::uint8_t* oneRunOutsiders() const { return oneRunOutsiders_; }
+  bool holdsLength(std::size_t length) const { return length - oneRunLeast_ <= oneRunSpan_; }
 
  private:
   template <typename Text>
@@ -50,6 +63,13 @@ class Sequence {
   std::size_t runCount_ = 0;
   // Bit i of members_[byte]: the byte is one of element i's characters.
   std::uint16_t members_[256];
+  // For a sequence of one run: 0 for its members, 1 for any other byte, and its bounds on the
+  // length as least <= length <= least + span, in one unsigned comparison (compile() declines
+  // "a{3,2}", so least <= most).
+  bool oneRun_ = false;
+  std::uint8_t oneRunOutsiders_[256];
+  std::size_t oneRunLeast_ = 0;
+  std::size_t oneRunSpan_ = 0;
 };
 
 }  // namespace korvane::detail

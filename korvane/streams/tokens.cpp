@@ -5,7 +5,8 @@
 #include "streams/chars.h"
 #include "streams/messages.h"
 
-void InStream::readTokenInto(std::string& token) {
+template <typename Outside>
+bool InStream::readTokenChecking(std::string& token, Outside outside) {
   token.clear();
   if (!strict) skipBlanks();
   int c = take();
@@ -19,11 +20,23 @@ void InStream::readTokenInto(std::string& token) {
     failAt(cur_ - 1, textOf(korvane::detail::StreamMessage::kTokenAtBlank));
   // Not the byte classes' "ends a token": under the LF convention take() gives a byte 0xFF as
   // 255, an ordinary byte, and only the end of file as -1.
+  std::uint8_t outsiders = 0;
   do {
     token.push_back(static_cast<char>(c));
+    outsiders |= outside(c);
     c = take();
   } while (!korvane::detail::isBlank(c) && c != korvane::detail::kEndOfFile);
   unget(c);
+  return outsiders == 0;
+}
+
+void InStream::readTokenInto(std::string& token) {
+  readTokenChecking(token, [](int) { return std::uint8_t{0}; });
+}
+
+bool InStream::readTokenInto(std::string& token, const std::uint8_t* outsiders) {
+  return readTokenChecking(token,
+                           [outsiders](int c) { return outsiders[static_cast<unsigned char>(c)]; });
 }
 
 std::string InStream::readToken() {

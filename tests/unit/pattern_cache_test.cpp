@@ -130,4 +130,41 @@ TEST(PatternReadsByText, ManyPatternsEachAsBuilt) {
   std::remove(path.c_str());
 }
 
+// The reads with a pattern of one run check each byte as they read it and the length after:
+// every token, of every length around the bounds and with a stray byte anywhere, is accepted
+// exactly when the tree matches it.
+TEST(PatternReadsByText, OneRunReadsDecideAsTheTree) {
+  const std::string path = korvane::testing::scratchPath("pattern-one-run");
+  Draws draws{17};
+  int refused = 0;
+  int trials = 0;
+  // Each pattern with the bytes its tokens are drawn from, members mostly.
+  const std::pair<std::string, std::string> cases[] = {
+      {"[a-c]{2,3}", "abcabcx"},  {"[^a-y]{4}", "z09\\z09a"}, {"[a-z]{0,3}", "abcxyz0"},
+      {"x{1,}", "xxxxxa"},        {"[0-9]+", "0123459a"},     {"a*", "aaaaab"},
+      {"[ab\\\\]{1,2}", "ab\\c"}, {"\\\\{2}", "\\\\\\a"}};
+  for (const auto& [text, bytes] : cases) {
+    for (int trial = 0; trial < 60; ++trial, ++trials) {
+      std::string token;
+      const unsigned length = 1 + draws.below(6);
+      for (unsigned i = 0; i < length; ++i)
+        token += bytes[draws.below(static_cast<unsigned>(bytes.size()))];
+      std::FILE* file = std::fopen(path.c_str(), "wb");
+      ASSERT_NE(file, nullptr);
+      std::fputs((token + "\n").c_str(), file);
+      std::fclose(file);
+      InStream stream;
+      stream.init(path, _output);
+      const bool matches = pattern(text).matches(token);
+      refused += !matches;
+      ASSERT_EQ(endingCode([&] { stream.readToken(text); }), matches ? -1 : 2)
+          << "pattern \"" << text << "\" on \"" << token << "\"";
+    }
+  }
+  // Both answers come often enough to mean something.
+  EXPECT_GT(refused, trials / 5);
+  EXPECT_LT(refused, trials * 4 / 5);
+  std::remove(path.c_str());
+}
+
 }  // namespace
