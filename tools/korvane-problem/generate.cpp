@@ -35,7 +35,8 @@ bool validTestName(const std::string& name) {
   });
 }
 
-// A line is a generator and its arguments, or a test's name, then the generator and arguments.
+// A line is a generator and its arguments, or a test's name, then the generator and arguments;
+// with korvane.script_generator, the line is all arguments of that generator.
 std::vector<ScriptLine> readScript(const Problem& problem) {
   const fs::path file = problem.root / "generators" / "script.txt";
   std::vector<ScriptLine> lines;
@@ -49,7 +50,10 @@ std::vector<ScriptLine> readScript(const Problem& problem) {
     ScriptLine line{number, text, "", {}, ""};
     if (!(words >> line.generator) || line.generator[0] == '#') continue;
     const std::string where = "generators/script.txt line " + std::to_string(number);
-    if (!problem.generator(line.generator)) {
+    if (!problem.scriptGenerator.empty()) {
+      line.arguments.push_back(line.generator);
+      line.generator = problem.scriptGenerator;
+    } else if (!problem.generator(line.generator)) {
       std::string second;
       if (!(words >> second) || !problem.generator(second)) {
         throw Failure(where + ": no program " + line.generator + " in generators/", 2);
