@@ -434,11 +434,14 @@ PY
   printf 'a, b = map(int, open("sum.in").read().split())\nprint(a + b)\n' > p/submissions/wrong_answer/stdout.py
   mkdir p/submissions/run_time_error
   printf 'a, b = map(int, input().split())\nprint(a + b)\n' > p/submissions/run_time_error/stdin.py
+  # C, since Python ignores the signal of a write beyond the file size limit.
+  printf '#include <stdio.h>\nint main(void) {\n  FILE* out = fopen("sum.out", "w");\n  for (;;) fputs("1111111111111111", out);\n}\n' > p/submissions/run_time_error/floods.c
   kp verify; expect_code 0
   expect_in out "accepted/alone: AC 7;"
   expect_in out "wrong_answer/difference: AC 1 WA 6;"
   expect_in out "wrong_answer/stdout: WA 7;"
   expect_in out "run_time_error/stdin: RTE 7;"
+  expect_in out "run_time_error/floods: OLE 7;"
   # The reference answered every test through its files.
   read -r a b < <(tr -d '\r' < p/data/secret/gen-004.in)
   [[ $(cat p/data/secret/gen-004.ans) == $((a + b)) ]] || fail "a wrong answer: $(cat p/data/secret/gen-004.ans)"

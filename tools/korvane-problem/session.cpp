@@ -118,6 +118,7 @@ RunSpec Session::submissionRun(const Program& program, const fs::path& input,
     // A folder of its own, so that the submission's file names meet none of the run's.
     const fs::path files = work / "files";
     std::error_code error;
+    fs::remove_all(files, error);
     fs::create_directory(files, error);
     if (!error) fs::copy_file(input, files / problem_.inputFile, error);
     if (error) throw Failure("cannot copy " + input.string() + " for a run: " + error.message());
