@@ -65,8 +65,8 @@ Options:
                        compiled against (default: the one installed beside this program)
   --help               this screen
 
-Programs are C++17 (g++, against korvane), C (gcc) or Python 3 (python3), each one source file or
-a folder of sources. A korvane validator exits 0 or 3, a format one 42 or 43; a korvane checker
+Programs are C++17 (g++, against korvane), C (gcc), both linked statically, or Python 3
+(python3), each one source file or a folder of sources. A korvane validator exits 0 or 3, a format one 42 or 43; a korvane checker
 runs with its own command line and report file, a format one with the format's; without an
 output validator, the format's default output validation (default-output-validator, without
 flags) judges.
