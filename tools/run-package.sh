@@ -22,6 +22,8 @@
 # says which: 0 sound, 1 not.
 #
 #   tools/run-package.sh [--windows] [--time-limit <seconds>]
+#
+# --time-limit replaces the problem's limit: problems/percent's 1 s, or 2 s under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=host
