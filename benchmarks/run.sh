@@ -8,11 +8,14 @@
 # own inputs (gen.py), beside the korvane program of each of its four modes; wall times are the
 # medians of the interleaved runs, instructions are counted by cachegrind on inputs ten times
 # smaller, as its README says.
-#   benchmarks/run.sh [runs [reference-dir]]
+# A third argument runs only the rows whose label holds that text (and the rows they are compared
+# with): "ref" for the reference rows alone, "ref b" for one of them.
+#   benchmarks/run.sh [runs [reference-dir [only]]]
 set -euo pipefail
 runs=${1:-5}
 root=$(cd "$(dirname "$0")/.." && pwd)
 reference=${2:-$root/../shared/bench}
+only=${3:-}
 build=$root/build/bench
 data=$build/data
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BUILD_TESTS=OFF \
@@ -77,8 +80,33 @@ small_instructions() {  # program mode input
 }
 
 declare -A times memory count
+# Keeps the rows whose label holds $only, and the baselines they name.
+select_rows() {
+  [ -n "$only" ] || return 0
+  local row label baseline kept=() wanted=()
+  for row in "${rows[@]}"; do
+    IFS='|' read -r label _ _ _ baseline <<< "$row"
+    if [[ $label == *"$only"* ]]; then
+      wanted+=("$label")
+      [ -n "$baseline" ] && wanted+=("$baseline")
+    fi
+  done
+  for row in "${rows[@]}"; do
+    IFS='|' read -r label _ <<< "$row"
+    for name in "${wanted[@]}"; do
+      if [ "$name" = "$label" ]; then
+        kept+=("$row")
+        break
+      fi
+    done
+  done
+  rows=("${kept[@]}")
+}
+
 # table <instruction counter>: runs the rows interleaved and prints their table.
 table() {
+  select_rows
+  ((${#rows[@]})) || return 0
   for ((run = 0; run < runs; ++run)); do
     for row in "${rows[@]}"; do
       IFS='|' read -r label program mode input _ <<< "$row"
