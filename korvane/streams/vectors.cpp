@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
 #include "patterns/messages.h"
 #include "streams/chars.h"
@@ -60,29 +61,38 @@ std::vector<Value> InStream::readVector(int n, const char* what, Read read) {
   return values;
 }
 
+// The integer vectors read each element as readInt(min, max, name) does, with the sign's test
+// and the constraints file's test made once for the whole vector: a range without negative
+// numbers is read by a loop of its own, which spends nothing on the sign.
 std::vector<int> InStream::readInts(int n, int min, int max, std::string_view valueName) {
-  return readVector<int>(n, "readInts", [&](int i) {
-    const int value = readIntFrom(min < 0);
-    if (min > value || value > max) {
-      failRange("Integer", value, min, max, korvane::detail::elementName(valueName, i));
-    }
-    if (!valueName.empty() && korvane::detail::noteRanges)
-      noteRange("int", value, min, max, valueName);
-    return value;
-  });
+  const bool noted = !valueName.empty() && korvane::detail::noteRanges;
+  const auto readAll = [&](auto negativeWanted) {
+    return readVector<int>(n, "readInts", [&](int i) {
+      const int value = readIntFrom(negativeWanted);
+      if (min > value || value > max) {
+        failRange("Integer", value, min, max, korvane::detail::elementName(valueName, i));
+      }
+      if (noted) noteRange("int", value, min, max, valueName);
+      return value;
+    });
+  };
+  return min < 0 ? readAll(std::true_type{}) : readAll(std::false_type{});
 }
 
 std::vector<long long> InStream::readLongs(int n, long long min, long long max,
                                            std::string_view valueName) {
-  return readVector<long long>(n, "readLongs", [&](int i) {
-    const long long value = readLongFrom(min < 0);
-    if (min > value || value > max) {
-      failRange("Integer", value, min, max, korvane::detail::elementName(valueName, i));
-    }
-    if (!valueName.empty() && korvane::detail::noteRanges)
-      noteRange("long", value, min, max, valueName);
-    return value;
-  });
+  const bool noted = !valueName.empty() && korvane::detail::noteRanges;
+  const auto readAll = [&](auto negativeWanted) {
+    return readVector<long long>(n, "readLongs", [&](int i) {
+      const long long value = readLongFrom(negativeWanted);
+      if (min > value || value > max) {
+        failRange("Integer", value, min, max, korvane::detail::elementName(valueName, i));
+      }
+      if (noted) noteRange("long", value, min, max, valueName);
+      return value;
+    });
+  };
+  return min < 0 ? readAll(std::true_type{}) : readAll(std::false_type{});
 }
 
 std::vector<double> InStream::readDoubles(int n, double min, double max,
