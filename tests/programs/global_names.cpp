@@ -54,12 +54,13 @@ int Word(1), add(1), addBytes(1), addRange(1), beyondLimit(1), byteClass(1), cla
     kOutputMessages(1), Offsets(1), sampleDistinct(1), shuffleItems(1), layOut(1),
     decodedRandomTree(1), checkVertexCount(1), kTwoTo53(1), draw53(1), OffsetSet(1),
     skewedOffset(1), treeOfParents(1), PairIndex(1), failEdgeCount(1), checkEdgeCount(1),
-    sampledEdges(1), ArgumentMessage(1), kArgumentMessages(1);
+    sampledEdges(1), ArgumentMessage(1), kArgumentMessages(1), kStopByte(1), loadEight(1),
+    nonDigitMarks(1), bytesBeforeMark(1), fewDigitsValue(1), digitsValue(1);
 // The names of the patterns' grammar, compiled forms and kept texts.
 int PatternSource(1), PatternPart(1), CharSetList(1), takeCharSet(1), takeRepetition(1),
     PlainSequenceText(1), EscapedSequenceText(1), ElementBytes(1), MatchChoice(1), MatchChoices(1),
-    charSetHolds(1), ReadForm(1), readFormOf(1), TextCache(1), sameText(1), forEachCharacter(1),
-    CountPiece(1), RunBounds(1), runBounds(1), takeRun(1), kUnboundedCount(1),
+    charSetHolds(1), ReadForm(1), readFormOf(1), TextCache(1), sameText(1), sameBytes(1),
+    forEachCharacter(1), CountPiece(1), RunBounds(1), runBounds(1), takeRun(1), kUnboundedCount(1),
     kPatternSpecialByte(1), PatternMessage(1), kPatternMessages(1);
 
 int main() {
