@@ -55,7 +55,7 @@ int Word(1), add(1), addBytes(1), addRange(1), beyondLimit(1), byteClass(1), cla
     decodedRandomTree(1), checkVertexCount(1), kTwoTo53(1), draw53(1), OffsetSet(1),
     skewedOffset(1), treeOfParents(1), PairIndex(1), failEdgeCount(1), checkEdgeCount(1),
     sampledEdges(1), ArgumentMessage(1), kArgumentMessages(1), kStopByte(1), loadEight(1),
-    nonDigitMarks(1), bytesBeforeMark(1), fewDigitsValue(1), digitsValue(1);
+    nonDigitMarks(1), bytesBeforeMark(1), fewDigitsValue(1), digitsValue(1), kLeastOfDigits(1);
 // The names of the patterns' grammar, compiled forms and kept texts.
 int PatternSource(1), PatternPart(1), CharSetList(1), takeCharSet(1), takeRepetition(1),
     PlainSequenceText(1), EscapedSequenceText(1), ElementBytes(1), MatchChoice(1), MatchChoices(1),
