@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 rows=(cache new-verify build-error duplicate-tests generator-fails generator-invalid
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
       unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin
-      hostile-submissions interrupt colours usage report mutants stress coverage)
+      hostile-submissions interrupt colours usage report mutants stress stress-bisection coverage)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -379,6 +379,84 @@ C
   expect_in err "no program nosuch in generators/"
   kp stress wrong_answer/big accepted/sum gen 1; expect_code 2
   expect_in err "usage: korvane-problem stress <solution> <reference> -- <generator> [<argument>...]" ;;
+
+stress-bisection)  # shrinking by binary search and by halves of the lines, in few checks
+  fresh
+  # Tests of one integer a line, from 0 to 10^6; the answer is their sum. C programs: each check
+  # runs five.
+  rm -r p/input_validators/* p/generators/* p/submissions/*
+  cat > p/input_validators/lines.c <<'C'
+#include <stdio.h>
+int main(void) {
+  int c, digits = 0, lines = 0;
+  long value = 0;
+  while ((c = getchar()) != EOF) {
+    if (c == '\n' && digits > 0) {
+      digits = 0, value = 0, ++lines;
+    } else if (c >= '0' && c <= '9' && !(digits == 1 && value == 0)) {
+      value = value * 10 + (c - '0'), ++digits;
+      if (value > 1000000) return 43;
+    } else {
+      return 43;
+    }
+  }
+  return digits == 0 && lines > 0 ? 42 : 43;
+}
+C
+  mkdir -p p/submissions/accepted p/submissions/wrong_answer
+  # The sum; wrong from 37 on, which is monotone in the value; wrong on 777 alone, below which
+  # no value fails.
+  for s in accepted/total:0 wrong_answer/from37:'x >= 37' wrong_answer/on777:'x == 777'; do
+    cat > "p/submissions/${s%%:*}.c" <<C
+#include <stdio.h>
+int main(void) {
+  long long x, sum = 0;
+  int wrong = 0;
+  while (scanf("%lld", &x) == 1) sum += x, wrong |= ${s#*:};
+  printf("%lld\n", sum + wrong);
+  return 0;
+}
+C
+  done
+  # value <n> [<tag>]: the one line n. needle <count> [<tag>]: count lines drawn from 0 to 1000,
+  # and 777 on line k (from 200 to 399, drawn from the tag) when there are that many.
+  printf '#include <stdio.h>\nint main(int argc, char* argv[]) { (void)argc; printf("%%s\\n", argv[1]); return 0; }\n' > p/generators/value.c
+  cat > p/generators/needle.c <<'C'
+#include <stdio.h>
+#include <stdlib.h>
+int main(int argc, char* argv[]) {
+  unsigned seed = 1;
+  for (const char* c = argv[argc - 1]; *c; ++c) seed = seed * 31 + (unsigned char)*c;
+  srand(seed);
+  const int count = atoi(argv[1]), k = 200 + rand() % 200;
+  for (int line = 1; line <= count; ++line) {
+    int x = rand() % 1001;
+    printf("%d\n", line == k ? 777 : x == 777 ? 0 : x);
+  }
+  return 0;
+}
+C
+  kp stress wrong_answer/from37 accepted/total -- value 1000000; expect_code 1
+  expect_in out "wrong_answer/from37 fails on draw 1 (value 1000000 stress-1)"
+  [[ $(tail -n 1 p/stress/wrong_answer-from37-1.txt) == "value 37 stress-1" ]] ||
+    fail "not bisected to 37: $(cat p/stress/wrong_answer-from37-1.txt)"
+  [[ $(cat p/stress/wrong_answer-from37-1.in) == 37 ]] || fail "not 37: $(cat p/stress/wrong_answer-from37-1.in)"
+  # 20 halvings of 10^6, a few greedy candidates, then the input's number; greedy steps of 0, 1,
+  # half and one less take over a hundred.
+  checks=$(sed -n 's/.* in \([0-9]*\) checks: .*/\1/p' out)
+  ((checks <= 40)) || fail "shrunk in $checks checks: $(cat out)"
+  kp stress wrong_answer/on777 accepted/total -- needle 500; expect_code 1
+  expect_in out "wrong_answer/on777 fails on draw 1 (needle 500 stress-1)"
+  [[ $(cat p/stress/wrong_answer-on777-1.in) == 777 ]] ||
+    fail "not the one line 777: $(head -c 200 p/stress/wrong_answer-on777-1.in)"
+  # The count bisected to the line of 777, which is then the last of hundreds.
+  line=$(tail -n 1 p/stress/wrong_answer-on777-1.txt)
+  [[ $line =~ ^needle\ ([0-9]+)\ stress-1$ ]] && ((BASH_REMATCH[1] >= 200 && BASH_REMATCH[1] < 400)) ||
+    fail "the count not bisected: $line"
+  expect_in out "bytes, cut from the generated "
+  # Lines one at a time would take a check each of hundreds.
+  checks=$(sed -n 's/.* in \([0-9]*\) checks: .*/\1/p' out)
+  ((checks <= 60)) || fail "shrunk in $checks checks: $(cat out)" ;;
 
 coverage)  # bound coverage from the validators' constraints files, merged over the tests
   generated
