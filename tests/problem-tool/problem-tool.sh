@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 rows=(cache new-verify build-error duplicate-tests generator-fails generator-invalid
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
       unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin
-      hostile-submissions interrupt colours usage report mutants stress stress-bisection coverage)
+      hostile-submissions fork-limit interrupt colours usage report mutants stress stress-bisection coverage)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -26,6 +26,25 @@ expect_in() { grep -qF -- "$2" "$1" || fail "$1 lacks \"$2\": $(cat "$1")"; }
 fingerprint() { (cd p && find . -path ./.korvane -prune -o -type f -print0 | sort -z | xargs -0 sha256sum); }
 fresh() { "$tool" new p >/dev/null || fail "new failed"; }
 generated() { fresh; kp generate; expect_code 0; }
+# Whether the tool can give a run a cgroup of its own here, as it looks for one: cgroup v2 with
+# pids enabled for the children of this process's cgroup or an ancestor's, else the v1 pids
+# hierarchy, where a folder can be made.
+cgroup_here() {
+  local mount path
+  mount=$(findmnt -rno TARGET -t cgroup2 | head -n 1)
+  path=$(sed -n 's/^0:://p' /proc/self/cgroup)
+  while [[ -n $mount && -n $path ]]; do
+    if grep -qw pids "$mount${path%/}/cgroup.subtree_control" 2>/dev/null &&
+        mkdir "$mount${path%/}/probe-$$" 2>/dev/null; then
+      rmdir "$mount${path%/}/probe-$$"; return 0
+    fi
+    [[ $path == / ]] && break
+    path=$(dirname "$path")
+  done
+  mount=$(findmnt -rno TARGET,VFS-OPTIONS,FS-OPTIONS -t cgroup | awk '$3 ~ /(^|,)pids(,|$)/ { print $1; exit }')
+  path=$(sed -n 's/^[0-9]*:\([^:]*,\)\{0,1\}pids\(,[^:]*\)\{0,1\}://p' /proc/self/cgroup)
+  [[ -n $mount ]] && mkdir "$mount${path%/}/probe-$$" 2>/dev/null && rmdir "$mount${path%/}/probe-$$"
+}
 
 case $row in
 cache)  # builds the skeleton's programs into the shared cache before the other rows
@@ -249,12 +268,11 @@ hostile-submissions)
   printf 'problem_format_version: 2025-09\nname: hostile\ntype: pass-fail\nlimits:\n  time_limit: 2\n  memory: 256\n' > p/problem.yaml
   rm -r p/submissions/wrong_answer
   mkdir -p p/submissions/time_limit_exceeded p/submissions/run_time_error p/submissions/wrong_answer
-  for s in forks sleeps; do cp "$here/hostile/$s.c" p/submissions/time_limit_exceeded/; done
+  cp "$here/hostile/sleeps.c" p/submissions/time_limit_exceeded/
   for s in allocates writes floods crashes; do cp "$here/hostile/$s.c" p/submissions/run_time_error/; done
   cp "$here/hostile/closes.c" p/submissions/wrong_answer/
   start=$SECONDS
   kp run; expect_code 0
-  expect_in out "time_limit_exceeded/forks: TLE 7;"
   expect_in out "time_limit_exceeded/sleeps: TLE 7;"
   expect_in out "run_time_error/allocates: MLE 7;"
   expect_in out "run_time_error/writes: OLE 7;"
@@ -266,17 +284,59 @@ hostile-submissions)
   [[ $left == 0 ]] || fail "$left processes of the submissions are left"
   ((SECONDS - start < 60)) || fail "the run took $((SECONDS - start)) s" ;;
 
+fork-limit)  # a fork bomb: a definite verdict, never more processes than the limit, none left
+  generated; rm -r p/submissions/wrong_answer
+  # Runs the bomb with two jobs, counting the submission's processes as it runs.
+  bomb() {  # bomb <folder> <verdict> <most at once> [<command that runs the tool>...]
+    local folder=$1 verdict=$2 most=$3 peak=0 n pid; shift 3
+    rm -rf p/submissions/run_time_error p/submissions/time_limit_exceeded
+    mkdir -p "p/submissions/$folder" && cp "$here/hostile/forks.c" "p/submissions/$folder/"
+    "$@" "$tool" --problem p --cache "$cache" -j 2 --time-limit 0.5 run >out 2>err &
+    pid=$!
+    while kill -0 $pid 2>/dev/null; do
+      n=$(pgrep -cf "^$cache/" || true); ((n > peak)) && peak=$n; sleep 0.01
+    done
+    wait $pid; code=$?
+    expect_code 0; expect_in out "$folder/forks: $verdict 7;"
+    ((peak <= most)) || fail "$peak processes of the submissions at once, at most $most expected"
+    n=$(for exe in /proc/[0-9]*/exe; do readlink "$exe" 2>/dev/null; done | grep -c "^$cache/" || true)
+    [[ $n == 0 ]] || fail "$n processes of the submissions are left"
+  }
+  cache=$work/cache
+  # Unchecked, the bomb makes 4096 processes a run. In a cgroup it is killed at 64, RTE; by
+  # RLIMIT_NPROC its forks fail and it sleeps to the time limit, TLE; in a user namespace of the
+  # run's own, 64 a run, otherwise the runs share a margin of 4 times 64 over the user's count.
+  most=$((2 * 64))
+  if cgroup_here; then
+    bomb run_time_error RTE $most
+    # The message, which stress shows.
+    "$tool" --problem p --cache "$cache" --draws 1 stress run_time_error/forks accepted/sum -- gen 10 >out 2>err
+    expect_in out "run_time_error/forks fails on draw 1 (gen 10 stress-1): RTE: killed at the process limit"
+  elif [[ $(id -u) != 0 ]]; then
+    unshare -U true 2>/dev/null || most=$((4 * 64 + 16))
+    bomb time_limit_exceeded TLE $most
+  fi
+  # Root: the same as an ordinary user, where one can be taken.
+  if [[ $(id -u) == 0 ]] && id nobody >/dev/null 2>&1; then
+    cache=$work/cache-nobody
+    mkdir -p "$cache" && chown -R nobody p "$cache"
+    as_nobody=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+    most=$((2 * 64))
+    "${as_nobody[@]}" unshare -U true 2>/dev/null || most=$((4 * 64 + 16))
+    bomb time_limit_exceeded TLE $most "${as_nobody[@]}"
+  fi ;;
+
 interrupt)
   generated
   cache=$work/cache
-  cp "$here/hostile/forks.c" p/submissions/accepted/
+  cp "$here/hostile/chain.c" p/submissions/accepted/
   "$tool" --problem p --cache "$cache" build >/dev/null || fail "build failed"
   # Ctrl-C (SIGINT) in the middle of a run with a limit far away stops every program at once.
-  "$tool" --problem p --cache "$cache" --time-limit 100 run accepted/forks >out 2>err &
+  "$tool" --problem p --cache "$cache" --time-limit 100 run accepted/chain >out 2>err &
   pid=$!
   for _ in $(seq 100); do
     n=$(for exe in /proc/[0-9]*/exe; do readlink "$exe" 2>/dev/null; done | grep -c "^$cache/" || true)
-    ((n >= 7 * 201)) && break
+    ((n >= 7 * 21)) && break
     sleep 0.1
   done
   kill -INT $pid
