@@ -313,6 +313,11 @@ fork-limit)  # a fork bomb: a definite verdict, never more processes than the li
     # The message, which stress shows.
     "$tool" --problem p --cache "$cache" --draws 1 stress run_time_error/forks accepted/sum -- gen 10 >out 2>err
     expect_in out "run_time_error/forks fails on draw 1 (gen 10 stress-1): RTE: killed at the process limit"
+    # An interactive one, with interact and the interactor in its cgroup.
+    cp -r "$here/../../problems/guess" guess && rm -rf guess/.korvane
+    cp "$here/hostile/forks.c" guess/submissions/run_time_error/
+    "$tool" --problem guess --cache "$cache" -j 2 run run_time_error/forks >out 2>err; code=$?
+    expect_code 0; expect_in out "run_time_error/forks: RTE 16;"
   elif [[ $(id -u) != 0 ]]; then
     unshare -U true 2>/dev/null || most=$((4 * 64 + 16))
     bomb time_limit_exceeded TLE $most
