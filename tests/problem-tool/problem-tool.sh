@@ -272,6 +272,7 @@ hostile-submissions)
   cp "$here/hostile/sleeps.c" p/submissions/time_limit_exceeded/
   for s in allocates writes floods crashes; do cp "$here/hostile/$s.c" p/submissions/run_time_error/; done
   cp "$here/hostile/closes.c" p/submissions/wrong_answer/
+  cp "$here/hostile/escapes.c" p/submissions/accepted/
   start=$SECONDS
   kp run; expect_code 0
   expect_in out "time_limit_exceeded/sleeps: TLE 7;"
@@ -281,6 +282,7 @@ hostile-submissions)
   expect_in out "run_time_error/crashes: RTE 7;"
   expect_in out "wrong_answer/closes: PE 7;"
   expect_in out "accepted/sum: AC 7;"
+  expect_in out "accepted/escapes: AC 7;"
   left=$(for exe in /proc/[0-9]*/exe; do readlink "$exe" 2>/dev/null; done | grep -c "^$cache/" || true)
   [[ $left == 0 ]] || fail "$left processes of the submissions are left"
   ((SECONDS - start < 60)) || fail "the run took $((SECONDS - start)) s" ;;

@@ -1,5 +1,6 @@
 #include "process.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
@@ -15,7 +16,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 #include "cgroups.h"
@@ -127,6 +130,35 @@ void clearGroup(pid_t group) {
   }
 }
 
+// This process's children: those of each of its threads.
+std::vector<pid_t> children() {
+  std::vector<pid_t> found;
+  DIR* tasks = opendir("/proc/self/task");
+  if (!tasks) return found;
+  while (const dirent* task = readdir(tasks)) {
+    if (task->d_name[0] == '.') continue;
+    std::ifstream list(std::string("/proc/self/task/") + task->d_name + "/children");
+    for (long pid; list >> pid;) found.push_back(static_cast<pid_t>(pid));
+  }
+  closedir(tasks);
+  return found;
+}
+
+// When the tool ends, every run has ended: a process still its child is one that left its run's
+// process group (where no cgroup found it) and was orphaned to this process, the reaper. Killed
+// with its group, and what it started in turn, orphaned next.
+void stopOrphans() {
+  for (int round = 0; round < 1000; ++round) {
+    const std::vector<pid_t> left = children();
+    if (left.empty()) return;
+    for (pid_t pid : left) {
+      kill(-pid, SIGKILL);
+      kill(pid, SIGKILL);
+    }
+    for (pid_t pid : left) waitpid(pid, nullptr, 0);
+  }
+}
+
 }  // namespace
 
 void prepareRunner() {
@@ -138,6 +170,7 @@ void prepareRunner() {
   // A submission that closes its end of a pipe must not end the tool.
   signal(SIGPIPE, SIG_IGN);
   prctl(PR_SET_CHILD_SUBREAPER, 1);
+  std::atexit(stopOrphans);
 }
 
 bool interruptRequested() { return interrupted.load(); }
