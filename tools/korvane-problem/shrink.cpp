@@ -128,10 +128,14 @@ std::vector<std::string> shrinkArguments(FailureCheck<std::vector<std::string>>&
 }
 
 std::string cutInput(FailureCheck<std::string>& fails, std::string bytes) {
-  for (bool changed = true; changed && !fails.spent();) {
+  // Smaller numbers may let more lines go, and fewer lines smaller numbers: rounds until the
+  // lines stay (the numbers are as small as they go with them) or nothing changes.
+  for (bool first = true; !fails.spent(); first = false) {
     const std::string before = bytes;
-    bytes = shrinkNumbers(fails, joined(removeLines(fails, piecesOf(bytes, '\n'))));
-    changed = bytes != before;
+    bytes = joined(removeLines(fails, piecesOf(bytes, '\n')));
+    if (!first && bytes == before) break;
+    bytes = shrinkNumbers(fails, bytes);
+    if (bytes == before) break;
   }
   return bytes;
 }
