@@ -324,11 +324,11 @@ fork-limit)  # a fork bomb: a definite verdict, never more processes than the li
     unshare -U true 2>/dev/null || most=$((4 * 64 + 16))
     bomb time_limit_exceeded TLE $most
   fi
-  # Root: the same as an ordinary user, where one can be taken.
-  if [[ $(id -u) == 0 ]] && id nobody >/dev/null 2>&1; then
+  # Root: the same as an ordinary user, where one can run the tool from this build.
+  as_nobody=(setpriv --reuid=nobody --regid="$(id -g nobody 2>/dev/null)" --clear-groups)
+  if [[ $(id -u) == 0 ]] && id nobody >/dev/null 2>&1 && "${as_nobody[@]}" "$tool" --help >/dev/null 2>&1; then
     cache=$work/cache-nobody
     mkdir -p "$cache" && chown -R nobody p "$cache"
-    as_nobody=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
     most=$((2 * 64))
     "${as_nobody[@]}" unshare -U true 2>/dev/null || most=$((4 * 64 + 16))
     bomb time_limit_exceeded TLE $most "${as_nobody[@]}"
