@@ -63,22 +63,25 @@ void writeText(const char* path, const std::string& text) {
   close(fd);
 }
 
-[[noreturn]] void reportAndExit(int report) {
-  const int code = errno;
-  [[maybe_unused]] const ssize_t w = write(report, &code, sizeof code);
+// What the child failed at before exec, sent with errno through the report pipe.
+enum class StartStep : int { exec, cgroup, userNamespace };
+
+[[noreturn]] void reportAndExit(int report, StartStep step = StartStep::exec) {
+  const int failure[2] = {static_cast<int>(step), errno};
+  [[maybe_unused]] const ssize_t w = write(report, failure, sizeof failure);
   _exit(127);
 }
 
 void holdToProcessCount(const ProcessCount& count, int report) {
   if (count.cgroupProcs) {
     const int fd = open(count.cgroupProcs, O_WRONLY | O_CLOEXEC);
-    if (fd < 0 || write(fd, "0", 1) != 1) reportAndExit(report);
+    if (fd < 0 || write(fd, "0", 1) != 1) reportAndExit(report, StartStep::cgroup);
     close(fd);
     return;
   }
   if (count.rlimit.value <= 0) return;
   if (count.rlimit.ownNamespace) {
-    if (unshare(CLONE_NEWUSER) != 0) reportAndExit(report);
+    if (unshare(CLONE_NEWUSER) != 0) reportAndExit(report, StartStep::userNamespace);
     writeText("/proc/self/setgroups", "deny");
     writeText("/proc/self/uid_map", count.uidMap);
     writeText("/proc/self/gid_map", count.gidMap);
@@ -225,8 +228,8 @@ RunResult runProcess(const RunSpec& spec) {
     return result;
   }
   setpgid(pid, pid);
-  int startErrno = 0;
-  const ssize_t got = read(report[0], &startErrno, sizeof startErrno);
+  int failure[2] = {0, 0};
+  const ssize_t got = read(report[0], failure, sizeof failure);
   close(report[0]);
 
   // Wait for the end, the wall limit, an interrupt or a fork refused at the process limit; the
@@ -278,10 +281,22 @@ RunResult runProcess(const RunSpec& spec) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   clearGroup(pid);
   result.processLimitHit = result.processLimitHit || processLimitReached(cgroup);
+  const std::string cgroupFolder = cgroup.folder;
   removeRunCgroup(cgroup);
 
-  if (got == static_cast<ssize_t>(sizeof startErrno)) {
-    result.startError = "cannot run " + spec.argv[0] + ": " + std::strerror(startErrno);
+  if (got == static_cast<ssize_t>(sizeof failure)) {
+    const std::string why = std::strerror(failure[1]);
+    switch (static_cast<StartStep>(failure[0])) {
+      case StartStep::exec:
+        result.startError = "cannot run " + spec.argv[0] + ": " + why;
+        break;
+      case StartStep::cgroup:
+        result.startError = "cannot enter the run's cgroup " + cgroupFolder + ": " + why;
+        break;
+      case StartStep::userNamespace:
+        result.startError = "cannot make the run's user namespace, for its process limit: " + why;
+        break;
+    }
     return result;
   }
   result.exited = WIFEXITED(status);
