@@ -29,7 +29,7 @@ fresh() { "$tool" new p >/dev/null || fail "new failed"; }
 generated() { fresh; kp generate; expect_code 0; }
 # Whether the tool can give a run a cgroup of its own here, as it looks for one: cgroup v2 with
 # pids enabled for the children of this process's cgroup or an ancestor's, else the v1 pids
-# hierarchy, where a folder can be made.
+# hierarchy, where a folder can be made; that folder in cgroup_base.
 cgroup_here() {
   local mount path
   mount=$(findmnt -rno TARGET -t cgroup2 | head -n 1)
@@ -37,14 +37,15 @@ cgroup_here() {
   while [[ -n $mount && -n $path ]]; do
     if grep -qw pids "$mount${path%/}/cgroup.subtree_control" 2>/dev/null &&
         mkdir "$mount${path%/}/probe-$$" 2>/dev/null; then
-      rmdir "$mount${path%/}/probe-$$"; return 0
+      rmdir "$mount${path%/}/probe-$$"; cgroup_base=$mount${path%/}; return 0
     fi
     [[ $path == / ]] && break
     path=$(dirname "$path")
   done
   mount=$(findmnt -rno TARGET,VFS-OPTIONS,FS-OPTIONS -t cgroup | awk '$3 ~ /(^|,)pids(,|$)/ { print $1; exit }')
   path=$(sed -n 's/^[0-9]*:\([^:]*,\)\{0,1\}pids\(,[^:]*\)\{0,1\}://p' /proc/self/cgroup)
-  [[ -n $mount ]] && mkdir "$mount${path%/}/probe-$$" 2>/dev/null && rmdir "$mount${path%/}/probe-$$"
+  [[ -n $mount ]] && mkdir "$mount${path%/}/probe-$$" 2>/dev/null && rmdir "$mount${path%/}/probe-$$" &&
+    cgroup_base=$mount${path%/}
 }
 
 case $row in
@@ -320,6 +321,16 @@ fork-limit)  # a fork bomb: a definite verdict, never more processes than the li
     cp "$here/hostile/forks.c" guess/submissions/run_time_error/
     "$tool" --problem guess --cache "$cache" -j 2 run run_time_error/forks >out 2>err; code=$?
     expect_code 0; expect_in out "run_time_error/forks: RTE 16;"
+    # The cgroup of a tool killed before it removed it (its pid is gone), a process still in it:
+    # the next tool kills it and removes the cgroup.
+    stale=$cgroup_base/korvane-problem-999999999-0
+    mkdir "$stale" || fail "cannot make $stale"
+    (echo 0 > "$stale/cgroup.procs" && exec sleep 300) &
+    sleeper=$!
+    until grep -q . "$stale/cgroup.procs"; do sleep 0.01; done
+    "$tool" --problem p --cache "$cache" run accepted/sum >out 2>err; code=$?; expect_code 0
+    [[ ! -e $stale ]] || { kill $sleeper; wait $sleeper; rmdir "$stale"; fail "a stale cgroup kept"; }
+    wait $sleeper  # emptied: killed
   elif [[ $(id -u) != 0 ]]; then
     unshare -U true 2>/dev/null || most=$((4 * 64 + 16))
     bomb time_limit_exceeded TLE $most

@@ -125,8 +125,34 @@ std::string findBase() {
   return "";
 }
 
+// The cgroups of a tool that was killed before it could remove them, with whatever still runs
+// in them: those named after a process that is gone.
+void removeStale(const std::string& folder) {
+  const std::string prefix = "korvane-problem-";
+  std::vector<std::string> stale;
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.rfind(prefix, 0) != 0) continue;
+    const long owner = std::atol(name.c_str() + prefix.size());
+    if (owner > 0 && kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH) {
+      stale.push_back(folder + "/" + name);
+    }
+  }
+  closedir(dir);
+  for (const std::string& path : stale) {
+    RunCgroup cgroup{path, path + "/cgroup.procs", -1};
+    removeRunCgroup(cgroup);
+  }
+}
+
 const std::string& base() {
-  static const std::string folder = findBase();
+  static const std::string folder = [] {
+    const std::string found = findBase();
+    if (!found.empty()) removeStale(found);
+    return found;
+  }();
   return folder;
 }
 
