@@ -117,6 +117,10 @@ Options parse(int argc, char* argv[], std::string& command) {
     } else if (a == "--") {
       options.arguments.push_back(a);
       while (++i < argc) options.arguments.push_back(argv[i]);
+    } else if (a == "--format") {
+      options.format = value();
+    } else if (a == "--zip") {
+      options.zip = true;
     } else if (a == "--cache") {
       options.cache = fs::absolute(value());
     } else if (a == "--korvane-include") {
@@ -145,10 +149,10 @@ int dispatch(const std::string& command, const Options& options) {
   const Entry entries[] = {{"build", buildCommand},       {"generate", generateCommand},
                            {"validate", validateCommand}, {"run", runCommand},
                            {"verify", verifyCommand},     {"report", reportCommand},
-                           {"stress", stressCommand}};
+                           {"stress", stressCommand},     {"export", exportCommand}};
   for (const Entry& entry : entries) {
     if (command != entry.name) continue;
-    if (command != "run" && command != "report" && command != "stress" &&
+    if (command != "run" && command != "report" && command != "stress" && command != "export" &&
         !options.arguments.empty()) {
       throw Failure(command + " takes no arguments (see --help)", 2);
     }
