@@ -116,8 +116,7 @@ class Exporter {
     for (const std::string& fault : faults) message += fault.empty() ? "" : "\n  " + fault;
     if (!message.empty()) {
       throw Failure(
-          "the package's input validators, built as a judge builds them, do not judge "
-          "the tests as the problem folder's do:" +
+          "the package's input validators, built as a judge builds them, judge tests wrongly:" +
           message);
     }
   }
