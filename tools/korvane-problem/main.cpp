@@ -53,6 +53,19 @@ Commands:
                     test (smaller integer arguments, then fewer lines and smaller numbers while
                     the validators accept it and it still fails) and save it in stress/ with
                     its answer and command line; exit 1 when one is found
+  export [--format legacy|2023-07-draft|2025-09] [--zip] <out-dir>
+                    write the problem as a package in that version of the format (default
+                    legacy), <out-dir> named as its short name: problem.yaml in the version's
+                    keys, the statement (legacy: LaTeX made from the Markdown), data/sample and
+                    data/secret with LF line ends (a CR LF test converted, a bare LF becoming
+                    CR LF) and their answers, data/invalid_input in 2025-09 alone, no
+                    generators/; each korvane validator, checker or interactor as its sources
+                    with the header, the bridge or interactor adapter and sh build and run
+                    scripts; other programs as they are; with korvane.input_file, every
+                    submission as its standard-input/standard-output twin. The package's own
+                    input validators, built by their build scripts, must accept every test and
+                    reject every invalid test (with its .verdict line) before <out-dir>, and with
+                    --zip <out-dir>.zip, appear; <out-dir> must not exist, or be empty
 
 Options:
   --problem <folder>   the problem folder (default: the current folder)
