@@ -44,8 +44,8 @@ count=$(ls p/data/secret/*.in p/data/sample/*.in | wc -l)
 # The baseline runs the same programs, compiled the same way.
 submission=$work/sum
 checker=$work/checker
-gcc -std=c11 -O2 p/submissions/accepted/sum-1.c -o "$submission"
-g++ -std=c++17 -O2 -I "$build/single" p/output_validator/checker.cpp -o "$checker"
+gcc -std=c11 -O2 -static p/submissions/accepted/sum-1.c -o "$submission"
+g++ -std=c++17 -O2 -static -I "$build/single" p/output_validator/checker.cpp -o "$checker"
 # The baseline writes its outputs where the tool does: in memory when there is /dev/shm.
 scratch=$(mktemp -d "${TMPDIR:-$([[ -w /dev/shm ]] && echo /dev/shm || echo /tmp)}/spawn-baseline-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT

@@ -1,23 +1,33 @@
 #!/usr/bin/env bash
-# Builds and checks the whole judging package of the problem "percent":
-#   1. builds every program;
-#   2. builds the test set (tools/build-tests.sh) and validates every test: a rejected test stops
-#      the run with the validator's verdict;
-#   3. makes the answers with the reference solution;
-#   4. checks that the validator rejects every invalid test with its exact verdict line;
-#   5. runs every solution on every test under the time limit and judges it with the checker;
-#   6. prints a table of solutions against tests, with verdicts and times.
+# Builds and checks the whole judging package of the problem "percent": builds every program,
+# makes the test set (problem/tests, then problem/script.txt), validates every test, answers it
+# with the reference solution, checks that the validator rejects every invalid test with its
+# exact verdict line, runs every solution on every test under the time limit and judges it with
+# the checker, and prints a table of solutions against tests, with verdicts and times.
+#
+# On Linux this is `korvane-problem verify` on problems/percent, the package as a problem folder
+# (symlinks to the package's own files): the script builds the tool with the host preset and
+# runs it, with the build cache in build/host/package-cache. The tool also validates one-defect
+# mutants of every test and says whether each solution is as its folder expects.
+#
+# --windows takes the 32-bit Windows programs of the windows preset and runs them under Wine.
+# korvane-problem runs host programs only, so this script does the steps itself there: the tests
+# made by tools/build-tests.sh with the Windows generator, the invalid tests of
+# problems/percent/data/invalid_input, and the submissions of problems/percent/submissions, each
+# the Windows build of its source (accepted/percent is solution, wrong_answer/<name> is
+# wrong-<name>).
+#
 # The package is sound when the reference is accepted on every test, every wrong solution is
 # rejected on at least one and the checker never fails (a FAIL is no rejection); the exit code
-# says which.
+# says which: 0 sound, 1 not.
 #
 #   tools/run-package.sh [--windows] [--time-limit <seconds>]
 #
-# --windows takes the 32-bit Windows programs of the windows preset and runs them under Wine.
+# --time-limit replaces the problem's limit: problems/percent's 1 s, or 2 s under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=host
-limit=2
+limit=
 while (($#)); do
   case $1 in
     --windows) preset=windows; shift ;;
@@ -27,26 +37,37 @@ while (($#)); do
 done
 
 build=$root/build/$preset
+problem=$root/problems/percent
 echo "building the $preset programs" >&2
 cd "$root"
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" --target validator solution checker generator \
-  wrong-always-hundred wrong-zero-needs-hundred wrong-stops-at-fifty >/dev/null
-
 if [[ $preset == host ]]; then
-  exe=
-  run=()
-else
-  exe=.exe
-  prefix=$build/wine-prefix
-  bash "$root/tools/wine-env.sh" start "$prefix"
-  trap 'bash "$root/tools/wine-env.sh" stop "$prefix"' EXIT
-  run=(bash "$root/tools/wine-env.sh" run "$prefix")
+  cmake --build --preset host --target korvane-problem >/dev/null
+  options=(--problem "$problem" --cache "$build/package-cache")
+  if [[ -n $limit ]]; then options+=(--time-limit "$limit"); fi
+  if "$build/tools/korvane-problem/korvane-problem" "${options[@]}" verify; then
+    exit 0
+  fi
+  echo "the package is NOT sound"
+  exit 1
 fi
+
+limit=${limit:-2}
+# The submissions of the problem folder, the reference first, by the names of their targets.
+solutions=(solution)
+for source in "$problem"/submissions/wrong_answer/*.cpp; do
+  solutions+=("wrong-$(basename "$source" .cpp)")
+done
+cmake --build --preset windows --target validator checker generator "${solutions[@]}" >/dev/null
+
+exe=.exe
+prefix=$build/wine-prefix
+bash "$root/tools/wine-env.sh" start "$prefix"
+trap 'bash "$root/tools/wine-env.sh" stop "$prefix"' EXIT
+run=(bash "$root/tools/wine-env.sh" run "$prefix")
 program() { echo "$build/$1$exe"; }
 validator=$(program validator/validator)
 checker=$(program checker/checker)
-solutions=(solution wrong-always-hundred wrong-zero-needs-hundred wrong-stops-at-fifty)
 solution_path() {
   if [[ $1 == solution ]]; then program solution/solution; else program "solution/$1"; fi
 }
@@ -84,7 +105,7 @@ for test in "${tests[@]}"; do
 done
 
 invalid_ok=1
-for test in "$root"/problem/invalid/*.in; do
+for test in "$problem"/data/invalid_input/*.in; do
   name=$(basename "$test" .in)
   progress "checking invalid test $name"
   set +e
@@ -161,7 +182,7 @@ for key in "${!verdict[@]}"; do
   if [[ ${verdict[$key]} == FAIL ]]; then checker_failures=$((checker_failures + 1)); fi
 done
 ((checker_failures == 0)) || { echo "the checker failed on $checker_failures runs"; sound=0; }
-((invalid_ok)) && echo "all $(ls "$root"/problem/invalid/*.in | wc -l) invalid tests rejected with their verdicts"
+((invalid_ok)) && echo "all $(ls "$problem"/data/invalid_input/*.in | wc -l) invalid tests rejected with their verdicts"
 if ((sound)); then
   echo "the package is sound: ${#tests[@]} tests, the reference accepted on all"
 else

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "output/messages.h"
 #include "platform/platform.h"
 
 writer_t::writer_t() : writer_t(_crlf) {}
@@ -26,12 +27,11 @@ void writer_t::write(std::string_view text) {
   }
   drain();
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
-    failWith("writer_t: the output could not be written");
+    failWith(textOf(korvane::detail::OutputMessage::kWriteFailed));
 }
 
 fixed_real_t fixedReal(double value, int decimals) {
-  if (decimals < 0 || decimals > 60)
-    failWith("fixedReal(value, decimals): decimals must lie in 0 .. 60");
+  if (decimals < 0 || decimals > 60) failWith(textOf(korvane::detail::OutputMessage::kBadDecimals));
   return {value, decimals};
 }
 
@@ -47,11 +47,11 @@ void writer_t::write(fixed_real_t real) {
 
 void writer_t::drain() {
   if (used_ != 0 && std::fwrite(buffer_.data(), 1, used_, file_) != used_)
-    failWith("writer_t: the output could not be written");
+    failWith(textOf(korvane::detail::OutputMessage::kWriteFailed));
   used_ = 0;
 }
 
 void writer_t::flush() {
   drain();
-  if (std::fflush(file_) != 0) failWith("writer_t: the output could not be written");
+  if (std::fflush(file_) != 0) failWith(textOf(korvane::detail::OutputMessage::kWriteFailed));
 }

@@ -7,10 +7,11 @@
 #include <cstdint>
 
 #include "random/toolbox.h"
+#include "random/toolbox_messages.h"
 
 namespace korvane::detail {
 
-void failToolbox(const char* message) { failWith(message); }
+void failToolbox(ToolboxMessage id) { failWith(textOf(id)); }
 
 unsigned long long drawBelowWide(unsigned long long span, random_t& random) {
   // The bit length of span - 1; span 0 stands for 2^64.
@@ -74,9 +75,6 @@ class OffsetSet {
   bool hasEmptyKey_ = false;
 };
 
-constexpr char kBadDistinctLongs[] = "distinctLongs(k, lo, hi): k must lie in 0 .. hi - lo + 1";
-constexpr char kBadDistinctInts[] = "distinctInts(k, lo, hi): k must lie in 0 .. hi - lo + 1";
-
 // The draws of skewedInt and skewedLong, on the offsets below span.
 static std::uint64_t skewedOffset(std::uint64_t span, int weight, random_t& random) {
   std::uint64_t best = drawBelow(span, random);
@@ -129,7 +127,7 @@ Offsets sampleDistinct(std::uint64_t k, std::uint64_t size, const Offsets& exclu
 KORVANE_DOUBLE_ARITHMETIC double randomReal(double lo, double hi, random_t& random) {
   const double width = hi - lo;
   if (!(lo < hi) || !std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(width))
-    korvane::detail::failToolbox("randomReal(lo, hi): needs finite lo < hi with a finite hi - lo");
+    korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadReal);
   const double unit =
       static_cast<double>(korvane::detail::draw53(random)) / korvane::detail::kTwoTo53;
   const double value = lo + width * unit;
@@ -147,7 +145,7 @@ bool randomCoin(random_t& random) { return random.next(2) == 1; }
 
 bool randomCoin(double probability, random_t& random) {
   if (!(probability >= 0 && probability <= 1))
-    korvane::detail::failToolbox("randomCoin(probability): probability must lie in [0, 1]");
+    korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadProbability);
   // Both sides are exact: the scaling is by a power of two.
   return static_cast<double>(korvane::detail::draw53(random)) <
          probability * korvane::detail::kTwoTo53;
@@ -155,22 +153,20 @@ bool randomCoin(double probability, random_t& random) {
 
 bool randomChance(long long numerator, long long denominator, random_t& random) {
   if (denominator < 1 || numerator < 0 || numerator > denominator) {
-    korvane::detail::failToolbox(
-        "randomChance(numerator, denominator): needs 0 <= numerator <= denominator, denominator "
-        ">= 1");
+    korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadChance);
   }
   return randomLong(0, denominator - 1, random) < numerator;
 }
 
 int skewedInt(int lo, int hi, int weight, random_t& random) {
-  if (lo > hi) korvane::detail::failToolbox("skewedInt(lo, hi, weight): lo must not exceed hi");
+  if (lo > hi) korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kSkewedIntBounds);
   const auto span = static_cast<std::uint64_t>(static_cast<long long>(hi) - lo) + 1u;
   return static_cast<int>(
       lo + static_cast<long long>(korvane::detail::skewedOffset(span, weight, random)));
 }
 
 long long skewedLong(long long lo, long long hi, int weight, random_t& random) {
-  if (lo > hi) korvane::detail::failToolbox("skewedLong(lo, hi, weight): lo must not exceed hi");
+  if (lo > hi) korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kSkewedLongBounds);
   const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1u;
   return static_cast<long long>(static_cast<std::uint64_t>(lo) +
                                 korvane::detail::skewedOffset(span, weight, random));
@@ -179,7 +175,7 @@ long long skewedLong(long long lo, long long hi, int weight, random_t& random) {
 std::vector<long long> distinctLongs(int k, long long lo, long long hi, random_t& random) {
   const std::uint64_t size = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1u;
   if (k < 0 || lo > hi || (size != 0 && static_cast<std::uint64_t>(k) > size))
-    korvane::detail::failToolbox(korvane::detail::kBadDistinctLongs);
+    korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadDistinctLongs);
   std::vector<long long> values;
   values.reserve(static_cast<std::size_t>(k));
   for (const std::uint64_t offset :
@@ -192,7 +188,7 @@ std::vector<long long> distinctLongs(int k, long long lo, long long hi, random_t
 std::vector<int> distinctInts(int k, int lo, int hi, random_t& random) {
   const auto size = static_cast<std::uint64_t>(static_cast<long long>(hi) - lo) + 1u;
   if (k < 0 || lo > hi || static_cast<std::uint64_t>(k) > size)
-    korvane::detail::failToolbox(korvane::detail::kBadDistinctInts);
+    korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadDistinctInts);
   std::vector<int> values;
   values.reserve(static_cast<std::size_t>(k));
   for (const std::uint64_t offset :
@@ -204,8 +200,7 @@ std::vector<int> distinctInts(int k, int lo, int hi, random_t& random) {
 
 std::vector<int> randomPermutation(int n, int first, random_t& random) {
   if (n < 0 || (n > 0 && first > std::numeric_limits<int>::max() - (n - 1)))
-    korvane::detail::failToolbox(
-        "randomPermutation(n, first): needs n >= 0 and first + n - 1 within 32 bits");
+    korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadPermutation);
   std::vector<int> order(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = first + i;
   korvane::detail::shuffleItems(order, random);
@@ -215,9 +210,7 @@ std::vector<int> randomPermutation(int n, int first, random_t& random) {
 std::vector<long long> randomComposition(long long n, int k, long long minimum, random_t& random) {
   if (k < 1 || minimum < 0 || n < 0 || (minimum > 0 && k > n / minimum) ||
       n - k * minimum > std::numeric_limits<long long>::max() - k) {
-    korvane::detail::failToolbox(
-        "randomComposition(n, k, minimum): needs k >= 1, minimum >= 0, k * minimum <= n and "
-        "n - k * minimum + k within 64 bits");
+    korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadComposition);
   }
   const long long rest = n - k * minimum;
   if (k == 1) return {n};
@@ -237,9 +230,7 @@ std::vector<long long> randomComposition(long long n, int k, long long minimum, 
 
 std::string randomString(int length, std::string_view alphabet, random_t& random) {
   if (length < 0 || (length > 0 && (alphabet.empty() || alphabet.size() > 2147483647u))) {
-    korvane::detail::failToolbox(
-        "randomString(length, alphabet): needs length >= 0 and, for length > 0, an alphabet of 1 "
-        "to 2147483647 characters");
+    korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadString);
   }
   std::string text(static_cast<std::size_t>(length), '\0');
   const int size = static_cast<int>(alphabet.size());

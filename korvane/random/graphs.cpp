@@ -7,6 +7,8 @@
 #include <string>
 
 #include "random/toolbox.h"
+#include "random/toolbox_messages.h"
+#include "verdicts/format.h"
 
 namespace korvane::detail {
 
@@ -46,8 +48,9 @@ class PairIndex {
 
 [[noreturn]] static void failEdgeCount(const char* function, long long m, long long n,
                                        long long least, std::uint64_t most) {
-  failWith(format("%s: %lld edges are impossible with %lld vertices (%lld to %llu are)", function,
-                  m, n, least, static_cast<unsigned long long>(most)));
+  failWith(
+      fill(textOf(ToolboxMessage::kBadEdgeCount), {function, std::to_string(m), std::to_string(n),
+                                                   std::to_string(least), std::to_string(most)}));
 }
 
 // At most as many edges as a vector holds by an int index.
@@ -104,7 +107,7 @@ std::vector<edge_t> randomDigraph(int n, long long m, layout_t layout, random_t&
 std::vector<edge_t> bipartiteGraph(int n1, int n2, long long m, layout_t layout, random_t& random) {
   const long long n = static_cast<long long>(n1) + n2;
   if (n1 < 1 || n2 < 1 || layout.firstLabel > std::numeric_limits<int>::max() - (n - 1)) {
-    failWith("bipartiteGraph(n1, n2, m): n1 and n2 must be positive, with labels within 32 bits");
+    failWith(textOf(korvane::detail::ToolboxMessage::kBadBipartiteSides));
   }
   const auto pairs = static_cast<std::uint64_t>(n1) * static_cast<std::uint64_t>(n2);
   korvane::detail::checkEdgeCount("bipartiteGraph(n1, n2, m)", m, n, 0, pairs);
@@ -133,7 +136,7 @@ std::vector<edge_t> connectedGraph(int n, long long m, layout_t layout, random_t
 
 std::vector<weighted_edge_t> withWeights(const std::vector<edge_t>& edges, long long lo,
                                          long long hi, random_t& random) {
-  if (lo > hi) failWith("withWeights(edges, lo, hi): lo must not exceed hi");
+  if (lo > hi) failWith(textOf(korvane::detail::ToolboxMessage::kWeightBounds));
   std::vector<weighted_edge_t> weighted;
   weighted.reserve(edges.size());
   for (const edge_t& edge : edges) weighted.push_back({edge.u, edge.v, randomLong(lo, hi, random)});

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "random/toolbox.h"
+#include "random/toolbox_messages.h"
+#include "verdicts/format.h"
 
 namespace korvane::detail {
 
 void checkVertexCount(const char* function, long long n, int first) {
   if (n < 1 || first > std::numeric_limits<int>::max() - (n - 1))
-    failWith(std::string(function) + ": n must be positive, with labels within 32 bits");
+    failWith(fill(textOf(ToolboxMessage::kBadVertexCount), {function}));
 }
 
 void layOut(std::vector<edge_t>& edges, int n, const layout_t& layout, bool directed,
@@ -84,7 +86,7 @@ std::vector<edge_t> randomTree(int n, layout_t layout, random_t& random) {
 
 std::vector<edge_t> grownTree(int n, int k, layout_t layout, random_t& random) {
   korvane::detail::checkVertexCount("grownTree(n, k)", n, layout.firstLabel);
-  if (k < 1) failWith("grownTree(n, k): k must be positive");
+  if (k < 1) failWith(textOf(korvane::detail::ToolboxMessage::kBadGrownK));
   return korvane::detail::treeOfParents(n, layout, random,
                                         [&](int v) { return v - 1 - random.next(std::min(k, v)); });
 }
@@ -101,7 +103,7 @@ std::vector<edge_t> starTree(int n, layout_t layout, random_t& random) {
 
 std::vector<edge_t> karyTree(int n, int k, layout_t layout, random_t& random) {
   korvane::detail::checkVertexCount("karyTree(n, k)", n, layout.firstLabel);
-  if (k < 1) failWith("karyTree(n, k): k must be positive");
+  if (k < 1) failWith(textOf(korvane::detail::ToolboxMessage::kBadKaryK));
   return korvane::detail::treeOfParents(n, layout, random, [k](int v) { return (v - 1) / k; });
 }
 
@@ -112,7 +114,7 @@ std::vector<edge_t> binaryTree(int n, layout_t layout, random_t& random) {
 
 std::vector<edge_t> caterpillarTree(int n, int spine, layout_t layout, random_t& random) {
   korvane::detail::checkVertexCount("caterpillarTree(n, spine)", n, layout.firstLabel);
-  if (spine < 1 || spine > n) failWith("caterpillarTree(n, spine): spine must lie in 1 .. n");
+  if (spine < 1 || spine > n) failWith(textOf(korvane::detail::ToolboxMessage::kBadSpine));
   return korvane::detail::treeOfParents(
       n, layout, random, [&](int v) { return v < spine ? v - 1 : random.next(spine); });
 }
@@ -124,7 +126,7 @@ std::vector<int> parentArray(const std::vector<edge_t>& tree, int root, int firs
   };
   bool valid = inRange(root);
   for (const edge_t& edge : tree) valid = valid && inRange(edge.u) && inRange(edge.v);
-  if (!valid) failWith("parentArray(tree, root, first): the edges are not a tree holding the root");
+  if (!valid) failWith(textOf(korvane::detail::ToolboxMessage::kNotATree));
   // Neighbours by counting sort, then a walk from the root; every vertex reached once.
   std::vector<std::size_t> start(n + 1, 0);
   for (const edge_t& edge : tree) {
@@ -154,8 +156,7 @@ std::vector<int> parentArray(const std::vector<edge_t>& tree, int root, int firs
       ++reached;
     }
   }
-  if (reached != n)
-    failWith("parentArray(tree, root, first): the edges are not a tree holding the root");
+  if (reached != n) failWith(textOf(korvane::detail::ToolboxMessage::kNotATree));
   for (int& entry : parent) entry += first;
   return parent;
 }

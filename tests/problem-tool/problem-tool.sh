@@ -8,8 +8,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 rows=(cache new-verify build-error duplicate-tests generator-fails generator-invalid
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
       unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin
-      hostile-submissions interrupt colours usage report mutants stress coverage export
-      export-file-io export-verifyproblem)
+      hostile-submissions interrupt colours usage report mutants stress coverage file-io
+      korvane-keys script-generator export export-file-io export-verifyproblem)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -416,6 +416,80 @@ PY
   ! grep -q "data/secret/top.in with 1000000000 one beyond.*accepted by input_validators/validator" out ||
     fail "the korvane validator took 10^9 + 1" ;;
 
+file-io)  # korvane.input_file and output_file: the test alone in the run's folder, the output a file
+  fresh
+  printf 'korvane:\n  input_file: sum.in\n  output_file: sum.out\n' >> p/problem.yaml
+  cat > p/submissions/accepted/sum.py <<'PY'
+a, b = map(int, open("sum.in").read().split())
+open("sum.out", "w").write("%d\n" % (a + b))
+PY
+  cat > p/submissions/accepted/alone.py <<'PY'
+import os, sys
+if os.listdir(".") != ["sum.in"] or sys.stdin.read() != "":
+    sys.exit(1)
+PY
+  cat >> p/submissions/accepted/alone.py < p/submissions/accepted/sum.py
+  rm p/submissions/accepted/sum.cpp
+  printf 'a, b = map(int, open("sum.in").read().split())\nopen("sum.out", "w").write("%%d\\n" %% (a - b))\n' > p/submissions/wrong_answer/difference.py
+  printf 'a, b = map(int, open("sum.in").read().split())\nprint(a + b)\n' > p/submissions/wrong_answer/stdout.py
+  mkdir p/submissions/run_time_error
+  printf 'a, b = map(int, input().split())\nprint(a + b)\n' > p/submissions/run_time_error/stdin.py
+  # C, since Python ignores the signal of a write beyond the file size limit.
+  printf '#include <stdio.h>\nint main(void) {\n  FILE* out = fopen("sum.out", "w");\n  for (;;) fputs("1111111111111111", out);\n}\n' > p/submissions/run_time_error/floods.c
+  kp verify; expect_code 0
+  expect_in out "accepted/alone: AC 7;"
+  expect_in out "wrong_answer/difference: AC 1 WA 6;"
+  expect_in out "wrong_answer/stdout: WA 7;"
+  expect_in out "run_time_error/stdin: RTE 7;"
+  expect_in out "run_time_error/floods: OLE 7;"
+  # The reference answered every test through its files.
+  read -r a b < <(tr -d '\r' < p/data/secret/gen-004.in)
+  [[ $(cat p/data/secret/gen-004.ans) == $((a + b)) ]] || fail "a wrong answer: $(cat p/data/secret/gen-004.ans)"
+  kp --draws 4 stress accepted/alone accepted/sum -- gen 1000; expect_code 0
+  kp --draws 4 stress wrong_answer/stdout accepted/sum -- gen 1000; expect_code 1
+  expect_in out "WA: no output file sum.out written"
+  # A reference that writes no output file answers no test.
+  cp p/submissions/wrong_answer/stdout.py p/submissions/accepted/0-stdout.py
+  before=$(fingerprint)
+  kp generate; expect_code 1
+  expect_in err "the reference solution submissions/accepted/0-stdout fails on generators/script.txt line "
+  expect_in err "it wrote no sum.out"
+  [[ $(fingerprint) == "$before" ]] || fail "a failed generate changed the problem folder" ;;
+
+korvane-keys)  # each malformed korvane key of problem.yaml, named before anything runs
+  fresh
+  base=$(cat p/problem.yaml)
+  while IFS='|' read -r keys message; do
+    printf '%s\n%b' "$base" "$keys" > p/problem.yaml
+    kp run; expect_code 2; expect_in err "korvane-problem: problem.yaml: $message"
+  done <<'ROWS'
+korvane:\n  input_file: sum.in\n|korvane.input_file and korvane.output_file come together
+korvane:\n  input_file: ../sum.in\n  output_file: sum.out\n|korvane file name "../sum.in" is not a plain file name
+korvane:\n  input_file: sum\n  output_file: sum\n|korvane.input_file and korvane.output_file are one file
+korvane:\n  input_file: [a, b]\n  output_file: sum.out\n|korvane.input_file is not a text
+korvane:\n  input_flie: sum.in\n|korvane.input_flie is not one of korvane's keys (input_file, output_file, script_generator)
+korvane: [input_file]\n|korvane is not a map
+korvane:\n  script_generator: nosuch\n|korvane.script_generator: no program nosuch in generators/
+ROWS
+  printf '%s\n' "$base" | sed 's/type: pass-fail/type: interactive/' > p/problem.yaml
+  printf 'korvane:\n  input_file: a\n  output_file: b\n' >> p/problem.yaml
+  cp p/input_validators/validator.cpp p/output_validator/checker.cpp  # an interactor of korvane
+  kp run; expect_code 2
+  expect_in err "problem.yaml: korvane.input_file and korvane.output_file are for pass-fail problems" ;;
+
+script-generator)  # korvane.script_generator: lines of arguments alone make the same tests
+  generated
+  for f in p/data/secret/*; do cp "$f" "$work/$(basename "$f")"; done
+  sed -i 's/^gen //' p/generators/script.txt
+  printf 'korvane:\n  script_generator: gen\n' >> p/problem.yaml
+  kp generate; expect_code 0
+  expect_in out "generated 6 tests into data/secret"
+  for f in p/data/secret/*; do cmp -s "$f" "$work/$(basename "$f")" || fail "$f differs"; done
+  # Each line, whatever its first word, is the generator's arguments: "gen 5" is a maximum of
+  # "gen", which the generator reads as 0, and so the test of the line "0".
+  printf 'gen 5\n' >> p/generators/script.txt
+  kp generate; expect_code 1
+  expect_in err "generators/script.txt line 2 (0) and generators/script.txt line 8 (gen 5) are the same test" ;;
 export)  # the package in each version: its tree, problem.yaml, tests, programs as sources, the zip
   generated
   for format in legacy 2023-07-draft 2025-09; do

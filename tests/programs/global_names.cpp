@@ -50,9 +50,9 @@ int Word(1), add(1), addBytes(1), addRange(1), beyondLimit(1), byteClass(1), cla
     Dword(1), kStdOutputHandle(1), kBinaryMode(1), verdictsToStandardError(1), verdictStream(1),
     readAvailable(1), ignoreBrokenPipe(1), isArgument(1), HelpTopic(1), kCheckerHelp(1),
     kInteractorHelp(1), kBrokenPipe(1), kStdErrorHandle(1), drawBelow(1), drawBelowWide(1),
-    failToolbox(1), isNegative(1), kEmptyContainer(1), kBadWeights(1), Offsets(1),
-    sampleDistinct(1), shuffleItems(1), layOut(1), decodedRandomTree(1), checkVertexCount(1),
-    kTwoTo53(1), draw53(1), OffsetSet(1), kBadDistinctLongs(1), kBadDistinctInts(1),
+    failToolbox(1), isNegative(1), ToolboxMessage(1), kToolboxMessages(1), OutputMessage(1),
+    kOutputMessages(1), Offsets(1), sampleDistinct(1), shuffleItems(1), layOut(1),
+    decodedRandomTree(1), checkVertexCount(1), kTwoTo53(1), draw53(1), OffsetSet(1),
     skewedOffset(1), treeOfParents(1), PairIndex(1), failEdgeCount(1), checkEdgeCount(1),
     sampledEdges(1), ArgumentMessage(1), kArgumentMessages(1);
 // The names of the patterns' grammar, compiled forms and kept texts.

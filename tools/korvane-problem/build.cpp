@@ -17,12 +17,14 @@ struct Plan {
   fs::path binary;
 };
 
+// Linked statically, as judges link: a run of a small program then costs half the time, which
+// a dynamic one spends loading the C++ library.
 std::vector<std::string> compilerLine(const Program& program, const BuildSettings& settings) {
   std::vector<std::string> line;
   if (program.language == Language::cpp) {
-    line = {"g++", "-std=c++17", "-O2", "-pipe", "-I", settings.korvaneHeader.string()};
+    line = {"g++", "-std=c++17", "-O2", "-pipe", "-static", "-I", settings.korvaneHeader.string()};
   } else {
-    line = {"gcc", "-std=c11", "-O2", "-pipe"};
+    line = {"gcc", "-std=c11", "-O2", "-pipe", "-static"};
   }
   for (const fs::path& file : program.files) line.push_back(file.string());
   if (program.language == Language::c) line.push_back("-lm");

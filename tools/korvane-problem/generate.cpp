@@ -1,9 +1,12 @@
 // generate: the script's tests, made in a staging folder beside data/secret, each validated and
 // answered there; only when every line has succeeded do they replace the old generated tests.
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -35,7 +38,8 @@ bool validTestName(const std::string& name) {
   });
 }
 
-// A line is a generator and its arguments, or a test's name, then the generator and arguments.
+// A line is a generator and its arguments, or a test's name, then the generator and arguments;
+// with korvane.script_generator, the line is all arguments of that generator.
 std::vector<ScriptLine> readScript(const Problem& problem) {
   const fs::path file = problem.root / "generators" / "script.txt";
   std::vector<ScriptLine> lines;
@@ -49,7 +53,10 @@ std::vector<ScriptLine> readScript(const Problem& problem) {
     ScriptLine line{number, text, "", {}, ""};
     if (!(words >> line.generator) || line.generator[0] == '#') continue;
     const std::string where = "generators/script.txt line " + std::to_string(number);
-    if (!problem.generator(line.generator)) {
+    if (!problem.scriptGenerator.empty()) {
+      line.arguments.push_back(line.generator);
+      line.generator = problem.scriptGenerator;
+    } else if (!problem.generator(line.generator)) {
       std::string second;
       if (!(words >> second) || !problem.generator(second)) {
         throw Failure(where + ": no program " + line.generator + " in generators/", 2);
@@ -157,12 +164,16 @@ int generateCommand(Session& session) {
   std::error_code error;
   fs::create_directories(secret, error);
   if (error) throw Failure("cannot make " + secret.string() + ": " + error.message(), 2);
-  // A staging folder of a run that was killed is removed; this run's has its own name.
+  // A staging folder of a run that was killed is removed, one of a run still going is not; this
+  // run's has its own name.
+  const std::string staged = ".staging-";
   for (const fs::directory_entry& entry : fs::directory_iterator(problem.data(), error)) {
-    if (entry.path().filename().string().rfind(".staging-", 0) == 0)
-      fs::remove_all(entry.path(), error);
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(staged, 0) != 0) continue;
+    const pid_t owner = static_cast<pid_t>(std::atol(name.c_str() + staged.size()));
+    if (owner <= 0 || (kill(owner, 0) != 0 && errno == ESRCH)) fs::remove_all(entry.path(), error);
   }
-  const fs::path staging = problem.data() / (".staging-" + std::to_string(getpid()));
+  const fs::path staging = problem.data() / (staged + std::to_string(getpid()));
   fs::create_directories(staging, error);
   if (error)
     throw Failure("cannot write in " + problem.data().string() + ": " + error.message(), 2);

@@ -78,11 +78,18 @@ Options:
                        compiled against (default: the one installed beside this program)
   --help               this screen
 
-Programs are C++17 (g++, against korvane), C (gcc) or Python 3 (python3), each one source file or
-a folder of sources. A korvane validator exits 0 or 3, a format one 42 or 43; a korvane checker
+Programs are C++17 (g++, against korvane), C (gcc), both linked statically, or Python 3
+(python3), each one source file or a folder of sources. A korvane validator exits 0 or 3, a format one 42 or 43; a korvane checker
 runs with its own command line and report file, a format one with the format's; without an
 output validator, the format's default output validation (default-output-validator, without
 flags) judges.
+
+problem.yaml's own korvane keys, under korvane:
+  input_file, output_file   both or neither, plain file names: each submission (the reference
+                            too) runs in a folder holding only the test, under input_file, with
+                            an empty standard input, and its output is read from output_file;
+                            writing none is WA
+  script_generator          every line of generators/script.txt is this generator's arguments
 
 Each submission runs in its own process group. More CPU time than the time limit is TLE; it is
 stopped at the limit times time_limit_to_tle of CPU time (rounded up to whole seconds) or twice

@@ -3,6 +3,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <type_traits>
 
@@ -146,12 +147,23 @@ bool readType(const YAML::Node& type) {
 }
 
 // korvane's own keys: the files a submission reads and writes, both or neither, each a plain
-// file name (no folder, so a run stays in its own working folder).
-void readFileIo(const YAML::Node& korvane, Problem& problem) {
+// file name (no folder, so a run stays in its own working folder), and the generator that every
+// line of the script runs. A key of any other name is a mistake, never silently ignored.
+void readKorvaneKeys(const YAML::Node& korvane, Problem& problem) {
   if (!korvane) return;
   if (!korvane.IsMap()) throw Failure("problem.yaml: korvane is not a map", 2);
+  static const char* const known[] = {"input_file", "output_file", "script_generator"};
+  for (const auto& entry : korvane) {
+    const std::string key = entry.first.Scalar();
+    if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
+      throw Failure("problem.yaml: korvane." + key +
+                        " is not one of korvane's keys (input_file, output_file, script_generator)",
+                    2);
+    }
+  }
   readValue(korvane, "input_file", problem.inputFile, "korvane.");
   readValue(korvane, "output_file", problem.outputFile, "korvane.");
+  readValue(korvane, "script_generator", problem.scriptGenerator, "korvane.");
   if (problem.inputFile.empty() != problem.outputFile.empty()) {
     throw Failure("problem.yaml: korvane.input_file and korvane.output_file come together", 2);
   }
@@ -159,6 +171,9 @@ void readFileIo(const YAML::Node& korvane, Problem& problem) {
     if (name == "." || name == ".." || name.find('/') != std::string::npos) {
       throw Failure("problem.yaml: korvane file name \"" + name + "\" is not a plain file name", 2);
     }
+  }
+  if (!problem.inputFile.empty() && problem.inputFile == problem.outputFile) {
+    throw Failure("problem.yaml: korvane.input_file and korvane.output_file are one file", 2);
   }
 }
 
@@ -190,7 +205,13 @@ void readYaml(Problem& problem) {
                                      : problem.name;
   }
   readLimits(yaml["limits"], problem.limits);
-  readFileIo(yaml["korvane"], problem);
+  readKorvaneKeys(yaml["korvane"], problem);
+  if (problem.interactive && !problem.inputFile.empty()) {
+    throw Failure(
+        "problem.yaml: korvane.input_file and korvane.output_file are for pass-fail problems: an "
+        "interactive submission talks with the interactor",
+        2);
+  }
 }
 
 std::vector<Test> testsIn(const fs::path& folder, const fs::path& data) {
@@ -253,6 +274,11 @@ Problem loadProblem(const fs::path& root) {
     return readFile(t.input).find('\r') != std::string::npos;
   });
   problem.generators = programsIn(root / "generators", root);
+  if (!problem.scriptGenerator.empty() && !problem.generator(problem.scriptGenerator)) {
+    throw Failure("problem.yaml: korvane.script_generator: no program " + problem.scriptGenerator +
+                      " in generators/",
+                  2);
+  }
   for (const fs::path& folder : listFolder(root / "submissions")) {
     if (!fs::is_directory(folder)) continue;
     for (Program& program : programsIn(folder, root)) {

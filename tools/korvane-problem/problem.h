@@ -67,6 +67,9 @@ struct Problem {
   // percent.out, say), instead of standard input and output. Empty: standard input and output.
   std::string inputFile;
   std::string outputFile;
+  // korvane.script_generator: every line of generators/script.txt is this generator's arguments
+  // (as problem/script.txt of percent is). Empty: a line names its generator.
+  std::string scriptGenerator;
   std::vector<Program> inputValidators;
   std::optional<Program> outputValidator;
   std::vector<Program> generators;

@@ -129,14 +129,10 @@ Cell judgeRun(const Session& session, const Submission& submission, const Test& 
     fs::remove_all(work, ignored);
     return cell;
   }
-  RunSpec spec;
-  spec.argv = session.command(submission.program);
-  spec.stdinPath = test.input.string();
-  spec.stdoutPath = (work / "output").string();
-  spec.stderrPath = (work / "error").string();
-  spec.workDir = work.string();
-  spec.limits = session.submissionLimits();
+  const Problem& problem = session.problem();
+  const RunSpec spec = session.submissionRun(submission.program, test.input, work);
   const RunResult run = runProcess(spec);
+  const fs::path output = session.submissionOutput(work);
   Cell cell{Verdict::AC, run.cpuSeconds, run.wallSeconds, ""};
   if (run.interrupted) {
     cell.verdict = Verdict::JE;
@@ -145,16 +141,19 @@ Cell judgeRun(const Session& session, const Submission& submission, const Test& 
                  runVerdict(run, session.timeLimit(), spec.limits.memoryBytes)) {
     cell.verdict = *early;
     cell.message = describeEnd(run);
+  } else if (!fs::is_regular_file(output)) {
+    // Only a file named by korvane.output_file can be missing: standard output is always there.
+    cell.verdict = Verdict::WA;
+    cell.message = "no output file " + problem.outputFile + " written";
   } else {
     CheckContext check;
-    const Problem& problem = session.problem();
     if (problem.outputValidator) {
       check.checker = session.command(*problem.outputValidator);
       check.korvaneChecker = problem.outputValidator->usesKorvane;
     }
     check.input = fs::absolute(test.input);
     check.answer = fs::absolute(test.answer());
-    check.output = spec.stdoutPath;
+    check.output = output;
     check.workDir = work;
     check.limits = session.judgeLimits();
     const Judgement judgement = checkOutput(check);

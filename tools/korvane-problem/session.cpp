@@ -105,23 +105,48 @@ ValidatorVerdict Session::validate(const Program& validator, const fs::path& inp
   return {ValidatorVerdict::broken, describeEnd(run) + (line.empty() ? "" : ": " + line), output};
 }
 
+RunSpec Session::submissionRun(const Program& program, const fs::path& input,
+                               const fs::path& work) const {
+  RunSpec spec;
+  spec.argv = command(program);
+  spec.stdinPath = input.string();
+  spec.stdoutPath = (work / "output").string();
+  spec.stderrPath = (work / "error").string();
+  spec.workDir = work.string();
+  spec.limits = submissionLimits();
+  if (!problem_.inputFile.empty()) {
+    // A folder of its own, so that the submission's file names meet none of the run's.
+    const fs::path files = work / "files";
+    std::error_code error;
+    fs::remove_all(files, error);
+    fs::create_directory(files, error);
+    if (!error) fs::copy_file(input, files / problem_.inputFile, error);
+    if (error) throw Failure("cannot copy " + input.string() + " for a run: " + error.message());
+    spec.stdinPath = "/dev/null";
+    spec.workDir = files.string();
+  }
+  return spec;
+}
+
+fs::path Session::submissionOutput(const fs::path& work) const {
+  return problem_.outputFile.empty() ? work / "output" : work / "files" / problem_.outputFile;
+}
+
 void Session::answer(const fs::path& input, const fs::path& answer, const std::string& testName,
                      const fs::path& work) const {
   const Submission& reference = problem_.reference();
-  RunSpec spec;
-  spec.argv = command(reference.program);
-  spec.stdinPath = input.string();
-  spec.stdoutPath = answer.string();
-  spec.stderrPath = (work / "reference.err").string();
-  spec.workDir = work.string();
-  spec.limits = submissionLimits();
+  RunSpec spec = submissionRun(reference.program, input, work);
   spec.limits.wallSeconds = std::max(spec.limits.wallSeconds, 10.0);
   spec.limits.cpuSeconds = spec.limits.wallSeconds;
   const RunResult run = runProcess(spec);
-  if (run.failed()) {
-    throw Failure("the reference solution " + reference.program.name + " fails on " + testName +
-                  ": " + describeEnd(run));
-  }
+  const std::string failure =
+      "the reference solution " + reference.program.name + " fails on " + testName + ": ";
+  if (run.failed()) throw Failure(failure + describeEnd(run));
+  const fs::path output = submissionOutput(work);
+  if (!fs::is_regular_file(output)) throw Failure(failure + "it wrote no " + problem_.outputFile);
+  std::error_code error;
+  fs::copy_file(output, answer, fs::copy_options::overwrite_existing, error);
+  if (error) throw Failure("cannot write " + answer.string() + ": " + error.message());
 }
 
 std::string firstLine(const std::string& text) {

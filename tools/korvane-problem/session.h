@@ -67,6 +67,12 @@ class Session {
   // With a constraints file, a validator that writes one is given it.
   ValidatorVerdict validate(const Program& validator, const fs::path& input, const fs::path& work,
                             const fs::path& constraints = {}) const;
+  // A submission's run on a test under the submission limits, its files in the empty folder work.
+  // With korvane.input_file the test is copied under that name into work/files, the submission's
+  // working folder, and its standard input is empty; otherwise the test is its standard input.
+  RunSpec submissionRun(const Program& program, const fs::path& input, const fs::path& work) const;
+  // Where that run's output is: korvane.output_file in work/files, or its standard output.
+  fs::path submissionOutput(const fs::path& work) const;
   // The reference solution's answer to a test, written to answer; fails naming the test.
   void answer(const fs::path& input, const fs::path& answer, const std::string& testName,
               const fs::path& work) const;

@@ -1,0 +1,23 @@
+// The texts of the writer's failures.
+#ifndef KORVANE_OUTPUT_MESSAGES_H_
+#define KORVANE_OUTPUT_MESSAGES_H_
+
+#include "verdicts/format.h"
+
+namespace korvane::detail {
+
+enum class OutputMessage { kWriteFailed, kBadDecimals, kCount };
+
+inline constexpr MessageRow<OutputMessage> kOutputMessages[] = {
+    {OutputMessage::kWriteFailed, "writer_t: the output could not be written"},
+    {OutputMessage::kBadDecimals, "fixedReal(value, decimals): decimals must lie in 0 .. 60"},
+};
+static_assert(indexedById(kOutputMessages));
+
+constexpr const char* textOf(OutputMessage id) {
+  return kOutputMessages[static_cast<std::size_t>(id)].text;
+}
+
+}  // namespace korvane::detail
+
+#endif  // KORVANE_OUTPUT_MESSAGES_H_

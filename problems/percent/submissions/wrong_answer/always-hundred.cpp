@@ -1,0 +1,1 @@
+../../../../solution/wrong/always-hundred.cpp

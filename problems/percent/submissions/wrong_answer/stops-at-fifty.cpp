@@ -1,0 +1,1 @@
+../../../../solution/wrong/stops-at-fifty.cpp

@@ -1,0 +1,1 @@
+../../../../solution/wrong/zero-needs-hundred.cpp
