@@ -492,6 +492,7 @@ script-generator)  # korvane.script_generator: lines of arguments alone make the
   expect_in err "generators/script.txt line 2 (0) and generators/script.txt line 8 (gen 5) are the same test" ;;
 export)  # the package in each version: its tree, problem.yaml, tests, programs as sources, the zip
   generated
+  printf '\n## Notes\n\n- 50%% of *all* tests & `a_b`\n- x ≤ 10 and **y** < 3\n\nEnd.\n' >> p/statement/problem.en.md
   for format in legacy 2023-07-draft 2025-09; do
     kp --format $format export out-$format/sum; expect_code 0
     expect_in out "exported p in version $format to $work/out-$format/sum: 7 tests and 2 invalid tests judged by its own input validators"
@@ -527,6 +528,15 @@ export)  # the package in each version: its tree, problem.yaml, tests, programs 
   expect_in out-legacy/sum/problem_statement/problem.en.tex '\problemname{p}'
   expect_in out-legacy/sum/problem_statement/problem.en.tex '\section*{Input}'
   ! grep -q '^# Sum' out-legacy/sum/problem_statement/problem.en.tex || fail "the LaTeX repeats the title"
+  notes='\section*{Notes}
+\begin{itemize}
+\item 50\% of \emph{all} tests \& \texttt{a\_b}
+\item x $\le$ 10 and \textbf{y} \textless{} 3
+\end{itemize}
+End.'
+  [[ $(sed -n '/^\\section\*{Notes}$/,$p' out-legacy/sum/problem_statement/problem.en.tex | sed '/^$/d') == "$notes" ]] ||
+    fail "the notes in LaTeX: $(cat out-legacy/sum/problem_statement/problem.en.tex)"
+  cmp -s p/statement/problem.en.md out-2025-09/sum/statement/problem.en.md || fail "the Markdown changed"
   # The zip holds the package at its root, its scripts executable.
   kp --format 2025-09 --zip export zipped/sum; expect_code 0
   expect_in out "and $work/zipped/sum.zip"
