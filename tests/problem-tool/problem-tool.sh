@@ -582,7 +582,8 @@ CPP
   printf 'import sys\n# Reads sum.in.\na, b = map(int, sys.stdin.readline().split())\nprint(a - b)\n' > p/submissions/wrong_answer/difference.py
   kp --format 2025-09 export pkg/sum; expect_code 0
   twin=pkg/sum/submissions/accepted/sum.cpp
-  expect_in $twin "// Made by korvane-problem export from submissions/accepted/sum.cpp: the same program, reading"
+  expect_in $twin "// Made by korvane-problem export from submissions/accepted/sum.cpp:"
+  expect_in $twin "// the same program, reading standard input and writing standard output."
   expect_in $twin "// Reads standard input, writes standard output."
   expect_in $twin 'if (!stdin || std::scanf("%lld %lld", &a, &b) != 2) return 1;'
   expect_in $twin '"standard input read"'

@@ -1,7 +1,6 @@
 #include "export_text.h"
 
 #include <algorithm>
-#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -167,19 +166,60 @@ Syntax syntaxOf(const std::string& name) {
   return extension == ".py" ? Syntax::python : Syntax::plain;
 }
 
-std::string escapedForRegex(const std::string& text) {
-  return std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::size_t skipBlanks(const std::string& text, std::size_t at) {
+  while (at < text.size() && isBlank(text[at])) ++at;
+  return at;
 }
 
-// freopen("<file>", <mode>, <stream>) of C and C++: whole statements go, expressions become the
-// stream.
+// The end of freopen("<file>", "<mode>", <stream>) whose name starts at at, blanks allowed between
+// the parts; 0 when the text there is no such call.
+std::size_t freopenEnd(const std::string& text, std::size_t at, const std::string& file,
+                       const std::string& stream) {
+  auto expect = [&](const std::string& part) {
+    at = skipBlanks(text, at);
+    if (text.compare(at, part.size(), part) != 0) return false;
+    at += part.size();
+    return true;
+  };
+  if (!expect("freopen") || !expect("(") || !expect("\"" + file + "\"") || !expect(",") ||
+      !expect("\"")) {
+    return 0;
+  }
+  while (at < text.size() && ((text[at] >= 'a' && text[at] <= 'z') || text[at] == '+')) ++at;
+  return expect("\"") && expect(",") && expect(stream) && expect(")") ? at : 0;
+}
+
+// freopen("<file>", <mode>, <stream>) of C and C++, std:: or not: a statement alone on its line
+// goes with the line, an expression becomes the stream.
 std::string withoutFreopen(const std::string& source, const std::string& file,
                            const std::string& stream) {
-  const std::string call = R"((std::)?freopen\s*\(\s*")" + escapedForRegex(file) +
-                           R"("\s*,\s*"[a-z+]*"\s*,\s*)" + stream + R"(\s*\))";
-  const std::regex statement("(^|\n)[ \t]*" + call + "[ \t]*;[ \t]*(?=\n|$)");
-  return std::regex_replace(std::regex_replace(source, statement, "$1\x01"), std::regex(call),
-                            stream);
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t at = source.find("freopen"); at != std::string::npos;
+       at = source.find("freopen", at + 1)) {
+    std::size_t start = at >= 5 && source.compare(at - 5, 5, "std::") == 0 ? at - 5 : at;
+    if (start < copied) continue;
+    const std::size_t end = freopenEnd(source, at, file, stream);
+    if (end == 0) continue;
+    const std::size_t lineStart =
+        source.rfind('\n', start) == std::string::npos ? 0 : source.rfind('\n', start) + 1;
+    std::size_t after = skipBlanks(source, end);
+    const bool alone = skipBlanks(source, lineStart) == start && after < source.size() &&
+                       source[after] == ';' &&
+                       (skipBlanks(source, after + 1) == source.size() ||
+                        source[skipBlanks(source, after + 1)] == '\n');
+    if (alone) {
+      out += source.substr(copied, lineStart - copied);
+      copied = std::min(skipBlanks(source, after + 1) + 1, source.size());
+    } else {
+      out += source.substr(copied, start - copied) + stream;
+      copied = end;
+    }
+    at = copied - 1;
+  }
+  return out + source.substr(copied);
 }
 
 struct Names {
@@ -265,13 +305,11 @@ std::string standardTwin(const std::string& source, const std::string& shownName
   if (syntax == Syntax::cLike) {
     text = withoutFreopen(withoutFreopen(text, input, "stdin"), output, "stdout");
   }
-  // A removed statement left \x01 where its line was: the line goes with its line end.
-  text = replaced(replaced(text, "\x01\n", ""), "\x01", "");
   text = renamed(text, syntax, {input, output}, shownName);
   const std::string mark = syntax == Syntax::python ? "# " : "// ";
-  const std::string note = mark + "Made by korvane-problem export from " + shownName +
-                           ": the same program, reading\n" + mark +
-                           "standard input and writing standard output.\n";
+  const std::string note =
+      mark + "Made by korvane-problem export from " + shownName + ":\n" + mark +
+      "the same program, reading standard input and writing standard output.\n";
   if (syntax == Syntax::python && text.compare(0, 2, "#!") == 0) {
     const std::size_t line = text.find('\n');
     return line == std::string::npos ? text + "\n" + note : text.insert(line + 1, note);
