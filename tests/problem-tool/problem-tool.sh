@@ -543,6 +543,35 @@ End.'
   mkdir unzipped && (cd unzipped && unzip -q ../zipped/sum.zip) || fail "cannot unzip"
   diff -r zipped/sum unzipped >/dev/null || fail "the zip differs from the package"
   [[ -x unzipped/input_validators/validator/build ]] || fail "build is not executable in the zip"
+  # problem.yaml's keys in legacy's form.
+  cp p/problem.yaml problem.yaml.kept
+  cat >> p/problem.yaml <<'YAML'
+credits:
+  authors: [Ada Lovelace <ada@example.org>, {name: Alan Turing, email: alan@example.org}]
+source: {name: An Open, url: https://example.org/open}
+keywords: [sums, easy]
+korvane:
+  input_file: sum.in
+  output_file: sum.out
+YAML
+  sed -i 's/^  time_limit: 1.0$/  time_limit: 1.0\n  memory: 512\n  time_multipliers: {ac_to_time_limit: 3, time_limit_to_tle: 2.5}/' p/problem.yaml
+  kp export meta/sum; expect_code 0
+  legacy_yaml='type: pass-fail
+name: p
+uuid: UUID
+license: unknown
+limits:
+  memory: 512
+  time_multiplier: 3
+  time_safety_margin: 2.5
+author: Ada Lovelace <ada@example.org>, Alan Turing <alan@example.org>
+source: An Open
+source_url: https://example.org/open
+keywords: sums easy
+validation: custom'
+  [[ $(sed -n '/^problem_format_version: legacy$/,$p' meta/sum/problem.yaml | sed 1d | sed 's/^uuid: .*/uuid: UUID/') == "$legacy_yaml" ]] ||
+    fail "legacy problem.yaml: $(cat meta/sum/problem.yaml)"
+  mv problem.yaml.kept p/problem.yaml; rm -r meta
   # An out-dir that holds something, an unknown version, a missing out-dir.
   kp export out-legacy; expect_code 2; expect_in err "out-legacy exists and is not empty"
   kp --format 2020-01 export other; expect_code 2

@@ -2,17 +2,9 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include <algorithm>
-#include <iterator>
+#include <initializer_list>
 
 namespace korvane_problem {
-
-const char* const exportFormats[3] = {"legacy", "2023-07-draft", "2025-09"};
-
-bool isExportFormat(const std::string& format) {
-  return std::find(std::begin(exportFormats), std::end(exportFormats), format) !=
-         std::end(exportFormats);
-}
 
 namespace {
 
@@ -131,6 +123,10 @@ YAML::Node currentYaml(const std::string& format, const YAML::Node& yaml,
 }
 
 }  // namespace
+
+bool isExportFormat(const std::string& format) {
+  return isOneOf(format, {"legacy", "2023-07-draft", "2025-09"});
+}
 
 std::string problemName(const Problem& problem, const std::string& language) {
   const YAML::Node name = YAML::Load(readFile(problem.root / "problem.yaml"))["name"];

@@ -10,8 +10,7 @@
 
 namespace korvane_problem {
 
-// The versions a package is exported in.
-extern const char* const exportFormats[3];  // legacy, 2023-07-draft, 2025-09
+// The versions a package is exported in: legacy, 2023-07-draft and 2025-09.
 bool isExportFormat(const std::string& format);
 
 // The text of problem.yaml in the format. The korvane key is left out (the twins of file-based
