@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The guess problem exported as an ICPC / Kattis package (korvane-problem export, version
-# 2023-07-draft, which problemtools reads) and verified by problemtools: 0 errors and every
+# The guess problem exported as an ICPC / Kattis package (korvane-problem export, in the versions
+# problemtools reads, 2023-07-draft and legacy) and verified by problemtools: 0 errors and every
 # submission with its folder's verdict. Two mutants prove that the korvane programs are what
 # judged: with the interactor's replies swapped, or with the validator rejecting n = 1, the
 # verification must fail.
@@ -20,24 +20,32 @@ verify() {  # <package-dir> <log> [<verifyproblem argument>...]
     validators submissions) >"$log" 2>&1
 }
 
-# stage <folder>: the package in <folder>/guess.
-stage() { "$tool" --problem "$problem" --format 2023-07-draft export "$1/guess" >/dev/null; }
+# stage <folder> [<version>]: the package in <folder>/guess (version 2023-07-draft by default).
+stage() { "$tool" --problem "$problem" --format "${2:-2023-07-draft}" export "$1/guess" >/dev/null; }
 
-stage "$work/good" || exit 1
-verify "$work/good/guess" "$work/good.log"
-status=$?
-sed -n '/^Submission results:/,$p' "$work/good.log"
-summary=$(grep '^guess tested:' "$work/good.log")
-[[ $status == 0 && $summary == 'guess tested: 0 errors, '* ]] || fail "verifyproblem: exit $status"
-for submission in "$problem"/submissions/*/*.cpp; do
-  name=$(basename "$submission")
-  verdict=$(basename "$(dirname "$submission")")
-  case $verdict in
-    accepted) short=AC ;; wrong_answer) short=WA ;; time_limit_exceeded) short=TLE ;;
-    run_time_error) short=RTE ;;
-  esac
-  grep -q "^   $short submission $name (C++) OK: $short" "$work/good.log" ||
-    fail "$verdict/$name did not get $short"
+# Both versions problemtools reads, at once: legacy names the interactor by its validation key.
+for version in 2023-07-draft legacy; do
+  stage "$work/good-$version" "$version" || exit 1
+  { verify "$work/good-$version/guess" "$work/good-$version.log"; echo "exit status $?" >"$work/good-$version.status"; } &
+done
+wait
+for version in 2023-07-draft legacy; do
+  log=$work/good-$version.log
+  echo "== $version"
+  sed -n '/^Submission results:/,$p' "$log"
+  summary=$(grep '^guess tested:' "$log")
+  [[ $(cat "$work/good-$version.status") == 'exit status 0' && $summary == 'guess tested: 0 errors, '* ]] ||
+    fail "$version: verifyproblem: $(cat "$work/good-$version.status"), $summary"
+  for submission in "$problem"/submissions/*/*.cpp; do
+    name=$(basename "$submission")
+    verdict=$(basename "$(dirname "$submission")")
+    case $verdict in
+      accepted) short=AC ;; wrong_answer) short=WA ;; time_limit_exceeded) short=TLE ;;
+      run_time_error) short=RTE ;;
+    esac
+    grep -q "^   $short submission $name (C++) OK: $short" "$log" ||
+      fail "$version: $verdict/$name did not get $short"
+  done
 done
 
 # The interactor with "<" and ">" swapped: the accepted submission must fail.
@@ -59,5 +67,5 @@ if verify "$work/strict/guess" "$work/strict.log" -s accepted; then
 fi
 
 echo "$summary"
-if ((failures)); then cat "$work/good.log"; fi
+if ((failures)); then cat "$work"/good-*.log; fi
 ((failures == 0))
