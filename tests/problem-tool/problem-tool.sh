@@ -572,6 +572,26 @@ validation: custom'
   [[ $(sed -n '/^problem_format_version: legacy$/,$p' meta/sum/problem.yaml | sed 1d | sed 's/^uuid: .*/uuid: UUID/') == "$legacy_yaml" ]] ||
     fail "legacy problem.yaml: $(cat meta/sum/problem.yaml)"
   mv problem.yaml.kept p/problem.yaml; rm -r meta
+  # Programs of the package format go as they are; the export runs each as the tool does.
+  cp -r p/output_validator checker.kept
+  rm -r p/output_validator && mkdir p/output_validator
+  printf 'import sys\nsys.exit(42 if open(sys.argv[2]).read().split() == sys.stdin.read().split() else 43)\n' > p/output_validator/validate.py
+  cat > p/input_validators/lf.py <<'PY'
+import re, sys
+test = re.fullmatch(rb"(0|[1-9][0-9]{0,9}) (0|[1-9][0-9]{0,9})\n", sys.stdin.buffer.read())
+sys.exit(42 if test and all(int(x) <= 10**9 for x in test.groups()) else 43)
+PY
+  for format in legacy 2025-09; do
+    kp --format $format export format-$format/sum; expect_code 0
+  done
+  cmp -s p/input_validators/lf.py format-2025-09/sum/input_validators/lf.py || fail "lf.py changed"
+  cmp -s p/output_validator/validate.py format-2025-09/sum/output_validator/validate.py || fail "validate.py changed"
+  cmp -s p/output_validator/validate.py format-legacy/sum/output_validators/sum/validate.py || fail "legacy validate.py"
+  # One that rejects the tests of the package stops the export.
+  sed -i 's/\\n", sys.stdin/\\r\\n", sys.stdin/' p/input_validators/lf.py
+  kp export format-broken; expect_code 1
+  expect_in err "data/sample/1.in: input_validators/lf.py gives exit code 43, not exit code 42"
+  rm -r p/output_validator p/input_validators/lf.py format-*; mv checker.kept p/output_validator
   # An out-dir that holds something, an unknown version, a missing out-dir.
   kp export out-legacy; expect_code 2; expect_in err "out-legacy exists and is not empty"
   kp --format 2020-01 export other; expect_code 2
