@@ -554,8 +554,9 @@ korvane:
   input_file: sum.in
   output_file: sum.out
 YAML
-  sed -i 's/^  time_limit: 1.0$/  time_limit: 1.0\n  memory: 512\n  time_multipliers: {ac_to_time_limit: 3, time_limit_to_tle: 2.5}/' p/problem.yaml
+  sed -i 's/^  time_limit: 1.0$/  time_limit: 1.0\n  memory: 512\n  time_multipliers: {ac_to_time_limit: 3, time_limit_to_tle: 2.5}\n  time_resolution: 0.5/' p/problem.yaml
   kp export meta/sum; expect_code 0
+  expect_in err "korvane-problem: warning: limits.time_resolution has no form in version legacy: left out"
   legacy_yaml='type: pass-fail
 name: p
 uuid: UUID

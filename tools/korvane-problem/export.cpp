@@ -304,8 +304,9 @@ class Exporter {
   std::vector<PackageProgram> programs_;
 };
 
-// <out>.zip, the package at the archive's root, written beside it and renamed.
-void writeZip(const Session& session, const fs::path& package, const fs::path& zip) {
+// <out>.zip, the package at the archive's root, written to a temporary file beside it, whose path
+// is returned.
+fs::path writeZip(const Session& session, const fs::path& package, const fs::path& zip) {
   const fs::path temporary =
       zip.parent_path() / ("." + zip.filename().string() + ".tmp" + std::to_string(getpid()));
   std::error_code ignored;
@@ -321,7 +322,7 @@ void writeZip(const Session& session, const fs::path& package, const fs::path& z
     throw Failure("cannot write " + zip.string() + ": zip " + describeEnd(run) +
                   (log.empty() ? "" : ": " + firstLine(log)));
   }
-  fs::rename(temporary, zip);
+  return temporary;
 }
 
 fs::path targetFolder(const std::string& argument) {
@@ -355,8 +356,17 @@ int exportCommand(Session& session) {
     std::fprintf(stderr, "korvane-problem: warning: %s\n", warning.c_str());
   }
   exporter.check();
-  if (options.zip) writeZip(session, staging.path(), target.string() + ".zip");
-  staging.commit();
+  const fs::path zip = target.string() + ".zip";
+  const fs::path zipped = options.zip ? writeZip(session, staging.path(), zip) : fs::path();
+  std::error_code error;
+  try {
+    staging.commit();
+  } catch (const Failure&) {
+    if (!zipped.empty()) fs::remove(zipped, error);
+    throw;
+  }
+  if (!zipped.empty()) fs::rename(zipped, zip, error);
+  if (error) throw Failure("cannot rename the archive to " + zip.string());
   std::printf(
       "exported %s in version %s to %s%s: %zu tests and %zu invalid tests judged by its own "
       "input validators\n",
