@@ -8,8 +8,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 rows=(cache new-verify build-error duplicate-tests generator-fails generator-invalid
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
       unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin
-      hostile-submissions interrupt colours usage report mutants stress coverage file-io
-      korvane-keys script-generator export export-file-io export-verifyproblem)
+      hostile-submissions fork-limit interrupt colours usage report mutants stress stress-bisection
+      coverage file-io korvane-keys script-generator export export-file-io export-verifyproblem)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -27,6 +27,26 @@ expect_in() { grep -qF -- "$2" "$1" || fail "$1 lacks \"$2\": $(cat "$1")"; }
 fingerprint() { (cd p && find . -path ./.korvane -prune -o -type f -print0 | sort -z | xargs -0 sha256sum); }
 fresh() { "$tool" new p >/dev/null || fail "new failed"; }
 generated() { fresh; kp generate; expect_code 0; }
+# Whether the tool can give a run a cgroup of its own here, as it looks for one: cgroup v2 with
+# pids enabled for the children of this process's cgroup or an ancestor's, else the v1 pids
+# hierarchy, where a folder can be made; that folder in cgroup_base.
+cgroup_here() {
+  local mount path
+  mount=$(findmnt -rno TARGET -t cgroup2 | head -n 1)
+  path=$(sed -n 's/^0:://p' /proc/self/cgroup)
+  while [[ -n $mount && -n $path ]]; do
+    if grep -qw pids "$mount${path%/}/cgroup.subtree_control" 2>/dev/null &&
+        mkdir "$mount${path%/}/probe-$$" 2>/dev/null; then
+      rmdir "$mount${path%/}/probe-$$"; cgroup_base=$mount${path%/}; return 0
+    fi
+    [[ $path == / ]] && break
+    path=$(dirname "$path")
+  done
+  mount=$(findmnt -rno TARGET,VFS-OPTIONS,FS-OPTIONS -t cgroup | awk '$3 ~ /(^|,)pids(,|$)/ { print $1; exit }')
+  path=$(sed -n 's/^[0-9]*:\([^:]*,\)\{0,1\}pids\(,[^:]*\)\{0,1\}://p' /proc/self/cgroup)
+  [[ -n $mount ]] && mkdir "$mount${path%/}/probe-$$" 2>/dev/null && rmdir "$mount${path%/}/probe-$$" &&
+    cgroup_base=$mount${path%/}
+}
 
 case $row in
 cache)  # builds the skeleton's programs into the shared cache before the other rows
@@ -250,12 +270,12 @@ hostile-submissions)
   printf 'problem_format_version: 2025-09\nname: hostile\ntype: pass-fail\nlimits:\n  time_limit: 2\n  memory: 256\n' > p/problem.yaml
   rm -r p/submissions/wrong_answer
   mkdir -p p/submissions/time_limit_exceeded p/submissions/run_time_error p/submissions/wrong_answer
-  for s in forks sleeps; do cp "$here/hostile/$s.c" p/submissions/time_limit_exceeded/; done
+  cp "$here/hostile/sleeps.c" p/submissions/time_limit_exceeded/
   for s in allocates writes floods crashes; do cp "$here/hostile/$s.c" p/submissions/run_time_error/; done
   cp "$here/hostile/closes.c" p/submissions/wrong_answer/
+  cp "$here/hostile/escapes.c" p/submissions/accepted/
   start=$SECONDS
   kp run; expect_code 0
-  expect_in out "time_limit_exceeded/forks: TLE 7;"
   expect_in out "time_limit_exceeded/sleeps: TLE 7;"
   expect_in out "run_time_error/allocates: MLE 7;"
   expect_in out "run_time_error/writes: OLE 7;"
@@ -263,21 +283,79 @@ hostile-submissions)
   expect_in out "run_time_error/crashes: RTE 7;"
   expect_in out "wrong_answer/closes: PE 7;"
   expect_in out "accepted/sum: AC 7;"
+  expect_in out "accepted/escapes: AC 7;"
   left=$(for exe in /proc/[0-9]*/exe; do readlink "$exe" 2>/dev/null; done | grep -c "^$cache/" || true)
   [[ $left == 0 ]] || fail "$left processes of the submissions are left"
   ((SECONDS - start < 60)) || fail "the run took $((SECONDS - start)) s" ;;
 
+fork-limit)  # a fork bomb: a definite verdict, never more processes than the limit, none left
+  generated; rm -r p/submissions/wrong_answer
+  # Runs the bomb with two jobs, counting the submission's processes as it runs.
+  bomb() {  # bomb <folder> <verdict> <most at once> [<command that runs the tool>...]
+    local folder=$1 verdict=$2 most=$3 peak=0 n pid; shift 3
+    rm -rf p/submissions/run_time_error p/submissions/time_limit_exceeded
+    mkdir -p "p/submissions/$folder" && cp "$here/hostile/forks.c" "p/submissions/$folder/"
+    "$@" "$tool" --problem p --cache "$cache" -j 2 --time-limit 0.5 run >out 2>err &
+    pid=$!
+    while kill -0 $pid 2>/dev/null; do
+      n=$(pgrep -cf "^$cache/" || true); ((n > peak)) && peak=$n; sleep 0.01
+    done
+    wait $pid; code=$?
+    expect_code 0; expect_in out "$folder/forks: $verdict 7;"
+    ((peak <= most)) || fail "$peak processes of the submissions at once, at most $most expected"
+    n=$(for exe in /proc/[0-9]*/exe; do readlink "$exe" 2>/dev/null; done | grep -c "^$cache/" || true)
+    [[ $n == 0 ]] || fail "$n processes of the submissions are left"
+  }
+  cache=$work/cache
+  # Unchecked, the bomb makes 4096 processes a run. In a cgroup it is killed at 64, RTE; by
+  # RLIMIT_NPROC its forks fail and it sleeps to the time limit, TLE; in a user namespace of the
+  # run's own, 64 a run, otherwise the runs share a margin of 4 times 64 over the user's count.
+  most=$((2 * 64))
+  if cgroup_here; then
+    bomb run_time_error RTE $most
+    # The message, which stress shows.
+    "$tool" --problem p --cache "$cache" --draws 1 stress run_time_error/forks accepted/sum -- gen 10 >out 2>err
+    expect_in out "run_time_error/forks fails on draw 1 (gen 10 stress-1): RTE: killed at the process limit"
+    # An interactive one, with interact and the interactor in its cgroup.
+    cp -r "$here/../../problems/guess" guess && rm -rf guess/.korvane
+    cp "$here/hostile/forks.c" guess/submissions/run_time_error/
+    "$tool" --problem guess --cache "$cache" -j 2 run run_time_error/forks >out 2>err; code=$?
+    expect_code 0; expect_in out "run_time_error/forks: RTE 16;"
+    # The cgroup of a tool killed before it removed it (its pid is gone), a process still in it:
+    # the next tool kills it and removes the cgroup.
+    stale=$cgroup_base/korvane-problem-999999999-0
+    mkdir "$stale" || fail "cannot make $stale"
+    (echo 0 > "$stale/cgroup.procs" && exec sleep 300) &
+    sleeper=$!
+    until grep -q . "$stale/cgroup.procs"; do sleep 0.01; done
+    "$tool" --problem p --cache "$cache" run accepted/sum >out 2>err; code=$?; expect_code 0
+    [[ ! -e $stale ]] || { kill $sleeper; wait $sleeper; rmdir "$stale"; fail "a stale cgroup kept"; }
+    wait $sleeper  # emptied: killed
+  elif [[ $(id -u) != 0 ]]; then
+    unshare -U true 2>/dev/null || most=$((4 * 64 + 16))
+    bomb time_limit_exceeded TLE $most
+  fi
+  # Root: the same as an ordinary user, where one can run the tool from this build.
+  as_nobody=(setpriv --reuid=nobody --regid="$(id -g nobody 2>/dev/null)" --clear-groups)
+  if [[ $(id -u) == 0 ]] && id nobody >/dev/null 2>&1 && "${as_nobody[@]}" "$tool" --help >/dev/null 2>&1; then
+    cache=$work/cache-nobody
+    mkdir -p "$cache" && chown -R nobody p "$cache"
+    most=$((2 * 64))
+    "${as_nobody[@]}" unshare -U true 2>/dev/null || most=$((4 * 64 + 16))
+    bomb time_limit_exceeded TLE $most "${as_nobody[@]}"
+  fi ;;
+
 interrupt)
   generated
   cache=$work/cache
-  cp "$here/hostile/forks.c" p/submissions/accepted/
+  cp "$here/hostile/chain.c" p/submissions/accepted/
   "$tool" --problem p --cache "$cache" build >/dev/null || fail "build failed"
   # Ctrl-C (SIGINT) in the middle of a run with a limit far away stops every program at once.
-  "$tool" --problem p --cache "$cache" --time-limit 100 run accepted/forks >out 2>err &
+  "$tool" --problem p --cache "$cache" --time-limit 100 run accepted/chain >out 2>err &
   pid=$!
   for _ in $(seq 100); do
     n=$(for exe in /proc/[0-9]*/exe; do readlink "$exe" 2>/dev/null; done | grep -c "^$cache/" || true)
-    ((n >= 7 * 201)) && break
+    ((n >= 7 * 21)) && break
     sleep 0.1
   done
   kill -INT $pid
@@ -380,6 +458,84 @@ C
   expect_in err "no program nosuch in generators/"
   kp stress wrong_answer/big accepted/sum gen 1; expect_code 2
   expect_in err "usage: korvane-problem stress <solution> <reference> -- <generator> [<argument>...]" ;;
+
+stress-bisection)  # shrinking by binary search and by halves of the lines, in few checks
+  fresh
+  # Tests of one integer a line, from 0 to 10^6; the answer is their sum. C programs: each check
+  # runs five.
+  rm -r p/input_validators/* p/generators/* p/submissions/*
+  cat > p/input_validators/lines.c <<'C'
+#include <stdio.h>
+int main(void) {
+  int c, digits = 0, lines = 0;
+  long value = 0;
+  while ((c = getchar()) != EOF) {
+    if (c == '\n' && digits > 0) {
+      digits = 0, value = 0, ++lines;
+    } else if (c >= '0' && c <= '9' && !(digits == 1 && value == 0)) {
+      value = value * 10 + (c - '0'), ++digits;
+      if (value > 1000000) return 43;
+    } else {
+      return 43;
+    }
+  }
+  return digits == 0 && lines > 0 ? 42 : 43;
+}
+C
+  mkdir -p p/submissions/accepted p/submissions/wrong_answer
+  # The sum; wrong from 37 on, which is monotone in the value; wrong on 777 alone, below which
+  # no value fails.
+  for s in accepted/total:0 wrong_answer/from37:'x >= 37' wrong_answer/on777:'x == 777'; do
+    cat > "p/submissions/${s%%:*}.c" <<C
+#include <stdio.h>
+int main(void) {
+  long long x, sum = 0;
+  int wrong = 0;
+  while (scanf("%lld", &x) == 1) sum += x, wrong |= ${s#*:};
+  printf("%lld\n", sum + wrong);
+  return 0;
+}
+C
+  done
+  # value <n> [<tag>]: the one line n. needle <count> [<tag>]: count lines drawn from 0 to 1000,
+  # and 777 on line k (from 200 to 399, drawn from the tag) when there are that many.
+  printf '#include <stdio.h>\nint main(int argc, char* argv[]) { (void)argc; printf("%%s\\n", argv[1]); return 0; }\n' > p/generators/value.c
+  cat > p/generators/needle.c <<'C'
+#include <stdio.h>
+#include <stdlib.h>
+int main(int argc, char* argv[]) {
+  unsigned seed = 1;
+  for (const char* c = argv[argc - 1]; *c; ++c) seed = seed * 31 + (unsigned char)*c;
+  srand(seed);
+  const int count = atoi(argv[1]), k = 200 + rand() % 200;
+  for (int line = 1; line <= count; ++line) {
+    int x = rand() % 1001;
+    printf("%d\n", line == k ? 777 : x == 777 ? 0 : x);
+  }
+  return 0;
+}
+C
+  kp stress wrong_answer/from37 accepted/total -- value 1000000; expect_code 1
+  expect_in out "wrong_answer/from37 fails on draw 1 (value 1000000 stress-1)"
+  [[ $(tail -n 1 p/stress/wrong_answer-from37-1.txt) == "value 37 stress-1" ]] ||
+    fail "not bisected to 37: $(cat p/stress/wrong_answer-from37-1.txt)"
+  [[ $(cat p/stress/wrong_answer-from37-1.in) == 37 ]] || fail "not 37: $(cat p/stress/wrong_answer-from37-1.in)"
+  # 20 halvings of 10^6, a few greedy candidates, then the input's number; greedy steps of 0, 1,
+  # half and one less take over a hundred.
+  checks=$(sed -n 's/.* in \([0-9]*\) checks: .*/\1/p' out)
+  ((checks <= 40)) || fail "shrunk in $checks checks: $(cat out)"
+  kp stress wrong_answer/on777 accepted/total -- needle 500; expect_code 1
+  expect_in out "wrong_answer/on777 fails on draw 1 (needle 500 stress-1)"
+  [[ $(cat p/stress/wrong_answer-on777-1.in) == 777 ]] ||
+    fail "not the one line 777: $(head -c 200 p/stress/wrong_answer-on777-1.in)"
+  # The count bisected to the line of 777, which is then the last of hundreds.
+  line=$(tail -n 1 p/stress/wrong_answer-on777-1.txt)
+  [[ $line =~ ^needle\ ([0-9]+)\ stress-1$ ]] && ((BASH_REMATCH[1] >= 200 && BASH_REMATCH[1] < 400)) ||
+    fail "the count not bisected: $line"
+  expect_in out "bytes, cut from the generated "
+  # Lines one at a time would take a check each of hundreds.
+  checks=$(sed -n 's/.* in \([0-9]*\) checks: .*/\1/p' out)
+  ((checks <= 60)) || fail "shrunk in $checks checks: $(cat out)" ;;
 
 coverage)  # bound coverage from the validators' constraints files, merged over the tests
   generated

@@ -50,9 +50,10 @@ Commands:
   stress <solution> <reference> -- <generator> [<argument>...]
                     draw tests (the arguments, then stress-1, stress-2, ... for a fresh seed)
                     until the solution is not accepted on the reference's answer; shrink the
-                    test (smaller integer arguments, then fewer lines and smaller numbers while
-                    the validators accept it and it still fails) and save it in stress/ with
-                    its answer and command line; exit 1 when one is found
+                    test (each integer argument by binary search, then lines removed in halves,
+                    quarters, ... and each number by binary search, while the validators accept
+                    it and it still fails; at most 600 checks a stage) and save it in stress/
+                    with its answer and command line; exit 1 when one is found
   export [--format legacy|2023-07-draft|2025-09] [--zip] <out-dir>
                     write the problem as a package in that version of the format (default
                     legacy), <out-dir> named as its short name: problem.yaml in the version's
@@ -96,6 +97,15 @@ stopped at the limit times time_limit_to_tle of CPU time (rounded up to whole se
 that of wall time. limits.memory caps its address space and limits.output each file it writes.
 The whole group is killed when it ends, at a limit or on Ctrl-C. Verdicts: AC, WA, PE, TLE, RTE,
 MLE (a failure after using half the memory limit or more), OLE, JE (the judge failed).
+At most 64 processes and threads run at once (interact and the interactor besides). Where the
+tool may make a cgroup (v2 with pids enabled for its cgroup's or an ancestor's children,
+delegated or as root, else the v1 pids hierarchy), each run has its own: a fork refused there
+stops the run, RTE "killed at the process limit", and every process in it is killed at the end,
+those that left the group too. Otherwise, for a user other than root, RLIMIT_NPROC holds: 64 in
+a user namespace of the run's own, else the user's processes plus 256 shared by all runs; a
+refused fork is then the program's own failure (a bomb that sleeps on is TLE). Root without a
+cgroup has no such limit. A process that left its group without a cgroup is killed as the tool
+ends.
 An interactive problem (type: interactive) runs each submission with its korvane interactor
 through interact, by its rules, under the same limits; times and memory are then the pair's.
 

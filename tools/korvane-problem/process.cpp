@@ -1,7 +1,9 @@
 #include "process.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -9,15 +11,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <thread>
+
+#include "cgroups.h"
 
 namespace korvane_problem {
 namespace {
+
+// pids.events tells of a refused fork at once in cgroup v2 (POLLPRI), not in v1: there it is
+// read this often.
+constexpr int limitCheckMilliseconds = 10;
 
 // Written once by the signal handler; every run polls its read end, so one byte stops them all.
 int interruptPipe[2] = {-1, -1};
@@ -38,18 +49,55 @@ void setLimit(int resource, rlim_t value) {
   setrlimit(resource, &limit);
 }
 
+// How the child holds to the process limit, prepared before vfork.
+struct ProcessCount {
+  const char* cgroupProcs = nullptr;  // the cgroup to enter, else:
+  ProcessRlimit rlimit;
+  std::string uidMap, gidMap;  // the user and group ids kept in a namespace of the run's own
+};
+
+void writeText(const char* path, const std::string& text) {
+  const int fd = open(path, O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  [[maybe_unused]] const ssize_t w = write(fd, text.data(), text.size());
+  close(fd);
+}
+
+// What the child failed at before exec, sent with errno through the report pipe.
+enum class StartStep : int { exec, cgroup, userNamespace };
+
+[[noreturn]] void reportAndExit(int report, StartStep step = StartStep::exec) {
+  const int failure[2] = {static_cast<int>(step), errno};
+  [[maybe_unused]] const ssize_t w = write(report, failure, sizeof failure);
+  _exit(127);
+}
+
+void holdToProcessCount(const ProcessCount& count, int report) {
+  if (count.cgroupProcs) {
+    const int fd = open(count.cgroupProcs, O_WRONLY | O_CLOEXEC);
+    if (fd < 0 || write(fd, "0", 1) != 1) reportAndExit(report, StartStep::cgroup);
+    close(fd);
+    return;
+  }
+  if (count.rlimit.value <= 0) return;
+  if (count.rlimit.ownNamespace) {
+    if (unshare(CLONE_NEWUSER) != 0) reportAndExit(report, StartStep::userNamespace);
+    writeText("/proc/self/setgroups", "deny");
+    writeText("/proc/self/uid_map", count.uidMap);
+    writeText("/proc/self/gid_map", count.gidMap);
+  }
+  setLimit(RLIMIT_NPROC, static_cast<rlim_t>(count.rlimit.value));
+}
+
 // In the child, between vfork and exec: only system calls, no allocation, no locks.
 [[noreturn]] void startChild(const RunSpec& spec, char* const* argv, int in, int out, int err,
-                             int report) {
+                             int report, const ProcessCount& count) {
   setpgid(0, 0);
+  holdToProcessCount(count, report);
   dup2(in, 0);
   dup2(out, 1);
   dup2(err, 2);
-  if (!spec.workDir.empty() && chdir(spec.workDir.c_str()) != 0) {
-    const int code = errno;
-    [[maybe_unused]] const ssize_t w = write(report, &code, sizeof code);
-    _exit(127);
-  }
+  if (!spec.workDir.empty() && chdir(spec.workDir.c_str()) != 0) reportAndExit(report);
   const Limits& limits = spec.limits;
   if (limits.cpuSeconds > 0)
     setLimit(RLIMIT_CPU, static_cast<rlim_t>(std::ceil(limits.cpuSeconds)));
@@ -66,9 +114,7 @@ void setLimit(int resource, rlim_t value) {
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
   execvp(argv[0], argv);
-  const int code = errno;
-  [[maybe_unused]] const ssize_t w = write(report, &code, sizeof code);
-  _exit(127);
+  reportAndExit(report);
 }
 
 int openFile(const std::string& path, int flags) {
@@ -87,6 +133,35 @@ void clearGroup(pid_t group) {
   }
 }
 
+// This process's children: those of each of its threads.
+std::vector<pid_t> children() {
+  std::vector<pid_t> found;
+  DIR* tasks = opendir("/proc/self/task");
+  if (!tasks) return found;
+  while (const dirent* task = readdir(tasks)) {
+    if (task->d_name[0] == '.') continue;
+    std::ifstream list(std::string("/proc/self/task/") + task->d_name + "/children");
+    for (long pid; list >> pid;) found.push_back(static_cast<pid_t>(pid));
+  }
+  closedir(tasks);
+  return found;
+}
+
+// When the tool ends, every run has ended: a process still its child is one that left its run's
+// process group (where no cgroup found it) and was orphaned to this process, the reaper. Killed
+// with its group, and what it started in turn, orphaned next.
+void stopOrphans() {
+  for (int round = 0; round < 1000; ++round) {
+    const std::vector<pid_t> left = children();
+    if (left.empty()) return;
+    for (pid_t pid : left) {
+      kill(-pid, SIGKILL);
+      kill(pid, SIGKILL);
+    }
+    for (pid_t pid : left) waitpid(pid, nullptr, 0);
+  }
+}
+
 }  // namespace
 
 void prepareRunner() {
@@ -98,6 +173,7 @@ void prepareRunner() {
   // A submission that closes its end of a pipe must not end the tool.
   signal(SIGPIPE, SIG_IGN);
   prctl(PR_SET_CHILD_SUBREAPER, 1);
+  std::atexit(stopOrphans);
 }
 
 bool interruptRequested() { return interrupted.load(); }
@@ -125,40 +201,64 @@ RunResult runProcess(const RunSpec& spec) {
     return result;
   }
 
+  RunCgroup cgroup;
+  ProcessCount count;
+  if (spec.limits.processes > 0) {
+    cgroup = makeRunCgroup(spec.limits.processes);
+    if (!cgroup.folder.empty()) {
+      count.cgroupProcs = cgroup.procs.c_str();
+    } else {
+      count.rlimit = processRlimit(spec.limits.processes);
+      const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
+      count.uidMap = uid + " " + uid + " 1";
+      count.gidMap = gid + " " + gid + " 1";
+    }
+  }
+
   const auto start = std::chrono::steady_clock::now();
   // vfork: the child borrows this memory until exec, so no thread waits on copying page tables
   // while another starts a program; the child makes only system calls before exec.
   const pid_t pid = vfork();
-  if (pid == 0) startChild(spec, argv.data(), in, out, err, report[1]);
+  if (pid == 0) startChild(spec, argv.data(), in, out, err, report[1], count);
   for (int fd : {in, out, err, report[1]}) close(fd);
   if (pid < 0) {
     result.startError = std::string("cannot start a process: ") + std::strerror(errno);
     close(report[0]);
+    removeRunCgroup(cgroup);
     return result;
   }
   setpgid(pid, pid);
-  int startErrno = 0;
-  const ssize_t got = read(report[0], &startErrno, sizeof startErrno);
+  int failure[2] = {0, 0};
+  const ssize_t got = read(report[0], failure, sizeof failure);
   close(report[0]);
 
-  // Wait for the end, the wall limit or an interrupt; the pidfd turns readable at the end.
+  // Wait for the end, the wall limit, an interrupt or a fork refused at the process limit; the
+  // pidfd turns readable at the end.
   const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
   if (pidfd >= 0) {
+    pollfd fds[3] = {
+        {pidfd, POLLIN, 0}, {interruptPipe[0], POLLIN, 0}, {cgroup.events, POLLPRI, 0}};
     for (;;) {
-      int timeout = -1;
-      if (spec.limits.wallSeconds > 0) {
-        const double left =
-            spec.limits.wallSeconds -
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        timeout = left <= 0 ? 0 : static_cast<int>(std::ceil(left * 1000));
-      }
-      pollfd fds[2] = {{pidfd, POLLIN, 0}, {interruptPipe[0], POLLIN, 0}};
-      const int ready = poll(fds, interruptPipe[0] >= 0 ? 2 : 1, timeout);
+      const double elapsed =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      const bool walled = spec.limits.wallSeconds > 0;
+      int timeout =
+          walled
+              ? static_cast<int>(std::ceil(std::max(0.0, spec.limits.wallSeconds - elapsed) * 1000))
+              : -1;
+      if (cgroup.events >= 0 && (timeout < 0 || timeout > limitCheckMilliseconds))
+        timeout = limitCheckMilliseconds;
+      // A negative descriptor is left out of the poll.
+      const int ready = poll(fds, 3, timeout);
       if (ready < 0 && errno == EINTR) continue;
       if (ready > 0 && (fds[0].revents & POLLIN)) break;
       if (ready > 0 && (fds[1].revents & POLLIN)) {
         result.interrupted = true;
-      } else if (ready == 0) {
+      } else if (processLimitReached(cgroup)) {
+        result.processLimitHit = true;
+      } else if (walled &&
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >=
+                     spec.limits.wallSeconds) {
         result.wallLimitHit = true;
       } else {
         continue;
@@ -180,9 +280,23 @@ RunResult runProcess(const RunSpec& spec) {
   result.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   clearGroup(pid);
+  result.processLimitHit = result.processLimitHit || processLimitReached(cgroup);
+  const std::string cgroupFolder = cgroup.folder;
+  removeRunCgroup(cgroup);
 
-  if (got == static_cast<ssize_t>(sizeof startErrno)) {
-    result.startError = "cannot run " + spec.argv[0] + ": " + std::strerror(startErrno);
+  if (got == static_cast<ssize_t>(sizeof failure)) {
+    const std::string why = std::strerror(failure[1]);
+    switch (static_cast<StartStep>(failure[0])) {
+      case StartStep::exec:
+        result.startError = "cannot run " + spec.argv[0] + ": " + why;
+        break;
+      case StartStep::cgroup:
+        result.startError = "cannot enter the run's cgroup " + cgroupFolder + ": " + why;
+        break;
+      case StartStep::userNamespace:
+        result.startError = "cannot make the run's user namespace, for its process limit: " + why;
+        break;
+    }
     return result;
   }
   result.exited = WIFEXITED(status);

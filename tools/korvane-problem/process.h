@@ -1,6 +1,6 @@
-// Running one program under limits: its own process group, CPU and wall time, address space and
-// output size, every process of the group killed when the program ends, at the limit or on an
-// interrupt.
+// Running one program under limits: its own process group, CPU and wall time, address space,
+// output size and the number of processes (cgroups.h says how that holds), every process of the
+// group (and of its cgroup) killed when the program ends, at a limit or on an interrupt.
 #ifndef KORVANE_PROBLEM_PROCESS_H
 #define KORVANE_PROBLEM_PROCESS_H
 
@@ -15,6 +15,7 @@ struct Limits {
   double wallSeconds = 0;
   long long memoryBytes = 0;  // address space
   long long outputBytes = 0;  // each file written, standard output and error included
+  int processes = 0;          // processes and threads at once, the program's own included
 };
 
 struct RunSpec {
@@ -31,8 +32,9 @@ struct RunResult {
   bool exited = false;     // ended through exit, with exitCode; otherwise killed by termSignal
   int exitCode = 0;
   int termSignal = 0;
-  bool wallLimitHit = false;  // killed by the tool at the wall time limit
-  bool interrupted = false;   // killed by the tool on SIGINT or SIGTERM
+  bool wallLimitHit = false;     // killed by the tool at the wall time limit
+  bool interrupted = false;      // killed by the tool on SIGINT or SIGTERM
+  bool processLimitHit = false;  // a fork refused at the process limit, and the run then killed
   double cpuSeconds = 0;
   double wallSeconds = 0;
   long long peakMemoryBytes = 0;

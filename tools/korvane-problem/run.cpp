@@ -83,10 +83,15 @@ Cell judgeInteractive(const Session& session, const Submission& submission, cons
   spec.workDir = work.string();
   spec.limits.wallSeconds = limits.wallSeconds + 1;
   spec.limits.outputBytes = session.judgeLimits().outputBytes;
+  // interact and the interactor beside the submission's own.
+  spec.limits.processes = limits.processes + 2;
   const RunResult run = runProcess(spec);
   Cell cell{Verdict::JE, run.cpuSeconds, run.wallSeconds, firstLine(readFile(spec.stdoutPath))};
   if (run.interrupted) {
     cell.message = "interrupted";
+  } else if (run.processLimitHit) {
+    cell.verdict = Verdict::RTE;
+    cell.message = describeEnd(run);
   } else if (!run.exited || !run.startError.empty()) {
     cell.message = "the interactive runner: " + describeEnd(run);
   } else if (run.cpuSeconds > session.timeLimit()) {

@@ -66,6 +66,8 @@ Limits Session::submissionLimits() const {
   limits.wallSeconds = 2 * timeLimit() * problem_.limits.timeLimitToTle;
   limits.memoryBytes = problem_.limits.memoryMiB << 20;
   limits.outputBytes = problem_.limits.outputMiB << 20;
+  // Room for the threads of a runtime; a fork bomb meets it in a moment.
+  limits.processes = 64;
   return limits;
 }
 
@@ -158,6 +160,7 @@ std::string firstLine(const std::string& text) {
 std::string describeEnd(const RunResult& run) {
   if (!run.startError.empty()) return run.startError;
   if (run.interrupted) return "interrupted";
+  if (run.processLimitHit) return "killed at the process limit";
   if (run.wallLimitHit) return "killed at the time limit";
   if (!run.exited) return "killed by signal " + std::to_string(run.termSignal);
   return "exit code " + std::to_string(run.exitCode);

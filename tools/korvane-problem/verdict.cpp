@@ -138,6 +138,7 @@ const char* verdictName(Verdict verdict) {
 
 std::optional<Verdict> runVerdict(const RunResult& run, double timeLimit, long long memoryBytes) {
   if (!run.startError.empty()) return Verdict::JE;
+  if (run.processLimitHit) return Verdict::RTE;
   if (run.wallLimitHit || run.cpuSeconds > timeLimit) return Verdict::TLE;
   if (!run.exited && run.termSignal == SIGXCPU) return Verdict::TLE;
   if (!run.exited && run.termSignal == SIGXFSZ) return Verdict::OLE;

@@ -1,0 +1,256 @@
+#include "cgroups.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace korvane_problem {
+namespace {
+
+// Without a namespace of its own, every run of the user shares the margin over the user's
+// processes: this many times a run's limit.
+constexpr long long sharedMargin = 4;
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::stringstream stream(text);
+  for (std::string part; std::getline(stream, part, separator);) parts.push_back(part);
+  return parts;
+}
+
+bool contains(const std::vector<std::string>& words, const std::string& word) {
+  for (const std::string& w : words) {
+    if (w == word) return true;
+  }
+  return false;
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool writeText(const std::string& path, const std::string& text) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  close(fd);
+  return written;
+}
+
+std::string uniqueName() {
+  static std::atomic<unsigned long> next{0};
+  return "korvane-problem-" + std::to_string(getpid()) + "-" + std::to_string(next++);
+}
+
+// Whether a cgroup can be made in the folder, and is given a pids.max.
+bool canMakeIn(const std::string& folder) {
+  const std::string probe = folder + "/" + uniqueName();
+  if (mkdir(probe.c_str(), 0755) != 0) return false;
+  const bool limited = writeText(probe + "/pids.max", "1");
+  rmdir(probe.c_str());
+  return limited;
+}
+
+struct Mount {
+  std::string root, point;
+};
+
+// The mount of cgroup v2 (an empty point: none) and of the v1 hierarchy holding pids.
+void findMounts(Mount& v2, Mount& v1pids) {
+  std::ifstream in("/proc/self/mountinfo");
+  for (std::string line; std::getline(in, line);) {
+    const std::vector<std::string> fields = split(line, ' ');
+    std::size_t dash = 0;
+    while (dash < fields.size() && fields[dash] != "-") ++dash;
+    if (fields.size() < 5 || dash + 3 >= fields.size()) continue;
+    const std::string& type = fields[dash + 1];
+    if (type == "cgroup2" && v2.point.empty()) v2 = {fields[3], fields[4]};
+    if (type == "cgroup" && contains(split(fields[dash + 3], ','), "pids")) {
+      v1pids = {fields[3], fields[4]};
+    }
+  }
+}
+
+// The folder of a cgroup path in a mount whose root may be a cgroup below the hierarchy's.
+std::string folderOf(const Mount& mount, const std::string& path) {
+  std::string relative = path;
+  if (mount.root != "/" && relative.rfind(mount.root, 0) == 0) relative.erase(0, mount.root.size());
+  return mount.point + (relative == "/" ? "" : relative);
+}
+
+// The folder under which the cgroups of runs are made, or the empty text.
+std::string findBase() {
+  Mount v2, v1pids;
+  findMounts(v2, v1pids);
+  std::string v2path, v1path;
+  std::ifstream in("/proc/self/cgroup");
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t first = line.find(':'), second = line.find(':', first + 1);
+    if (second == std::string::npos) continue;
+    const std::string controllers = line.substr(first + 1, second - first - 1);
+    if (line.compare(0, first, "0") == 0 && controllers.empty()) v2path = line.substr(second + 1);
+    if (contains(split(controllers, ','), "pids")) v1path = line.substr(second + 1);
+  }
+  if (!v2.point.empty() && !v2path.empty()) {
+    for (std::string path = v2path;; path = path.substr(0, path.rfind('/'))) {
+      const std::string folder = folderOf(v2, path.empty() ? "/" : path);
+      std::string enabled = fileText(folder + "/cgroup.subtree_control");
+      enabled = enabled.substr(0, enabled.find('\n'));
+      if (contains(split(enabled, ' '), "pids") && canMakeIn(folder)) return folder;
+      if (path.empty() || path == "/") break;
+    }
+  }
+  if (!v1pids.point.empty() && !v1path.empty()) {
+    const std::string folder = folderOf(v1pids, v1path);
+    if (canMakeIn(folder)) return folder;
+  }
+  return "";
+}
+
+// The cgroups of a tool that was killed before it could remove them, with whatever still runs
+// in them: those named after a process that is gone.
+void removeStale(const std::string& folder) {
+  const std::string prefix = "korvane-problem-";
+  std::vector<std::string> stale;
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.rfind(prefix, 0) != 0) continue;
+    const long owner = std::atol(name.c_str() + prefix.size());
+    if (owner > 0 && kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH) {
+      stale.push_back(folder + "/" + name);
+    }
+  }
+  closedir(dir);
+  for (const std::string& path : stale) {
+    RunCgroup cgroup{path, path + "/cgroup.procs", -1};
+    removeRunCgroup(cgroup);
+  }
+}
+
+const std::string& base() {
+  static const std::string folder = [] {
+    const std::string found = findBase();
+    if (!found.empty()) removeStale(found);
+    return found;
+  }();
+  return folder;
+}
+
+std::vector<pid_t> members(const std::string& folder) {
+  std::vector<pid_t> pids;
+  std::ifstream in(folder + "/cgroup.procs");
+  for (long pid; in >> pid;) pids.push_back(static_cast<pid_t>(pid));
+  return pids;
+}
+
+// The real user's processes and threads, as RLIMIT_NPROC counts them.
+long long userTasks() {
+  long long tasks = 0;
+  DIR* proc = opendir("/proc");
+  if (!proc) return 0;
+  const std::string uid = std::to_string(getuid());
+  while (const dirent* entry = readdir(proc)) {
+    if (entry->d_name[0] < '1' || entry->d_name[0] > '9') continue;
+    std::ifstream status(std::string("/proc/") + entry->d_name + "/status");
+    bool mine = false;
+    for (std::string line; std::getline(status, line);) {
+      std::istringstream fields(line);
+      std::string key, value;
+      fields >> key >> value;
+      if (key == "Uid:") mine = value == uid;
+      if (key == "Threads:" && mine) tasks += std::atoll(value.c_str());
+    }
+  }
+  closedir(proc);
+  return tasks;
+}
+
+// Whether this process may make a user namespace: asked of a child, since a process with
+// threads may not.
+bool userNamespaces() {
+  const pid_t pid = vfork();
+  if (pid == 0) _exit(unshare(CLONE_NEWUSER) == 0 ? 0 : 1);
+  int status = 0;
+  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+RunCgroup makeRunCgroup(int processes) {
+  RunCgroup cgroup;
+  if (base().empty()) return cgroup;
+  const std::string folder = base() + "/" + uniqueName();
+  if (mkdir(folder.c_str(), 0755) != 0) return cgroup;
+  if (!writeText(folder + "/pids.max", std::to_string(processes))) {
+    rmdir(folder.c_str());
+    return cgroup;
+  }
+  cgroup.folder = folder;
+  cgroup.procs = folder + "/cgroup.procs";
+  cgroup.events = open((folder + "/pids.events").c_str(), O_RDONLY | O_CLOEXEC);
+  return cgroup;
+}
+
+bool processLimitReached(const RunCgroup& cgroup) {
+  if (cgroup.events < 0) return false;
+  char text[256];
+  const ssize_t got = pread(cgroup.events, text, sizeof text - 1, 0);
+  if (got <= 0) return false;
+  text[got] = '\0';
+  // "max <times a fork was refused>"
+  const char* max = std::strstr(text, "max ");
+  return max && std::atoll(max + 4) > 0;
+}
+
+void removeRunCgroup(RunCgroup& cgroup) {
+  if (cgroup.folder.empty()) return;
+  // Killed until none is left: a fork may still be under way as the first are killed. The
+  // killed ones left behind as zombies are reaped here once orphaned to this process (their
+  // parents killed too); a pid reaped by its parent meanwhile is not this process's child.
+  std::set<pid_t> killed;
+  for (int round = 0; round < 10000; ++round) {
+    const std::vector<pid_t> left = members(cgroup.folder);
+    if (left.empty()) break;
+    for (pid_t pid : left) {
+      kill(pid, SIGKILL);
+      killed.insert(pid);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  for (pid_t pid : killed) waitpid(pid, nullptr, WNOHANG);
+  for (int round = 0; rmdir(cgroup.folder.c_str()) != 0 && errno == EBUSY && round < 1000; ++round)
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  if (cgroup.events >= 0) close(cgroup.events);
+  cgroup = RunCgroup{};
+}
+
+ProcessRlimit processRlimit(int processes) {
+  if (getuid() == 0) return {};
+  static const bool namespaces = userNamespaces();
+  if (namespaces) return {processes, true};
+  static const long long atStart = userTasks();
+  return {atStart + sharedMargin * processes, false};
+}
+
+}  // namespace korvane_problem

@@ -1,0 +1,45 @@
+// The count of a run's processes: a cgroup of its own where the tool may make one, else
+// RLIMIT_NPROC where it holds (not for root).
+//   - cgroup v2: under the tool's own cgroup, or the nearest ancestor, whose cgroup.subtree_control
+//     enables pids and where the tool may make a folder (delegated to its user, or root's);
+//   - cgroup v1: under the tool's own cgroup of a mounted pids hierarchy, where it may make one;
+//   - otherwise, for a user other than root, RLIMIT_NPROC in a user namespace of the run's own
+//     (so that only its processes count), or, where none can be made, over every process of the
+//     user: their number when the tool first needs it, plus a margin that all runs share.
+// A cgroup also finds every process of the run at its end, those that left its process group
+// too, and tells when a fork was refused at the limit.
+#ifndef KORVANE_PROBLEM_CGROUPS_H
+#define KORVANE_PROBLEM_CGROUPS_H
+
+#include <string>
+
+namespace korvane_problem {
+
+struct RunCgroup {
+  std::string folder;  // empty: none made
+  std::string procs;   // the program enters it by writing 0 here before exec
+  int events = -1;     // pids.events, which polls with POLLPRI when a fork is refused
+};
+
+// A cgroup for a run of at most `processes` processes and threads at once; none (an empty
+// folder) where the tool can make none.
+RunCgroup makeRunCgroup(int processes);
+
+// Whether a fork of the run was refused at the limit.
+bool processLimitReached(const RunCgroup& cgroup);
+
+// Kills every process left in the cgroup, reaps those orphaned to this process and removes it.
+void removeRunCgroup(RunCgroup& cgroup);
+
+// RLIMIT_NPROC for a run without a cgroup: in a user namespace of the run's own where one can be
+// made (then only the run's processes count), else over every process of the user. Zero where it
+// does not hold: for root.
+struct ProcessRlimit {
+  long long value = 0;
+  bool ownNamespace = false;
+};
+ProcessRlimit processRlimit(int processes);
+
+}  // namespace korvane_problem
+
+#endif
