@@ -387,6 +387,7 @@ usage)
   "$tool" --jobs >out 2>err; code=$?; expect_code 2; expect_in err "--jobs needs a value"
   "$tool" --time-limit -1 run >out 2>err; code=$?; expect_code 2
   expect_in err "--time-limit needs a positive number"
+  "$tool" --zip run >out 2>err; code=$?; expect_code 2; expect_in err "--zip belongs to export"
   mkdir taken && touch taken/file
   "$tool" new taken >out 2>err; code=$?; expect_code 2; expect_in err "taken exists and is not empty" ;;
 

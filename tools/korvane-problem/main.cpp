@@ -80,10 +80,10 @@ Options:
   --help               this screen
 
 Programs are C++17 (g++, against korvane), C (gcc), both linked statically, or Python 3
-(python3), each one source file or a folder of sources. A korvane validator exits 0 or 3, a format one 42 or 43; a korvane checker
-runs with its own command line and report file, a format one with the format's; without an
-output validator, the format's default output validation (default-output-validator, without
-flags) judges.
+(python3), each one source file or a folder of sources. A korvane validator exits 0 or 3, a
+format one 42 or 43; a korvane checker runs with its own command line and report file, a format
+one with the format's; without an output validator, the format's default output validation
+(default-output-validator, without flags) judges.
 
 problem.yaml's own korvane keys, under korvane:
   input_file, output_file   both or neither, plain file names: each submission (the reference
@@ -128,6 +128,7 @@ Options parse(int argc, char* argv[], std::string& command) {
   options.korvaneInclude = korvaneHeaderFolder();
   options.colour = isatty(1);
   options.progress = isatty(2);
+  std::string exportOnly;  // --format or --zip, which only export takes
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> const char* {
@@ -149,8 +150,10 @@ Options parse(int argc, char* argv[], std::string& command) {
       while (++i < argc) options.arguments.push_back(argv[i]);
     } else if (a == "--format") {
       options.format = value();
+      exportOnly = a;
     } else if (a == "--zip") {
       options.zip = true;
+      exportOnly = a;
     } else if (a == "--cache") {
       options.cache = fs::absolute(value());
     } else if (a == "--korvane-include") {
@@ -162,6 +165,9 @@ Options parse(int argc, char* argv[], std::string& command) {
     } else {
       options.arguments.push_back(a);
     }
+  }
+  if (!exportOnly.empty() && command != "export" && command != "help") {
+    throw Failure(exportOnly + " belongs to export (see --help)", 2);
   }
   return options;
 }
