@@ -87,7 +87,7 @@ for format in "${formats[@]}"; do
   log=$work/$format-sum-99.log
   echo "  validator for a sum of 99: $(summary "$log")"
   grep -qx 'exit status 1' "$log" || fail "$format, validator for a sum of 99: $(tail -n1 "$log")"
-  grep -q '^ERROR Input format validator .* did not accept input .*sample/1.in, exit code: 43' \
+  grep -q '^ERROR Input format validator .* did not accept input .*sample/01.in, exit code: 43' \
     "$log" || fail "$format: a validator for a sum of 99 accepts the samples"
 done
 

@@ -9,7 +9,7 @@ rows=(cache new-verify build-error duplicate-tests generator-fails generator-inv
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
       unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin
       hostile-submissions fork-limit interrupt colours usage report mutants stress stress-bisection
-      coverage file-io korvane-keys script-generator)
+      coverage file-io korvane-keys script-generator export export-file-io export-verifyproblem)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -387,6 +387,7 @@ usage)
   "$tool" --jobs >out 2>err; code=$?; expect_code 2; expect_in err "--jobs needs a value"
   "$tool" --time-limit -1 run >out 2>err; code=$?; expect_code 2
   expect_in err "--time-limit needs a positive number"
+  "$tool" --zip run >out 2>err; code=$?; expect_code 2; expect_in err "--zip belongs to export"
   mkdir taken && touch taken/file
   "$tool" new taken >out 2>err; code=$?; expect_code 2; expect_in err "taken exists and is not empty" ;;
 
@@ -646,6 +647,183 @@ script-generator)  # korvane.script_generator: lines of arguments alone make the
   printf 'gen 5\n' >> p/generators/script.txt
   kp generate; expect_code 1
   expect_in err "generators/script.txt line 2 (0) and generators/script.txt line 8 (gen 5) are the same test" ;;
+export)  # the package in each version: its tree, problem.yaml, tests, programs as sources, the zip
+  generated
+  printf '\n## Notes\n\n- 50%% of *all* tests & `a_b`\n- x ≤ 10 and **y** < 3\n\nEnd.\n' >> p/statement/problem.en.md
+  for format in legacy 2023-07-draft 2025-09; do
+    kp --format $format export out-$format/sum; expect_code 0
+    expect_in out "exported p in version $format to $work/out-$format/sum: 7 tests and 2 invalid tests judged by its own input validators"
+    pkg=out-$format/sum
+    case $format in
+      legacy) statement=problem_statement/problem.en.tex checker=output_validators/sum ;;
+      2023-07-draft) statement=statement/problem.en.md checker=output_validator/sum ;;
+      2025-09) statement=statement/problem.en.md checker=output_validator ;;
+    esac
+    expected="data/sample/1.ans data/sample/1.in $(for i in 1 2 3 4 5 6; do echo data/secret/gen-00$i.ans data/secret/gen-00$i.in; done)"
+    for program in input_validators/validator $checker; do
+      expected+=" $program/build $program/icpc_bridge.cpp $program/korvane $program/main.cpp $program/run"
+    done
+    expected+=" problem.yaml $statement submissions/accepted/sum.cpp submissions/wrong_answer/difference.py"
+    [[ $format == 2025-09 ]] && expected+=" data/invalid_input/above-bound.in data/invalid_input/lf-line-end.in"
+    actual=$(cd $pkg && find . -type f | sed 's|^\./||' | sort)
+    [[ $actual == "$(tr ' ' '\n' <<<"$expected" | sort)" ]] || fail "$format: the files $(echo $actual)"
+    # The tests with LF, the LF invalid test with CR LF: wrong for the package format as it was for
+    # the validator of CR LF.
+    [[ $(od -An -c $pkg/data/sample/1.in | tr -s ' ') == " 1 2 \n" ]] || fail "$format: sample $(od -c $pkg/data/sample/1.in)"
+    cmp -s p/data/secret/gen-003.ans $pkg/data/secret/gen-003.ans || fail "$format: an answer changed"
+    cmp -s p/input_validators/validator.cpp $pkg/input_validators/validator/main.cpp || fail "$format: the validator changed"
+    expect_in $pkg/input_validators/validator/run 'exec "$here/icpc_bridge" input "$here/validator" "$@"'
+    expect_in $pkg/$checker/run 'exec "$here/icpc_bridge" output "$here/checker" "$@"'
+    ! grep -q korvane: $pkg/problem.yaml || fail "$format: korvane's keys in problem.yaml"
+    expect_in $pkg/problem.yaml "problem_format_version: $format"
+  done
+  [[ $(od -An -c out-2025-09/sum/data/invalid_input/lf-line-end.in | tr -s ' ') == " 1 2 \r \n" ]] ||
+    fail "the invalid LF test: $(od -c out-2025-09/sum/data/invalid_input/lf-line-end.in)"
+  expect_in out-legacy/sum/problem.yaml "validation: custom"
+  ! grep -q "time_limit" out-legacy/sum/problem.yaml || fail "legacy has no time_limit"
+  expect_in out-2025-09/sum/problem.yaml "  time_limit: 1.0"
+  expect_in out-legacy/sum/problem_statement/problem.en.tex '\problemname{p}'
+  expect_in out-legacy/sum/problem_statement/problem.en.tex '\section*{Input}'
+  ! grep -q '^# Sum' out-legacy/sum/problem_statement/problem.en.tex || fail "the LaTeX repeats the title"
+  notes='\section*{Notes}
+\begin{itemize}
+\item 50\% of \emph{all} tests \& \texttt{a\_b}
+\item x $\le$ 10 and \textbf{y} \textless{} 3
+\end{itemize}
+End.'
+  [[ $(sed -n '/^\\section\*{Notes}$/,$p' out-legacy/sum/problem_statement/problem.en.tex | sed '/^$/d') == "$notes" ]] ||
+    fail "the notes in LaTeX: $(cat out-legacy/sum/problem_statement/problem.en.tex)"
+  cmp -s p/statement/problem.en.md out-2025-09/sum/statement/problem.en.md || fail "the Markdown changed"
+  # The zip holds the package at its root, its scripts executable.
+  kp --format 2025-09 --zip export zipped/sum; expect_code 0
+  expect_in out "and $work/zipped/sum.zip"
+  mkdir unzipped && (cd unzipped && unzip -q ../zipped/sum.zip) || fail "cannot unzip"
+  diff -r zipped/sum unzipped >/dev/null || fail "the zip differs from the package"
+  [[ -x unzipped/input_validators/validator/build ]] || fail "build is not executable in the zip"
+  # problem.yaml's keys in legacy's form.
+  cp p/problem.yaml problem.yaml.kept
+  cat >> p/problem.yaml <<'YAML'
+credits:
+  authors: [Ada Lovelace <ada@example.org>, {name: Alan Turing, email: alan@example.org}]
+source: {name: An Open, url: https://example.org/open}
+keywords: [sums, easy]
+korvane:
+  input_file: sum.in
+  output_file: sum.out
+YAML
+  sed -i 's/^  time_limit: 1.0$/  time_limit: 1.0\n  memory: 512\n  time_multipliers: {ac_to_time_limit: 3, time_limit_to_tle: 2.5}\n  time_resolution: 0.5/' p/problem.yaml
+  kp export meta/sum; expect_code 0
+  expect_in err "korvane-problem: warning: limits.time_resolution has no form in version legacy: left out"
+  legacy_yaml='type: pass-fail
+name: p
+uuid: UUID
+license: unknown
+limits:
+  memory: 512
+  time_multiplier: 3
+  time_safety_margin: 2.5
+author: Ada Lovelace <ada@example.org>, Alan Turing <alan@example.org>
+source: An Open
+source_url: https://example.org/open
+keywords: sums easy
+validation: custom'
+  [[ $(sed -n '/^problem_format_version: legacy$/,$p' meta/sum/problem.yaml | sed 1d | sed 's/^uuid: .*/uuid: UUID/') == "$legacy_yaml" ]] ||
+    fail "legacy problem.yaml: $(cat meta/sum/problem.yaml)"
+  mv problem.yaml.kept p/problem.yaml; rm -r meta
+  # Programs of the package format go as they are; the export runs each as the tool does.
+  cp -r p/output_validator checker.kept
+  rm -r p/output_validator && mkdir p/output_validator
+  printf 'import sys\nsys.exit(42 if open(sys.argv[2]).read().split() == sys.stdin.read().split() else 43)\n' > p/output_validator/validate.py
+  cat > p/input_validators/lf.py <<'PY'
+import re, sys
+test = re.fullmatch(rb"(0|[1-9][0-9]{0,9}) (0|[1-9][0-9]{0,9})\n", sys.stdin.buffer.read())
+sys.exit(42 if test and all(int(x) <= 10**9 for x in test.groups()) else 43)
+PY
+  for format in legacy 2025-09; do
+    kp --format $format export format-$format/sum; expect_code 0
+  done
+  cmp -s p/input_validators/lf.py format-2025-09/sum/input_validators/lf.py || fail "lf.py changed"
+  cmp -s p/output_validator/validate.py format-2025-09/sum/output_validator/validate.py || fail "validate.py changed"
+  cmp -s p/output_validator/validate.py format-legacy/sum/output_validators/sum/validate.py || fail "legacy validate.py"
+  # One that rejects the tests of the package stops the export.
+  sed -i 's/\\n", sys.stdin/\\r\\n", sys.stdin/' p/input_validators/lf.py
+  kp export format-broken; expect_code 1
+  expect_in err "data/sample/1.in: input_validators/lf.py gives exit code 43, not exit code 42"
+  rm -r p/output_validator p/input_validators/lf.py format-*; mv checker.kept p/output_validator
+  # An out-dir that holds something, an unknown version, a missing out-dir.
+  kp export out-legacy; expect_code 2; expect_in err "out-legacy exists and is not empty"
+  kp --format 2020-01 export other; expect_code 2
+  expect_in err "--format 2020-01: the versions are legacy, 2023-07-draft and 2025-09"
+  kp export; expect_code 2; expect_in err "usage: korvane-problem export [--format legacy|2023-07-draft|2025-09] [--zip] <out-dir>"
+  # A test the package's validator rejects (as the folder's does): nothing written, not even a part.
+  before=$(ls -A)
+  printf '1  2\r\n' > p/data/secret/two-spaces.in; printf '3\n' > p/data/secret/two-spaces.ans
+  kp --zip export broken; expect_code 1
+  expect_in err "data/secret/two-spaces.in: input_validators/validator gives exit code 43, not exit code 42 (FAIL Unexpected white-space - token expected (stdin))"
+  [[ $(ls -A) == "$before" ]] || fail "a failed export left $(ls -A)"
+  # A .verdict line that the package's validator does not print.
+  rm p/data/secret/two-spaces.*
+  printf 'FAIL Expected EOF (stdin)\n' > p/data/invalid_input/lf-line-end.verdict
+  kp export broken; expect_code 1
+  expect_in err 'data/invalid_input/lf-line-end.in: input_validators/validator printed "FAIL Expected EOLN (stdin)", expected "FAIL Expected EOF (stdin)"'
+  # Tests without answers.
+  rm p/data/secret/gen-002.ans
+  kp export broken; expect_code 2; expect_in err "data/secret/gen-002 has no answer file: run generate first"
+  [[ $(ls -A) == "$before" ]] || fail "a failed export left $(ls -A)" ;;
+
+export-file-io)  # submissions that read and write files become standard-input twins
+  generated
+  printf 'korvane:\n  input_file: sum.in\n  output_file: sum.out\n' >> p/problem.yaml
+  cat > p/submissions/accepted/sum.cpp <<'CPP'
+// Reads "sum.in", writes sum.out.
+#include <cstdio>
+
+int main() {
+  std::freopen("sum.out", "w", stdout);
+  long long a = 0, b = 0;
+  if (!std::freopen("sum.in", "r", stdin) || std::scanf("%lld %lld", &a, &b) != 2) return 1;
+  std::printf("%lld\n", a + b);
+  std::fprintf(stderr, "%s\n", "sum.in read");
+}
+CPP
+  printf 'import sys\n# Reads sum.in.\na, b = map(int, sys.stdin.readline().split())\nprint(a - b)\n' > p/submissions/wrong_answer/difference.py
+  kp --format 2025-09 export pkg/sum; expect_code 0
+  twin=pkg/sum/submissions/accepted/sum.cpp
+  expect_in $twin "// Made by korvane-problem export from submissions/accepted/sum.cpp:"
+  expect_in $twin "// the same program, reading standard input and writing standard output."
+  expect_in $twin "// Reads standard input, writes standard output."
+  expect_in $twin 'if (!stdin || std::scanf("%lld %lld", &a, &b) != 2) return 1;'
+  expect_in $twin '"standard input read"'
+  ! grep -q freopen $twin || fail "the twin still opens a file: $(cat $twin)"
+  expect_in pkg/sum/submissions/wrong_answer/difference.py "# Reads standard input."
+  g++ -std=c++17 -Wall -Wextra -Werror -o twin $twin || fail "the twin does not compile"
+  for test in pkg/sum/data/s*/*.in; do
+    [[ $(./twin < $test 2>/dev/null) == $(cat ${test%.in}.ans) ]] || fail "the twin is wrong on $test"
+  done
+  # A file opened in any other way cannot be rewritten: the export fails, naming the line.
+  printf 'import sys\nsys.stdin = open("sum.in")\nprint(sum(map(int, input().split())))\n' > p/submissions/accepted/opens.py
+  kp export broken; expect_code 1
+  expect_in err 'cannot make a standard-input twin of submissions/accepted/opens.py: "sys.stdin = open("sum.in")" still names sum.in'
+  [[ ! -e broken ]] || fail "a failed export left broken/" ;;
+
+export-verifyproblem)  # problemtools' verifyproblem on the package in each version it reads
+  source "$here/../support/problemtools.sh" "$here/../.." >/dev/null
+  generated
+  # problemtools runs Python 3 with PyPy; python3 does here.
+  mkdir -p xdg/problemtools
+  printf "python3:\n  compile: 'python3 -m py_compile {files}'\n  run: 'python3 \"{mainfile}\"'\n" > xdg/problemtools/languages.yaml
+  for format in legacy 2023-07-draft; do
+    kp --format $format export $format/sum; expect_code 0
+    XDG_CONFIG_HOME=$work/xdg "$problemtools_kit/verifyproblem" $format/sum -p config data validators submissions > $format.log 2>&1 ||
+      fail "$format: verifyproblem failed: $(grep -E '^(ERROR|WARNING)' $format.log)"
+    expect_in $format.log "sum tested: 0 errors"
+    expect_in $format.log "AC submission sum.cpp (C++) OK: AC"
+    expect_in $format.log "WA submission difference.py (Python 3 (w/PyPy3)) OK: WA"
+    # The only warnings: an unknown license (new writes one), and problemtools' own of 2023-07-draft.
+    unexpected=$(grep '^WARNING' $format.log | grep -v "^WARNING License is 'unknown'$" |
+                 grep -v '^WARNING Support for version 2023-07-draft is very incomplete')
+    [[ -z $unexpected ]] || fail "$format: $unexpected"
+  done ;;
 
 *) fail "no row $row" ;;
 esac

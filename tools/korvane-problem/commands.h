@@ -16,6 +16,7 @@ int runCommand(Session& session);
 int verifyCommand(Session& session);
 int reportCommand(Session& session);
 int stressCommand(Session& session);
+int exportCommand(Session& session);
 
 // The parts of run that report shares: every submission named (all when none is) on every test, the
 // plain or coloured matrix, and the assessment with its exit code.

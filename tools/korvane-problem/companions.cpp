@@ -38,4 +38,8 @@ fs::path defaultOutputValidator() {
                      KORVANE_PROBLEM_BUILD_DEFAULT_OUTPUT_VALIDATOR);
 }
 
+fs::path adaptersFolder() {
+  return installedOr("share/korvane/adapters", KORVANE_PROBLEM_BUILD_ADAPTERS);
+}
+
 }  // namespace korvane_problem

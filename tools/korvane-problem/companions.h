@@ -14,6 +14,8 @@ fs::path korvaneHeaderFolder();
 fs::path interactiveRunner();
 // The package format's default output validation, for a problem without an output validator.
 fs::path defaultOutputValidator();
+// The adapters folder: icpc/icpc_bridge.cpp and icpc-interactor.sh, which exported packages ship.
+fs::path adaptersFolder();
 
 }  // namespace korvane_problem
 

@@ -54,6 +54,19 @@ Commands:
                     quarters, ... and each number by binary search, while the validators accept
                     it and it still fails; at most 600 checks a stage) and save it in stress/
                     with its answer and command line; exit 1 when one is found
+  export [--format legacy|2023-07-draft|2025-09] [--zip] <out-dir>
+                    write the problem as a package in that version of the format (default
+                    legacy), <out-dir> named as its short name: problem.yaml in the version's
+                    keys, the statement (legacy: LaTeX made from the Markdown), data/sample and
+                    data/secret with LF line ends (a CR LF test converted, a bare LF becoming
+                    CR LF) and their answers, data/invalid_input in 2025-09 alone, no
+                    generators/; each korvane validator, checker or interactor as its sources
+                    with the header, the bridge or interactor adapter and sh build and run
+                    scripts; other programs as they are; with korvane.input_file, every
+                    submission as its standard-input/standard-output twin. The package's own
+                    input validators, built by their build scripts, must accept every test and
+                    reject every invalid test (with its .verdict line) before <out-dir>, and with
+                    --zip <out-dir>.zip, appear; <out-dir> must not exist, or be empty
 
 Options:
   --problem <folder>   the problem folder (default: the current folder)
@@ -67,10 +80,10 @@ Options:
   --help               this screen
 
 Programs are C++17 (g++, against korvane), C (gcc), both linked statically, or Python 3
-(python3), each one source file or a folder of sources. A korvane validator exits 0 or 3, a format one 42 or 43; a korvane checker
-runs with its own command line and report file, a format one with the format's; without an
-output validator, the format's default output validation (default-output-validator, without
-flags) judges.
+(python3), each one source file or a folder of sources. A korvane validator exits 0 or 3, a
+format one 42 or 43; a korvane checker runs with its own command line and report file, a format
+one with the format's; without an output validator, the format's default output validation
+(default-output-validator, without flags) judges.
 
 problem.yaml's own korvane keys, under korvane:
   input_file, output_file   both or neither, plain file names: each submission (the reference
@@ -115,6 +128,7 @@ Options parse(int argc, char* argv[], std::string& command) {
   options.korvaneInclude = korvaneHeaderFolder();
   options.colour = isatty(1);
   options.progress = isatty(2);
+  std::string exportOnly;  // --format or --zip, which only export takes
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> const char* {
@@ -134,6 +148,12 @@ Options parse(int argc, char* argv[], std::string& command) {
     } else if (a == "--") {
       options.arguments.push_back(a);
       while (++i < argc) options.arguments.push_back(argv[i]);
+    } else if (a == "--format") {
+      options.format = value();
+      exportOnly = a;
+    } else if (a == "--zip") {
+      options.zip = true;
+      exportOnly = a;
     } else if (a == "--cache") {
       options.cache = fs::absolute(value());
     } else if (a == "--korvane-include") {
@@ -145,6 +165,9 @@ Options parse(int argc, char* argv[], std::string& command) {
     } else {
       options.arguments.push_back(a);
     }
+  }
+  if (!exportOnly.empty() && command != "export" && command != "help") {
+    throw Failure(exportOnly + " belongs to export (see --help)", 2);
   }
   return options;
 }
@@ -162,10 +185,10 @@ int dispatch(const std::string& command, const Options& options) {
   const Entry entries[] = {{"build", buildCommand},       {"generate", generateCommand},
                            {"validate", validateCommand}, {"run", runCommand},
                            {"verify", verifyCommand},     {"report", reportCommand},
-                           {"stress", stressCommand}};
+                           {"stress", stressCommand},     {"export", exportCommand}};
   for (const Entry& entry : entries) {
     if (command != entry.name) continue;
-    if (command != "run" && command != "report" && command != "stress" &&
+    if (command != "run" && command != "report" && command != "stress" && command != "export" &&
         !options.arguments.empty()) {
       throw Failure(command + " takes no arguments (see --help)", 2);
     }

@@ -23,6 +23,8 @@ struct Options {
   std::vector<std::string> arguments;  // after the command
   bool colour = false;                 // standard output is a terminal
   bool progress = false;               // standard error is a terminal
+  std::string format = "legacy";       // export: the package format's version
+  bool zip = false;                    // export: also <out-dir>.zip
 };
 
 // A scratch folder, removed with everything in it when the command ends.

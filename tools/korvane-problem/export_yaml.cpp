@@ -1,0 +1,153 @@
+#include "export_yaml.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <initializer_list>
+
+namespace korvane_problem {
+
+namespace {
+
+bool isOneOf(const std::string& key, std::initializer_list<const char*> keys) {
+  for (const char* k : keys) {
+    if (key == k) return true;
+  }
+  return false;
+}
+
+// A person of credits as legacy's author field writes one: "Name <email>".
+std::string person(const YAML::Node& node) {
+  if (!node.IsMap()) return node.as<std::string>();
+  std::string text = node["name"] ? node["name"].as<std::string>() : "";
+  if (node["email"]) text += " <" + node["email"].as<std::string>() + ">";
+  return text;
+}
+
+// credits (a text, or a map whose authors are a text or a list) as legacy's one author text.
+std::string authors(const YAML::Node& credits) {
+  if (credits.IsScalar()) return credits.as<std::string>();
+  const YAML::Node list = credits["authors"];
+  if (!list) return "";
+  if (!list.IsSequence()) return person(list);
+  std::string text;
+  for (const YAML::Node& one : list) text += (text.empty() ? "" : ", ") + person(one);
+  return text;
+}
+
+// The first name of a map of languages, or the text itself.
+std::string firstName(const YAML::Node& name) {
+  if (name.IsScalar()) return name.as<std::string>();
+  if (name.IsMap() && name["en"]) return name["en"].as<std::string>();
+  if (name.IsMap() && name.begin() != name.end()) return name.begin()->second.as<std::string>();
+  return "";
+}
+
+YAML::Node legacyLimits(const YAML::Node& limits, std::vector<std::string>& warnings) {
+  YAML::Node legacy(YAML::NodeType::Map);
+  for (const auto& entry : limits) {
+    const std::string key = entry.first.Scalar();
+    if (key == "time_multipliers") {
+      if (entry.second["ac_to_time_limit"]) {
+        legacy["time_multiplier"] = entry.second["ac_to_time_limit"];
+      }
+      if (entry.second["time_limit_to_tle"]) {
+        legacy["time_safety_margin"] = entry.second["time_limit_to_tle"];
+      }
+    } else if (isOneOf(key, {"memory", "output", "code", "compilation_time", "compilation_memory",
+                             "validation_time", "validation_memory", "validation_output"})) {
+      legacy[key] = entry.second;
+    } else if (key != "time_limit") {
+      // legacy has no time limit of its own: a judge takes the slowest accepted submission's
+      // time times time_multiplier.
+      warnings.push_back("limits." + key + " has no form in version legacy: left out");
+    }
+  }
+  return legacy;
+}
+
+YAML::Node legacyYaml(const Problem& problem, const YAML::Node& yaml,
+                      std::vector<std::string>& warnings) {
+  YAML::Node out(YAML::NodeType::Map);
+  out["problem_format_version"] = "legacy";
+  out["type"] = "pass-fail";
+  for (const auto& entry : yaml) {
+    const std::string key = entry.first.Scalar();
+    const YAML::Node value = entry.second;
+    if (isOneOf(key, {"problem_format_version", "type", "korvane"})) continue;
+    if (key == "name") {
+      out["name"] = firstName(value);
+    } else if (key == "credits") {
+      if (!authors(value).empty()) out["author"] = authors(value);
+    } else if (key == "source") {
+      const YAML::Node first = value.IsSequence() ? value[0] : value;
+      out["source"] = first.IsMap() ? first["name"] : first;
+      if (first.IsMap() && first["url"]) out["source_url"] = first["url"];
+    } else if (key == "keywords") {
+      std::string words;
+      for (const YAML::Node& word : value) words += (words.empty() ? "" : " ") + word.Scalar();
+      out["keywords"] = words;
+    } else if (key == "limits") {
+      const YAML::Node limits = legacyLimits(value, warnings);
+      if (limits.size() > 0) out["limits"] = limits;
+    } else if (isOneOf(key, {"uuid", "license", "rights_owner"})) {
+      out[key] = value;
+    } else {
+      warnings.push_back("problem.yaml's " + key + " has no form in version legacy: left out");
+    }
+  }
+  out["validation"] = problem.interactive       ? "custom interactive"
+                      : problem.outputValidator ? "custom"
+                                                : "default";
+  return out;
+}
+
+// 2023-07-draft and 2025-09: the keys as they are, those the version knows.
+YAML::Node currentYaml(const std::string& format, const YAML::Node& yaml,
+                       std::vector<std::string>& warnings) {
+  YAML::Node out(YAML::NodeType::Map);
+  out["problem_format_version"] = format;
+  for (const auto& entry : yaml) {
+    const std::string key = entry.first.Scalar();
+    if (isOneOf(key, {"problem_format_version", "korvane"})) continue;
+    if (format == "2023-07-draft" &&
+        !isOneOf(key, {"name", "uuid", "type", "version", "credits", "source", "license",
+                       "rights_owner", "embargo_until", "limits", "keywords", "languages",
+                       "allow_file_writing", "constants"})) {
+      warnings.push_back("problem.yaml's " + key +
+                         " has no form in version 2023-07-draft: left out");
+      continue;
+    }
+    out[key] = entry.second;
+  }
+  return out;
+}
+
+}  // namespace
+
+bool isExportFormat(const std::string& format) {
+  return isOneOf(format, {"legacy", "2023-07-draft", "2025-09"});
+}
+
+std::string problemName(const Problem& problem, const std::string& language) {
+  const YAML::Node name = YAML::Load(readFile(problem.root / "problem.yaml"))["name"];
+  if (name && name.IsMap() && name[language]) return name[language].as<std::string>();
+  return problem.name;
+}
+
+std::string exportedYaml(const Problem& problem, const std::string& format,
+                         std::vector<std::string>& warnings) {
+  const YAML::Node yaml = YAML::Load(readFile(problem.root / "problem.yaml"));
+  YAML::Emitter text;
+  text << YAML::Comment("\"" + problem.name + "\" in version " + format +
+                        " of the ICPC/Kattis package format, exported by korvane-problem.")
+       << YAML::Newline;
+  try {
+    text << (format == "legacy" ? legacyYaml(problem, yaml, warnings)
+                                : currentYaml(format, yaml, warnings));
+  } catch (const YAML::Exception& e) {
+    throw Failure("problem.yaml: cannot write it in version " + format + ": " + e.msg, 2);
+  }
+  return std::string(text.c_str()) + "\n";
+}
+
+}  // namespace korvane_problem
