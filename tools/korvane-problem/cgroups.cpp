@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -125,6 +126,81 @@ std::string findBase() {
   return "";
 }
 
+std::vector<pid_t> members(const std::string& folder) {
+  std::vector<pid_t> pids;
+  std::ifstream in(folder + "/cgroup.procs");
+  for (long pid; in >> pid;) pids.push_back(static_cast<pid_t>(pid));
+  return pids;
+}
+
+// Kills every process left in the cgroup until none is left (a fork may still be under way as
+// the first are killed) and reaps those orphaned to this process (their parents killed too); a
+// pid reaped by its parent meanwhile is not this process's child. Whether it is empty.
+bool emptyOut(const RunCgroup& cgroup) {
+  std::set<pid_t> killed;
+  bool empty = false;
+  for (int round = 0; round < 10000 && !empty; ++round) {
+    const std::vector<pid_t> left = members(cgroup.folder);
+    empty = left.empty();
+    for (pid_t pid : left) {
+      kill(pid, SIGKILL);
+      killed.insert(pid);
+    }
+    if (!empty) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  for (pid_t pid : killed) waitpid(pid, nullptr, WNOHANG);
+  return empty;
+}
+
+void destroy(RunCgroup& cgroup) {
+  emptyOut(cgroup);
+  for (int round = 0; rmdir(cgroup.folder.c_str()) != 0 && errno == EBUSY && round < 1000; ++round)
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  if (cgroup.events >= 0) close(cgroup.events);
+  cgroup = RunCgroup{};
+}
+
+// Emptied cgroups kept for the next runs, and removed as the tool ends: making and removing one
+// takes the kernel's cgroup lock, on which parallel runs would queue.
+class IdleCgroups {
+ public:
+  ~IdleCgroups() {
+    for (RunCgroup& cgroup : idle_) destroy(cgroup);
+  }
+  bool take(RunCgroup& into) {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    if (idle_.empty()) return false;
+    into = idle_.back();
+    idle_.pop_back();
+    return true;
+  }
+  void keep(const RunCgroup& cgroup) {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    idle_.push_back(cgroup);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<RunCgroup> idle_;
+};
+
+IdleCgroups& idleCgroups() {
+  static IdleCgroups idle;
+  return idle;
+}
+
+// The forks refused at the limit so far: pids.events' "max <count>". Reading it also settles the
+// descriptor, so that a poll waits for the next refusal.
+long long refusals(int events) {
+  if (events < 0) return 0;
+  char text[256];
+  const ssize_t got = pread(events, text, sizeof text - 1, 0);
+  if (got <= 0) return 0;
+  text[got] = '\0';
+  const char* max = std::strstr(text, "max ");
+  return max ? std::atoll(max + 4) : 0;
+}
+
 // The cgroups of a tool that was killed before it could remove them, with whatever still runs
 // in them: those named after a process that is gone.
 void removeStale(const std::string& folder) {
@@ -143,7 +219,7 @@ void removeStale(const std::string& folder) {
   closedir(dir);
   for (const std::string& path : stale) {
     RunCgroup cgroup{path, path + "/cgroup.procs", -1};
-    removeRunCgroup(cgroup);
+    destroy(cgroup);
   }
 }
 
@@ -154,13 +230,6 @@ const std::string& base() {
     return found;
   }();
   return folder;
-}
-
-std::vector<pid_t> members(const std::string& folder) {
-  std::vector<pid_t> pids;
-  std::ifstream in(folder + "/cgroup.procs");
-  for (long pid; in >> pid;) pids.push_back(static_cast<pid_t>(pid));
-  return pids;
 }
 
 // The real user's processes and threads, as RLIMIT_NPROC counts them.
@@ -200,49 +269,34 @@ bool userNamespaces() {
 RunCgroup makeRunCgroup(int processes) {
   RunCgroup cgroup;
   if (base().empty()) return cgroup;
-  const std::string folder = base() + "/" + uniqueName();
-  if (mkdir(folder.c_str(), 0755) != 0) return cgroup;
-  if (!writeText(folder + "/pids.max", std::to_string(processes))) {
-    rmdir(folder.c_str());
+  if (!idleCgroups().take(cgroup)) {
+    const std::string folder = base() + "/" + uniqueName();
+    if (mkdir(folder.c_str(), 0755) != 0) return cgroup;
+    cgroup.folder = folder;
+    cgroup.procs = folder + "/cgroup.procs";
+    cgroup.events = open((folder + "/pids.events").c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  if (!writeText(cgroup.folder + "/pids.max", std::to_string(processes))) {
+    destroy(cgroup);
     return cgroup;
   }
-  cgroup.folder = folder;
-  cgroup.procs = folder + "/cgroup.procs";
-  cgroup.events = open((folder + "/pids.events").c_str(), O_RDONLY | O_CLOEXEC);
+  cgroup.refusedBefore = refusals(cgroup.events);
   return cgroup;
 }
 
 bool processLimitReached(const RunCgroup& cgroup) {
-  if (cgroup.events < 0) return false;
-  char text[256];
-  const ssize_t got = pread(cgroup.events, text, sizeof text - 1, 0);
-  if (got <= 0) return false;
-  text[got] = '\0';
-  // "max <times a fork was refused>"
-  const char* max = std::strstr(text, "max ");
-  return max && std::atoll(max + 4) > 0;
+  return refusals(cgroup.events) > cgroup.refusedBefore;
 }
 
-void removeRunCgroup(RunCgroup& cgroup) {
+void releaseRunCgroup(RunCgroup& cgroup) {
   if (cgroup.folder.empty()) return;
-  // Killed until none is left: a fork may still be under way as the first are killed. The
-  // killed ones left behind as zombies are reaped here once orphaned to this process (their
-  // parents killed too); a pid reaped by its parent meanwhile is not this process's child.
-  std::set<pid_t> killed;
-  for (int round = 0; round < 10000; ++round) {
-    const std::vector<pid_t> left = members(cgroup.folder);
-    if (left.empty()) break;
-    for (pid_t pid : left) {
-      kill(pid, SIGKILL);
-      killed.insert(pid);
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  // A zombie not yet reaped still counts against pids.max: such a cgroup is not lent again.
+  if (emptyOut(cgroup) && std::atoll(fileText(cgroup.folder + "/pids.current").c_str()) == 0) {
+    idleCgroups().keep(cgroup);
+    cgroup = RunCgroup{};
+  } else {
+    destroy(cgroup);
   }
-  for (pid_t pid : killed) waitpid(pid, nullptr, WNOHANG);
-  for (int round = 0; rmdir(cgroup.folder.c_str()) != 0 && errno == EBUSY && round < 1000; ++round)
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  if (cgroup.events >= 0) close(cgroup.events);
-  cgroup = RunCgroup{};
 }
 
 ProcessRlimit processRlimit(int processes) {

@@ -16,9 +16,10 @@
 namespace korvane_problem {
 
 struct RunCgroup {
-  std::string folder;  // empty: none made
-  std::string procs;   // the program enters it by writing 0 here before exec
-  int events = -1;     // pids.events, which polls with POLLPRI when a fork is refused
+  std::string folder;           // empty: none made
+  std::string procs;            // the program enters it by writing 0 here before exec
+  int events = -1;              // pids.events, which polls with POLLPRI when a fork is refused
+  long long refusedBefore = 0;  // the forks refused in earlier runs of the same cgroup
 };
 
 // A cgroup for a run of at most `processes` processes and threads at once; none (an empty
@@ -28,8 +29,9 @@ RunCgroup makeRunCgroup(int processes);
 // Whether a fork of the run was refused at the limit.
 bool processLimitReached(const RunCgroup& cgroup);
 
-// Kills every process left in the cgroup, reaps those orphaned to this process and removes it.
-void removeRunCgroup(RunCgroup& cgroup);
+// Kills every process left in the cgroup and reaps those orphaned to this process; the emptied
+// cgroup serves a later run, and is removed as the tool ends.
+void releaseRunCgroup(RunCgroup& cgroup);
 
 // RLIMIT_NPROC for a run without a cgroup: in a user namespace of the run's own where one can be
 // made (then only the run's processes count), else over every process of the user. Zero where it

@@ -224,7 +224,7 @@ RunResult runProcess(const RunSpec& spec) {
   if (pid < 0) {
     result.startError = std::string("cannot start a process: ") + std::strerror(errno);
     close(report[0]);
-    removeRunCgroup(cgroup);
+    releaseRunCgroup(cgroup);
     return result;
   }
   setpgid(pid, pid);
@@ -282,7 +282,7 @@ RunResult runProcess(const RunSpec& spec) {
   clearGroup(pid);
   result.processLimitHit = result.processLimitHit || processLimitReached(cgroup);
   const std::string cgroupFolder = cgroup.folder;
-  removeRunCgroup(cgroup);
+  releaseRunCgroup(cgroup);
 
   if (got == static_cast<ssize_t>(sizeof failure)) {
     const std::string why = std::strerror(failure[1]);
