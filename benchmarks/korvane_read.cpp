@@ -27,8 +27,8 @@ long long strict() {
   return sum;
 }
 
-long long percent() {
-  registerValidation();
+// The lines of four numbers from 0 to 100, read from the registered input.
+long long percentLines() {
   long long sum = 0;
   while (!inputFile.eof()) {
     for (int i = 0; i < 4; ++i) {
@@ -38,6 +38,11 @@ long long percent() {
     inputFile.readEoln();
   }
   return sum;
+}
+
+long long percent() {
+  registerValidation();
+  return percentLines();
 }
 
 // The percent lines with every check of the percent validator, the sum included.
@@ -91,15 +96,7 @@ long long percentLineFeeds() {
   char program[] = "korvane_read";
   char* arguments[] = {program, nullptr};
   registerValidation(1, arguments, _lf);
-  long long sum = 0;
-  while (!inputFile.eof()) {
-    for (int i = 0; i < 4; ++i) {
-      sum += inputFile.readInt(0, 100, "");
-      if (i < 3) inputFile.readSpace();
-    }
-    inputFile.readEoln();
-  }
-  return sum;
+  return percentLines();
 }
 
 long long lenient() {
