@@ -248,13 +248,22 @@ struct Run {
   bool timedOut = false;
 };
 
+sigset_t childSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGCHLD);
+  return set;
+}
+
+bool endedWell(const Child& child) {
+  return WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0;
+}
+
 // Waits for the children until both are reaped or the limit comes. A child is reaped as soon as
 // it ends: its pipe's write end is closed then, and its group killed.
 void waitForPair(Run& run, double limit, const std::string& report, const std::string& console) {
   // SIGCHLD stays blocked and is only waited for.
-  sigset_t childSignal;
-  sigemptyset(&childSignal);
-  sigaddset(&childSignal, SIGCHLD);
+  const sigset_t childSignal = childSignalSet();
   const double started = now();
   int ends = 0;
   while (run.interactor.running || run.solution.running) {
@@ -274,7 +283,7 @@ void waitForPair(Run& run, double limit, const std::string& report, const std::s
         if (run.interactorVerdict->code != kAccepted && run.solution.running) {
           killGroup(run.solution);
         }
-      } else if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0) && run.interactor.running) {
+      } else if (!endedWell(child) && run.interactor.running) {
         // A solution that crashed or failed first decides the run: the interactor is not needed.
         killGroup(run.interactor);
       }
@@ -298,10 +307,6 @@ void waitForPair(Run& run, double limit, const std::string& report, const std::s
     }
     child->running = false;
   }
-}
-
-bool endedWell(const Child& child) {
-  return WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0;
 }
 
 // The rules of the verdict, in order.
@@ -343,9 +348,7 @@ int main(int argc, char* argv[]) {
   const std::string console = work + "/interactor.txt";
 
   // Blocked before the children start, so that no SIGCHLD is missed; they unblock it.
-  sigset_t childSignal;
-  sigemptyset(&childSignal);
-  sigaddset(&childSignal, SIGCHLD);
+  const sigset_t childSignal = childSignalSet();
   sigprocmask(SIG_BLOCK, &childSignal, nullptr);
   signal(SIGPIPE, SIG_IGN);
 

@@ -107,7 +107,7 @@ std::vector<edge_t> randomDigraph(int n, long long m, layout_t layout, random_t&
 std::vector<edge_t> bipartiteGraph(int n1, int n2, long long m, layout_t layout, random_t& random) {
   const long long n = static_cast<long long>(n1) + n2;
   if (n1 < 1 || n2 < 1 || layout.firstLabel > std::numeric_limits<int>::max() - (n - 1)) {
-    failWith(textOf(korvane::detail::ToolboxMessage::kBadBipartiteSides));
+    korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadBipartiteSides);
   }
   const auto pairs = static_cast<std::uint64_t>(n1) * static_cast<std::uint64_t>(n2);
   korvane::detail::checkEdgeCount("bipartiteGraph(n1, n2, m)", m, n, 0, pairs);
@@ -136,7 +136,7 @@ std::vector<edge_t> connectedGraph(int n, long long m, layout_t layout, random_t
 
 std::vector<weighted_edge_t> withWeights(const std::vector<edge_t>& edges, long long lo,
                                          long long hi, random_t& random) {
-  if (lo > hi) failWith(textOf(korvane::detail::ToolboxMessage::kWeightBounds));
+  if (lo > hi) korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kWeightBounds);
   std::vector<weighted_edge_t> weighted;
   weighted.reserve(edges.size());
   for (const edge_t& edge : edges) weighted.push_back({edge.u, edge.v, randomLong(lo, hi, random)});

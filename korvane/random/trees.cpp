@@ -86,7 +86,7 @@ std::vector<edge_t> randomTree(int n, layout_t layout, random_t& random) {
 
 std::vector<edge_t> grownTree(int n, int k, layout_t layout, random_t& random) {
   korvane::detail::checkVertexCount("grownTree(n, k)", n, layout.firstLabel);
-  if (k < 1) failWith(textOf(korvane::detail::ToolboxMessage::kBadGrownK));
+  if (k < 1) korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadGrownK);
   return korvane::detail::treeOfParents(n, layout, random,
                                         [&](int v) { return v - 1 - random.next(std::min(k, v)); });
 }
@@ -103,7 +103,7 @@ std::vector<edge_t> starTree(int n, layout_t layout, random_t& random) {
 
 std::vector<edge_t> karyTree(int n, int k, layout_t layout, random_t& random) {
   korvane::detail::checkVertexCount("karyTree(n, k)", n, layout.firstLabel);
-  if (k < 1) failWith(textOf(korvane::detail::ToolboxMessage::kBadKaryK));
+  if (k < 1) korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadKaryK);
   return korvane::detail::treeOfParents(n, layout, random, [k](int v) { return (v - 1) / k; });
 }
 
@@ -114,7 +114,8 @@ std::vector<edge_t> binaryTree(int n, layout_t layout, random_t& random) {
 
 std::vector<edge_t> caterpillarTree(int n, int spine, layout_t layout, random_t& random) {
   korvane::detail::checkVertexCount("caterpillarTree(n, spine)", n, layout.firstLabel);
-  if (spine < 1 || spine > n) failWith(textOf(korvane::detail::ToolboxMessage::kBadSpine));
+  if (spine < 1 || spine > n)
+    korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadSpine);
   return korvane::detail::treeOfParents(
       n, layout, random, [&](int v) { return v < spine ? v - 1 : random.next(spine); });
 }
@@ -126,7 +127,7 @@ std::vector<int> parentArray(const std::vector<edge_t>& tree, int root, int firs
   };
   bool valid = inRange(root);
   for (const edge_t& edge : tree) valid = valid && inRange(edge.u) && inRange(edge.v);
-  if (!valid) failWith(textOf(korvane::detail::ToolboxMessage::kNotATree));
+  if (!valid) korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kNotATree);
   // Neighbours by counting sort, then a walk from the root; every vertex reached once.
   std::vector<std::size_t> start(n + 1, 0);
   for (const edge_t& edge : tree) {
@@ -156,7 +157,7 @@ std::vector<int> parentArray(const std::vector<edge_t>& tree, int root, int firs
       ++reached;
     }
   }
-  if (reached != n) failWith(textOf(korvane::detail::ToolboxMessage::kNotATree));
+  if (reached != n) korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kNotATree);
   for (int& entry : parent) entry += first;
   return parent;
 }
