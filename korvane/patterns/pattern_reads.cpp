@@ -1,11 +1,8 @@
 // Lines and tokens read against a pattern.
 #include <korvane>
 
-#include <optional>
-
 #include "patterns/messages.h"
-#include "patterns/sequence.h"
-#include "patterns/text_cache.h"
+#include "patterns/read_form.h"
 
 namespace korvane::detail {
 
@@ -16,36 +13,6 @@ namespace korvane::detail {
   const std::string shown = shortenForMessage(value);
   if (name.empty()) in.failHere(fill(textOf(PatternMessage::kMismatch), {kind, shown, ptrn}));
   in.failHere(fill(textOf(PatternMessage::kNamedMismatch), {namedKind, name, shown, ptrn}));
-}
-
-// The compiled pattern of the reads: a plain sequence as its table of members, any other pattern
-// as its tree (whose parser reports an illegal text).
-class ReadForm {
- public:
-  explicit ReadForm(std::string_view ptrn) {
-    if (!sequence_.compile(ptrn)) {
-      tree_.emplace(std::string(ptrn));
-    } else {
-      oneRun_ = sequence_.isOneRun();
-    }
-  }
-  bool matches(const std::string& s) const {
-    return tree_ ? tree_->matches(s) : sequence_.matches(s);
-  }
-  // The sequence when it is one of one run, else null.
-  const Sequence* oneRun() const { return oneRun_ ? &sequence_ : nullptr; }
-
- private:
-  Sequence sequence_;
-  std::optional<pattern> tree_;
-  bool oneRun_ = false;
-};
-
-// The form of a read's pattern, compiled the first time the text is seen and kept by it, before
-// anything is read.
-inline const ReadForm& readFormOf(std::string_view ptrn) {
-  static TextCache<ReadForm> forms;
-  return forms.get(ptrn, [](std::string_view text) { return ReadForm(text); });
 }
 
 }  // namespace korvane::detail

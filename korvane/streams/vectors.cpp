@@ -7,7 +7,7 @@
 #include <system_error>
 #include <type_traits>
 
-#include "patterns/messages.h"
+#include "patterns/read_form.h"
 #include "streams/chars.h"
 #include "streams/messages.h"
 
@@ -110,22 +110,11 @@ std::vector<double> InStream::readDoubles(int n, double min, double max,
 
 std::vector<std::string> InStream::readTokens(int n, std::string_view ptrn,
                                               std::string_view valueName) {
-  // Built before anything is read, as readToken(ptrn) does, so that an illegal pattern fails
-  // first.
-  const pattern form{std::string(ptrn)};
+  // Compiled before anything is read, as readToken(ptrn) does, so that an illegal pattern fails
+  // first; each element is then the same read, under the name of its index.
+  korvane::detail::readFormOf(ptrn);
   return readVector<std::string>(n, "readTokens", [&](int i) {
-    std::string token = readToken();
-    if (!form.matches(token)) {
-      using korvane::detail::fill;
-      using korvane::detail::PatternMessage;
-      const std::string shown = shortenForMessage(token);
-      if (valueName.empty())
-        failAt(cur_, fill(textOf(PatternMessage::kMismatch), {"Token", shown, ptrn}));
-      const std::string element = korvane::detail::elementName(valueName, i);
-      failAt(cur_, fill(textOf(PatternMessage::kNamedMismatch),
-                        {"Token parameter", element, shown, ptrn}));
-    }
-    return token;
+    return readToken(ptrn, korvane::detail::elementName(valueName, i));
   });
 }
 
