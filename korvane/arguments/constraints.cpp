@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "arguments/messages.h"
+#include "streams/chars.h"
 
 namespace korvane::detail {
 
@@ -50,7 +51,7 @@ static ConstraintsRecord& constraintsRecord() {
 static std::string constraintField(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') c = '_';
+    if (isBlank(static_cast<unsigned char>(c))) c = '_';
   }
   return out;
 }

@@ -131,12 +131,14 @@ void readArguments(int argc, char* argv[], ArgumentRules rules) {
     const std::string_view argument = argv[i];
     const std::size_t length = parameterNameLength(argument);
     if (length > 0) {
-      givenParameters.push_back(GivenParameter{std::string(argument.substr(0, length)),
-                                               std::string(argument.substr(length + 1))});
+      const std::string_view name = argument.substr(0, length);
       if (rules == ArgumentRules::validator) {
-        findParameter(givenParameters.back().name);
-        givenParameters.back().read = false;
+        for (const GivenParameter& given : givenParameters) {
+          if (given.name == name) failParameter(ArgumentMessage::kParameterGivenTwice, name);
+        }
       }
+      givenParameters.push_back(
+          GivenParameter{std::string(name), std::string(argument.substr(length + 1))});
       continue;
     }
     if (rules == ArgumentRules::generator) continue;

@@ -155,13 +155,11 @@ double InStream::readDouble() {
   if (!strict) skipBufferedBlanks();
   const char* end = cur_;
   constexpr unsigned char kStops = korvane::detail::kBlankByte | korvane::detail::kStopByte;
-  if (!(classOf(*end) & kStops)) {
-    while (!(classOf(*end) & kStops)) ++end;
-    if (classOf(*end) & korvane::detail::kBlankByte) {
-      const std::string_view text(cur_, static_cast<std::size_t>(end - cur_));
-      cur_ = const_cast<char*>(end);
-      return convertDouble(text);
-    }
+  while (!(classOf(*end) & kStops)) ++end;
+  if (end != cur_ && (classOf(*end) & korvane::detail::kBlankByte)) {
+    const std::string_view text(cur_, static_cast<std::size_t>(end - cur_));
+    cur_ = const_cast<char*>(end);
+    return convertDouble(text);
   }
   if (!strict && seekEof()) failAt(cur_, textOf(korvane::detail::StreamMessage::kDoubleAtEnd));
   readTokenInto(token_);
