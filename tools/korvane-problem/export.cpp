@@ -49,19 +49,6 @@ class Staging {
   bool committed_ = false;
 };
 
-// Every file below a folder, following symbolic links, hidden ones left out; sorted.
-std::vector<fs::path> filesIn(const fs::path& folder) {
-  std::vector<fs::path> files;
-  for (const fs::path& entry : listFolder(folder)) {
-    if (fs::is_directory(entry)) {
-      for (const fs::path& inner : filesIn(entry)) files.push_back(inner);
-    } else {
-      files.push_back(entry);
-    }
-  }
-  return files;
-}
-
 // A program of the package as the check runs it.
 struct PackageProgram {
   const Program* program;
@@ -127,7 +114,7 @@ class Exporter {
  private:
   void writeStatement() {
     const fs::path from = problem_.root / "statement";
-    const std::vector<fs::path> files = filesIn(from);
+    const std::vector<fs::path> files = filesBelow(from, "");
     if (files.empty()) throw Failure("statement/ holds no problem statement", 2);
     if (format_ != "legacy") {
       for (const fs::path& file : files)
@@ -164,7 +151,7 @@ class Exporter {
       }
     }
     for (const char* group : {"sample", "secret"}) {
-      for (const fs::path& file : filesIn(problem_.data() / group)) {
+      for (const fs::path& file : filesBelow(problem_.data() / group, "")) {
         const fs::path target = package_ / "data" / relativeName(file, problem_.data());
         if (file.extension() == ".in") {
           fs::create_directories(target.parent_path());
@@ -215,7 +202,7 @@ class Exporter {
 
   void writeSubmissions() {
     const fs::path from = problem_.root / "submissions";
-    for (const fs::path& file : filesIn(from)) {
+    for (const fs::path& file : filesBelow(from, "")) {
       const std::string name = relativeName(file, from);
       const fs::path target = package_ / "submissions" / name;
       if (problem_.inputFile.empty()) {

@@ -73,7 +73,7 @@ std::vector<fs::path> filesBelow(const fs::path& folder, const std::string& exte
   for (const fs::path& entry : listFolder(folder)) {
     if (fs::is_directory(entry)) {
       for (const fs::path& inner : filesBelow(entry, extension)) files.push_back(inner);
-    } else if (entry.extension() == extension) {
+    } else if (extension.empty() || entry.extension() == extension) {
       files.push_back(entry);
     }
   }

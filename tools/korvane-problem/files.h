@@ -32,7 +32,7 @@ struct Hasher {
 
 // The entries of a folder, sorted by name; a missing folder has none, an unreadable one fails.
 std::vector<fs::path> listFolder(const fs::path& folder);
-// The files below a folder with the extension, sorted by path.
+// The files below a folder with the extension (any, for an empty one), sorted by path.
 std::vector<fs::path> filesBelow(const fs::path& folder, const std::string& extension);
 
 // path relative to base, with forward slashes.

@@ -4,15 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 
 #include "commands.h"
 #include "companions.h"
-
-#ifndef KORVANE_PROBLEM_BUILD_HEADER
-#define KORVANE_PROBLEM_BUILD_HEADER ""
-#endif
 
 namespace {
 
@@ -181,15 +176,16 @@ int dispatch(const std::string& command, const Options& options) {
   struct Entry {
     const char* name;
     int (*run)(Session&);
+    bool takesArguments;
   };
-  const Entry entries[] = {{"build", buildCommand},       {"generate", generateCommand},
-                           {"validate", validateCommand}, {"run", runCommand},
-                           {"verify", verifyCommand},     {"report", reportCommand},
-                           {"stress", stressCommand},     {"export", exportCommand}};
+  const Entry entries[] = {
+      {"build", buildCommand, false},       {"generate", generateCommand, false},
+      {"validate", validateCommand, false}, {"run", runCommand, true},
+      {"verify", verifyCommand, false},     {"report", reportCommand, true},
+      {"stress", stressCommand, true},      {"export", exportCommand, true}};
   for (const Entry& entry : entries) {
     if (command != entry.name) continue;
-    if (command != "run" && command != "report" && command != "stress" && command != "export" &&
-        !options.arguments.empty()) {
+    if (!entry.takesArguments && !options.arguments.empty()) {
       throw Failure(command + " takes no arguments (see --help)", 2);
     }
     prepareRunner();
