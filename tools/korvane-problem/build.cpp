@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <mutex>
 
 #include "parallel.h"
 #include "process.h"
@@ -87,7 +86,6 @@ Commands buildPrograms(const std::vector<const Program*>& programs, const BuildS
 
   std::vector<Plan> plans;
   for (const Program* program : programs) plans.push_back(planFor(*program, settings, header));
-  std::mutex mutex;
   std::vector<std::string> failures(plans.size());
   runParallel(plans.size(), settings.jobs, [&](std::size_t i) {
     const Plan& plan = plans[i];

@@ -29,13 +29,17 @@ fs::path korvaneHeaderFolder() {
   return installed.empty() ? fs::path(KORVANE_PROBLEM_BUILD_HEADER) : installed.parent_path();
 }
 
+// Asked once a judged run: found once.
 fs::path interactiveRunner() {
-  return installedOr("libexec/korvane/interact", KORVANE_PROBLEM_BUILD_INTERACT);
+  static const fs::path path =
+      installedOr("libexec/korvane/interact", KORVANE_PROBLEM_BUILD_INTERACT);
+  return path;
 }
 
 fs::path defaultOutputValidator() {
-  return installedOr("libexec/korvane/checkers/default-output-validator",
-                     KORVANE_PROBLEM_BUILD_DEFAULT_OUTPUT_VALIDATOR);
+  static const fs::path path = installedOr("libexec/korvane/checkers/default-output-validator",
+                                           KORVANE_PROBLEM_BUILD_DEFAULT_OUTPUT_VALIDATOR);
+  return path;
 }
 
 fs::path adaptersFolder() {

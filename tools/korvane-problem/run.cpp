@@ -1,7 +1,6 @@
 // run: every chosen submission on every test, one job a core, each judged under the problem's
 // limits; then the verdict matrix, each submission against its folder's expectation, and the
 // slowest accepted time against the time limit with the format's margins.
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -98,7 +97,7 @@ Cell judgeInteractive(const Session& session, const Submission& submission, cons
     cell.verdict = Verdict::TLE;
   } else {
     cell.verdict = interactVerdict(run.exitCode);
-    if (cell.verdict == Verdict::RTE && run.peakMemoryBytes * 2 >= limits.memoryBytes) {
+    if (cell.verdict == Verdict::RTE && outOfMemory(run, limits.memoryBytes)) {
       cell.verdict = Verdict::MLE;
     }
   }

@@ -3,7 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <cmath>
+#include <algorithm>
 
 namespace korvane_problem {
 
@@ -89,8 +89,13 @@ ValidatorVerdict Session::validate(const Program& validator, const fs::path& inp
   }
   spec.stdinPath = input.string();
   if (problem_.lfTests && validator.usesKorvane && !validator.readsLf) {
+    const std::string lf = readFile(input);
     std::string crlf;
-    for (char c : readFile(input)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    crlf.reserve(lf.size() + lf.size() / 8);
+    for (const char c : lf) {
+      if (c == '\n') crlf += '\r';
+      crlf += c;
+    }
     spec.stdinPath = (work / "validator.in").string();
     writeFileAtomically(spec.stdinPath, crlf);
   }

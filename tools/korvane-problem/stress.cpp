@@ -4,7 +4,6 @@
 // validators accept it and the failure remains) and saves it with its command line.
 #include <cstdio>
 #include <optional>
-#include <sstream>
 
 #include "commands.h"
 #include "parallel.h"

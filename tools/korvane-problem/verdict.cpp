@@ -2,7 +2,6 @@
 
 #include <signal.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "companions.h"
@@ -143,8 +142,11 @@ std::optional<Verdict> runVerdict(const RunResult& run, double timeLimit, long l
   if (!run.exited && run.termSignal == SIGXCPU) return Verdict::TLE;
   if (!run.exited && run.termSignal == SIGXFSZ) return Verdict::OLE;
   if (!run.failed()) return std::nullopt;
-  if (memoryBytes > 0 && run.peakMemoryBytes * 2 >= memoryBytes) return Verdict::MLE;
-  return Verdict::RTE;
+  return outOfMemory(run, memoryBytes) ? Verdict::MLE : Verdict::RTE;
+}
+
+bool outOfMemory(const RunResult& run, long long memoryBytes) {
+  return memoryBytes > 0 && run.peakMemoryBytes * 2 >= memoryBytes;
 }
 
 Judgement checkOutput(const CheckContext& context) {

@@ -20,6 +20,8 @@ const char* verdictName(Verdict verdict);
 // or more is taken to have run out of memory: the address space is capped at the limit, so an
 // allocation beyond it fails inside the program.
 std::optional<Verdict> runVerdict(const RunResult& run, double timeLimit, long long memoryBytes);
+// Whether a failed run held half its memory limit or more (none: no limit).
+bool outOfMemory(const RunResult& run, long long memoryBytes);
 
 struct Judgement {
   Verdict verdict;
