@@ -4,7 +4,8 @@
 #   libexec/korvane/percent/{validator,solution,checker,generator}<exe suffix>,
 #   libexec/korvane/checkers/ (the ready-made checkers and the default output validation);
 #   with PROBLEM_TOOL (host builds), bin/korvane-problem and its header,
-#   share/korvane-problem/include/korvane, and the interactive runner libexec/korvane/interact.
+#   share/korvane-problem/include/korvane, the interactive runner libexec/korvane/interact and
+#   the box's launcher libexec/korvane/korvane-box.
 #   cmake -DPREFIX=<prefix> -DSOURCE_DIR=<source tree> [-DEXE=.exe] [-DPROBLEM_TOOL=ON]
 #         -P check_layout.cmake
 
@@ -24,7 +25,7 @@ foreach(program tokens tokens-nocase yes-no int64 reals-1e-4 reals-1e-6 reals-1e
 endforeach()
 if(PROBLEM_TOOL)
   list(APPEND expected bin/korvane-problem share/korvane-problem/include/korvane
-                       libexec/korvane/interact)
+                       libexec/korvane/interact libexec/korvane/korvane-box)
 endif()
 list(SORT expected)
 

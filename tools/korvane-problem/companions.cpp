@@ -36,6 +36,12 @@ fs::path interactiveRunner() {
   return path;
 }
 
+fs::path boxLauncher() {
+  static const fs::path path =
+      installedOr("libexec/korvane/korvane-box", KORVANE_PROBLEM_BUILD_BOX);
+  return path;
+}
+
 fs::path defaultOutputValidator() {
   static const fs::path path = installedOr("libexec/korvane/checkers/default-output-validator",
                                            KORVANE_PROBLEM_BUILD_DEFAULT_OUTPUT_VALIDATOR);

@@ -12,6 +12,8 @@ namespace korvane_problem {
 fs::path korvaneHeaderFolder();
 // interact: one test of an interactive problem, a submission talking with the interactor.
 fs::path interactiveRunner();
+// korvane-box: the launcher of the box that every untrusted program runs in.
+fs::path boxLauncher();
 // The package format's default output validation, for a problem without an output validator.
 fs::path defaultOutputValidator();
 // The adapters folder: icpc/icpc_bridge.cpp and icpc-interactor.sh, which exported packages ship.

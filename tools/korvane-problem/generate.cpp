@@ -120,6 +120,8 @@ void makeTest(const Session& session, const ScriptLine& line, const fs::path& st
   spec.stderrPath = (work / "generator.err").string();
   spec.workDir = work.string();
   spec.limits = session.judgeLimits();
+  spec.boxed = true;
+  spec.box = session.programPaths(*session.problem().generator(line.generator));
   const RunResult run = runProcess(spec);
   if (run.failed()) {
     const std::string said = firstLine(readFile(spec.stderrPath) + readFile(input));

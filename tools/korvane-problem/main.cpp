@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "box.h"
 #include "commands.h"
 #include "companions.h"
 
@@ -153,6 +154,8 @@ Options parse(int argc, char* argv[], std::string& command) {
       options.cache = fs::absolute(value());
     } else if (a == "--korvane-include") {
       options.korvaneInclude = value();
+    } else if (a == "--unboxed") {
+      options.unboxed = true;
     } else if (a.size() > 1 && a[0] == '-') {
       throw Failure("unknown option " + a + " (see --help)", 2);
     } else if (command.empty()) {
@@ -189,6 +192,14 @@ int dispatch(const std::string& command, const Options& options) {
       throw Failure(command + " takes no arguments (see --help)", 2);
     }
     prepareRunner();
+    setBoxing(!options.unboxed);
+    if (!options.unboxed) {
+      const std::string why = prepareBox();
+      if (!why.empty())
+        throw Failure("the programs cannot be boxed here: " + why +
+                          " (--unboxed runs them with the tool's own rights)",
+                      2);
+    }
     Session session(options);
     return entry.run(session);
   }

@@ -64,7 +64,8 @@ void writeText(const char* path, const std::string& text) {
 }
 
 // What the child failed at before exec, sent with errno through the report pipe.
-enum class StartStep : int { exec, cgroup, userNamespace };
+// The box's launcher reports its own with the same steps and a text after the errno.
+enum class StartStep : int { exec, cgroup, userNamespace, box };
 
 [[noreturn]] void reportAndExit(int report, StartStep step = StartStep::exec) {
   const int failure[2] = {static_cast<int>(step), errno};
@@ -90,14 +91,18 @@ void holdToProcessCount(const ProcessCount& count, int report) {
 }
 
 // In the child, between vfork and exec: only system calls, no allocation, no locks.
-[[noreturn]] void startChild(const RunSpec& spec, char* const* argv, int in, int out, int err,
-                             int report, const ProcessCount& count) {
-  setpgid(0, 0);
+[[noreturn]] void startChild(const RunSpec& spec, const char* workDir, char* const* argv, int in,
+                             int out, int err, int report, const ProcessCount& count,
+                             const std::vector<int>& kept) {
+  // A session of its own: no controlling terminal, so that the program cannot reach the tool's
+  // (/dev/tty, or TIOCSTI on one it opens), and a process group of its own, named by its pid.
+  setsid();
   holdToProcessCount(count, report);
+  for (const int fd : kept) fcntl(fd, F_SETFD, 0);
   dup2(in, 0);
   dup2(out, 1);
   dup2(err, 2);
-  if (!spec.workDir.empty() && chdir(spec.workDir.c_str()) != 0) reportAndExit(report);
+  if (workDir && chdir(workDir) != 0) reportAndExit(report);
   const Limits& limits = spec.limits;
   if (limits.cpuSeconds > 0)
     setLimit(RLIMIT_CPU, static_cast<rlim_t>(std::ceil(limits.cpuSeconds)));
@@ -116,6 +121,44 @@ void holdToProcessCount(const ProcessCount& count, int report) {
   execvp(argv[0], argv);
   reportAndExit(report);
 }
+
+// Everything the child, or the box's launcher, wrote to the report pipe until its end closed:
+// nothing when the program started.
+std::string readReport(int fd) {
+  std::string text;
+  char block[512];
+  for (;;) {
+    const ssize_t got = read(fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return text;
+    text.append(block, static_cast<std::size_t>(got));
+  }
+}
+
+bool below(const std::string& path, const std::string& folder) {
+  return !folder.empty() && path.compare(0, folder.size(), folder) == 0 &&
+         (path.size() == folder.size() || path[folder.size()] == '/');
+}
+
+}  // namespace
+
+std::vector<std::string> boxedCommand(const RunSpec& spec, int report, long long processes) {
+  BoxPaths paths = spec.box;
+  if (!spec.workDir.empty()) paths.writable.push_back(spec.workDir);
+  for (const std::string& argument : spec.argv) {
+    if (argument.empty() || argument[0] != '/' || access(argument.c_str(), F_OK) != 0) continue;
+    bool inWritable = false;
+    for (const std::string& folder : paths.writable)
+      inWritable = inWritable || below(argument, folder);
+    if (!inWritable) paths.readOnly.push_back(argument);
+  }
+  const long long tmpBytes = spec.limits.memoryBytes > 0 ? spec.limits.memoryBytes : 1ll << 30;
+  std::vector<std::string> line = boxCommand(paths, spec.workDir, report, tmpBytes, processes);
+  line.insert(line.end(), spec.argv.begin(), spec.argv.end());
+  return line;
+}
+
+namespace {
 
 int openFile(const std::string& path, int flags) {
   return open(path.c_str(), flags | O_CLOEXEC, 0644);
@@ -185,9 +228,7 @@ RunResult runProcess(const RunSpec& spec) {
     result.startError = "interrupted";
     return result;
   }
-  std::vector<char*> argv;
-  for (const std::string& a : spec.argv) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
+  const bool boxed = spec.boxed && boxing();
 
   const int in = openFile(spec.stdinPath, O_RDONLY);
   const int out = openFile(spec.stdoutPath, O_WRONLY | O_CREAT | O_TRUNC);
@@ -203,23 +244,41 @@ RunResult runProcess(const RunSpec& spec) {
 
   RunCgroup cgroup;
   ProcessCount count;
+  long long boxProcesses = 0;  // RLIMIT_NPROC, which the launcher sets in its user namespace
   if (spec.limits.processes > 0) {
-    cgroup = makeRunCgroup(spec.limits.processes);
+    // A box holds its launcher and its first process beside the program.
+    const int processes = spec.limits.processes + (boxed ? 2 : 0);
+    cgroup = makeRunCgroup(processes);
     if (!cgroup.folder.empty()) {
       count.cgroupProcs = cgroup.procs.c_str();
+    } else if (boxed) {
+      boxProcesses = processRlimit(processes).value;
     } else {
-      count.rlimit = processRlimit(spec.limits.processes);
+      count.rlimit = processRlimit(processes);
       const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
       count.uidMap = uid + " " + uid + " 1";
       count.gidMap = gid + " " + gid + " 1";
     }
   }
 
+  const std::vector<std::string> command =
+      boxed ? boxedCommand(spec, report[1], boxProcesses) : spec.argv;
+  std::vector<char*> argv;
+  for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<int> kept;
+  if (boxed || spec.startsBoxes) kept = boxDescriptors();
+  if (boxed) kept.push_back(report[1]);
+  // A boxed program enters its working folder in the box.
+  const std::string workDir = boxed ? "" : spec.workDir;
+
   const auto start = std::chrono::steady_clock::now();
   // vfork: the child borrows this memory until exec, so no thread waits on copying page tables
   // while another starts a program; the child makes only system calls before exec.
   const pid_t pid = vfork();
-  if (pid == 0) startChild(spec, argv.data(), in, out, err, report[1], count);
+  if (pid == 0)
+    startChild(spec, workDir.empty() ? nullptr : workDir.c_str(), argv.data(), in, out, err,
+               report[1], count, kept);
   for (int fd : {in, out, err, report[1]}) close(fd);
   if (pid < 0) {
     result.startError = std::string("cannot start a process: ") + std::strerror(errno);
@@ -227,9 +286,7 @@ RunResult runProcess(const RunSpec& spec) {
     releaseRunCgroup(cgroup);
     return result;
   }
-  setpgid(pid, pid);
-  int failure[2] = {0, 0};
-  const ssize_t got = read(report[0], failure, sizeof failure);
+  const std::string failure = readReport(report[0]);
   close(report[0]);
 
   // Wait for the end, the wall limit, an interrupt or a fork refused at the process limit; the
@@ -284,9 +341,12 @@ RunResult runProcess(const RunSpec& spec) {
   const std::string cgroupFolder = cgroup.folder;
   releaseRunCgroup(cgroup);
 
-  if (got == static_cast<ssize_t>(sizeof failure)) {
-    const std::string why = std::strerror(failure[1]);
-    switch (static_cast<StartStep>(failure[0])) {
+  int step = 0, error = 0;
+  if (failure.size() >= 2 * sizeof(int)) {
+    std::memcpy(&step, failure.data(), sizeof step);
+    std::memcpy(&error, failure.data() + sizeof step, sizeof error);
+    const std::string why = std::strerror(error);
+    switch (static_cast<StartStep>(step)) {
       case StartStep::exec:
         result.startError = "cannot run " + spec.argv[0] + ": " + why;
         break;
@@ -295,6 +355,10 @@ RunResult runProcess(const RunSpec& spec) {
         break;
       case StartStep::userNamespace:
         result.startError = "cannot make the run's user namespace, for its process limit: " + why;
+        break;
+      case StartStep::box:
+        result.startError =
+            "cannot make the run's box: " + failure.substr(2 * sizeof(int)) + ": " + why;
         break;
     }
     return result;

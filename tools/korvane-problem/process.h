@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "box.h"
+
 namespace korvane_problem {
 
 // Zero means no limit.
@@ -25,6 +27,12 @@ struct RunSpec {
   std::string stderrPath = "/dev/null";
   std::string workDir;  // empty: the tool's own
   Limits limits;
+  // In a box (box.h) where boxing is on: the absolute paths among argv that exist are seen
+  // read-only, workDir and box.writable writable, box.readOnly read-only besides.
+  bool boxed = false;
+  BoxPaths box;
+  // Starts boxed programs itself (interact): it is handed the box's shared descriptors.
+  bool startsBoxes = false;
 };
 
 struct RunResult {
@@ -47,6 +55,12 @@ void prepareRunner();
 bool interruptRequested();
 
 RunResult runProcess(const RunSpec& spec);
+
+// The command line of a boxed run: the launcher's, its setup failures reported to reportFd (-1:
+// to standard error), at most processes by RLIMIT_NPROC (0: none), then the program's. The
+// absolute paths among the program's arguments that exist are seen read-only, unless they lie in
+// a writable folder.
+std::vector<std::string> boxedCommand(const RunSpec& spec, int reportFd, long long processes = 0);
 
 }  // namespace korvane_problem
 

@@ -62,6 +62,11 @@ Cell judgeInteractive(const Session& session, const Submission& submission, cons
   char wall[32];
   std::snprintf(wall, sizeof wall, "%g", limits.wallSeconds);
   const std::string memory = std::to_string(limits.memoryBytes);
+  RunSpec solution;
+  solution.argv = session.command(submission.program);
+  solution.workDir = work.string();
+  solution.limits = limits;
+  solution.box = session.programPaths(submission.program);
   RunSpec spec;
   spec.argv = {interactiveRunner().string(),
                "--time-limit",
@@ -76,12 +81,17 @@ Cell judgeInteractive(const Session& session, const Submission& submission, cons
                "--fsize=" + std::to_string(limits.outputBytes),
                "--core=0",
                "--"};
-  for (const std::string& part : session.command(submission.program)) spec.argv.push_back(part);
+  for (const std::string& part : boxing() ? boxedCommand(solution, -1) : solution.argv)
+    spec.argv.push_back(part);
   spec.stdoutPath = (work / "verdict").string();
   spec.stderrPath = (work / "error").string();
   spec.workDir = work.string();
   spec.limits.wallSeconds = limits.wallSeconds + 1;
   spec.limits.outputBytes = session.judgeLimits().outputBytes;
+  // interact and the interactor: the larger of the two memory limits, which the solution's own
+  // then lowers.
+  spec.limits.memoryBytes = std::max(limits.memoryBytes, session.judgeLimits().memoryBytes);
+  spec.startsBoxes = true;
   // interact and the interactor beside the submission's own.
   spec.limits.processes = limits.processes + 2;
   const RunResult run = runProcess(spec);
@@ -154,6 +164,7 @@ Cell judgeRun(const Session& session, const Submission& submission, const Test& 
     if (problem.outputValidator) {
       check.checker = session.command(*problem.outputValidator);
       check.korvaneChecker = problem.outputValidator->usesKorvane;
+      check.checkerPaths = session.programPaths(*problem.outputValidator);
     }
     check.input = fs::absolute(test.input);
     check.answer = fs::absolute(test.answer());

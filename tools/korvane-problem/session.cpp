@@ -40,12 +40,21 @@ fs::path ScratchFolder::fresh(const std::string& name) const {
 }
 
 Session::Session(const Options& options)
-    : options_(options), problem_(loadProblem(options.problem)) {}
+    : options_(options), problem_(loadProblem(options.problem)) {
+  hideFromBoxes(fs::absolute(problem_.root).lexically_normal().string());
+  hideFromBoxes(cacheFolder().string());
+  hideFromBoxes(scratch_.path().string());
+}
+
+fs::path Session::cacheFolder() const {
+  return fs::absolute(options_.cache ? *options_.cache : problem_.root / ".korvane" / "cache")
+      .lexically_normal();
+}
 
 void Session::build() {
   if (commands_) return;
   BuildSettings settings;
-  settings.cache = options_.cache ? *options_.cache : problem_.root / ".korvane" / "cache";
+  settings.cache = cacheFolder();
   settings.korvaneHeader = options_.korvaneInclude;
   settings.jobs = options_.jobs;
   commands_ = buildPrograms(allPrograms(problem_), settings);
@@ -79,6 +88,15 @@ Limits Session::judgeLimits() const {
   return limits;
 }
 
+BoxPaths Session::programPaths(const Program& program) const {
+  // A program of one file is on its command line; a folder of Python sources is read from.
+  BoxPaths paths;
+  std::error_code error;
+  if (program.language == Language::python && fs::is_directory(program.source, error))
+    paths.readOnly.push_back(fs::absolute(program.source).lexically_normal().string());
+  return paths;
+}
+
 ValidatorVerdict Session::validate(const Program& validator, const fs::path& input,
                                    const fs::path& work, const fs::path& constraints) const {
   RunSpec spec;
@@ -101,7 +119,10 @@ ValidatorVerdict Session::validate(const Program& validator, const fs::path& inp
   }
   spec.stdoutPath = (work / "validator.out").string();
   spec.stderrPath = (work / "validator.err").string();
+  spec.workDir = work.string();
   spec.limits = judgeLimits();
+  spec.boxed = true;
+  spec.box = programPaths(validator);
   const RunResult run = runProcess(spec);
   const std::string output = readFile(spec.stdoutPath);
   const std::string line = firstLine(output);
@@ -121,6 +142,8 @@ RunSpec Session::submissionRun(const Program& program, const fs::path& input,
   spec.stderrPath = (work / "error").string();
   spec.workDir = work.string();
   spec.limits = submissionLimits();
+  spec.boxed = true;
+  spec.box = programPaths(program);
   if (!problem_.inputFile.empty()) {
     // A folder of its own, so that the submission's file names meet none of the run's.
     const fs::path files = work / "files";

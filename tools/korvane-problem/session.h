@@ -25,6 +25,7 @@ struct Options {
   bool progress = false;               // standard error is a terminal
   std::string format = "legacy";       // export: the package format's version
   bool zip = false;                    // export: also <out-dir>.zip
+  bool unboxed = false;                // programs run without the box, with the tool's rights
 };
 
 // A scratch folder, removed with everything in it when the command ends.
@@ -61,6 +62,8 @@ class Session {
   double timeLimit() const;
   Limits submissionLimits() const;  // wall time: the time limit times time_limit_to_tle
   Limits judgeLimits() const;       // validators, checkers, generators
+  // A boxed run of the program: what it needs to see besides its command line's paths.
+  BoxPaths programPaths(const Program& program) const;
 
   // A validator of the package format exits 42 on a valid test and 43 on an invalid one; a
   // korvane validator exits 0 and 3. Anything else is a broken validator.
@@ -82,6 +85,7 @@ class Session {
   Problem problem_;
   ScratchFolder scratch_;
   std::optional<Commands> commands_;
+  fs::path cacheFolder() const;
 };
 
 std::string firstLine(const std::string& text);

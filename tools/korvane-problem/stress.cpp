@@ -37,6 +37,8 @@ class Stress {
     spec.stderrPath = (work / "error").string();
     spec.workDir = work.string();
     spec.limits = session_.judgeLimits();
+    spec.boxed = true;
+    spec.box = session_.programPaths(generator_);
     const RunResult run = runProcess(spec);
     if (run.failed()) {
       if (error)

@@ -64,6 +64,9 @@ Judgement checkWithKorvane(const CheckContext& c) {
   spec.argv.push_back("-appes");
   spec.stdoutPath = (c.workDir / "checker.out").string();
   spec.limits = c.limits;
+  spec.workDir = c.workDir.string();
+  spec.boxed = true;
+  spec.box = c.checkerPaths;
   const RunResult run = runProcess(spec);
   if (run.interrupted) return {Verdict::JE, "interrupted"};
   if (!run.startError.empty()) return {Verdict::JE, "the checker: " + run.startError};
@@ -113,6 +116,9 @@ Judgement checkWithFormat(const CheckContext& c) {
   spec.argv.push_back(feedback.string() + "/");
   spec.stdinPath = c.output.string();
   spec.limits = c.limits;
+  spec.workDir = c.workDir.string();
+  spec.boxed = true;
+  spec.box = c.checkerPaths;
   const RunResult run = runProcess(spec);
   if (run.interrupted) return {Verdict::JE, "interrupted"};
   if (!run.startError.empty()) return {Verdict::JE, "the checker: " + run.startError};

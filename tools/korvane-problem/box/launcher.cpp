@@ -1,0 +1,491 @@
+// korvane-box: runs one untrusted program in a box of its own, then ends as the program ended.
+//
+//   korvane-box [<option>...] -- <program> [<argument>...]
+//
+// The box: namespaces of its own for mounts, processes and IPC, and the tool's
+// empty network namespace (or a new one); a root of its own where the system's trees (/usr, /etc,
+// /bin, /lib...) are read-only, the paths given with --ro read-only and those given with --rw
+// writable, each at its own path, with a /dev of the harmless devices, a /proc of the box's
+// processes alone and private /tmp and /dev/shm. The program runs as another user (--uid and
+// --gid, for a tool run as root; otherwise the tool's user in a user namespace of the box's own,
+// without capabilities), with no new privileges and a seccomp filter against what the namespaces
+// leave open (pushing input into a terminal, ptrace, new namespaces, mounts, kernel keys,
+// memory that no limit sees in a memfd).
+//
+// The box's first process waits for the program and, when it ends, kills whatever the program
+// left and reaps it, so that its CPU time is counted, and passes the program's end on: this
+// process then exits with the program's exit code or is killed by its signal. A setup failure is
+// written to --report-fd as [step, errno, text] (the steps of process.cpp) with exit code 127.
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <seccomp.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The steps a failure is reported with; process.cpp reads them.
+enum class Step : int { exec = 0, box = 3 };
+
+struct Options {
+  int reportFd = -1;
+  int userNamespaceFd = -1;  // the tool's user namespace, which owns the network namespace
+  int networkFd = -1;
+  long uid = -1, gid = -1;  // the program's ids, for a box made as root
+  std::vector<std::string> readOnly, writable, hidden;
+  std::string workDir;
+  long long tmpBytes = 0;   // the size of /tmp and of /dev/shm
+  long long processes = 0;  // RLIMIT_NPROC, set once the box's user namespace is made
+  char** program = nullptr;
+};
+
+Options options;
+
+[[noreturn]] void fail(Step step, const std::string& what) {
+  const int error = errno;
+  if (options.reportFd >= 0) {
+    std::string message(2 * sizeof(int), '\0');
+    const int head[2] = {static_cast<int>(step), error};
+    std::memcpy(message.data(), head, sizeof head);
+    message += what;
+    [[maybe_unused]] const ssize_t w = write(options.reportFd, message.data(), message.size());
+  } else {
+    std::fprintf(stderr, "korvane-box: %s: %s\n", what.c_str(), std::strerror(error));
+  }
+  _exit(127);
+}
+
+void require(bool done, const std::string& what) {
+  if (!done) fail(Step::box, what);
+}
+
+[[noreturn]] void usage(const char* why) {
+  std::fprintf(stderr,
+               "korvane-box: %s\nusage: korvane-box [<option>...] -- <program> [<argument>...]\n",
+               why);
+  std::exit(2);
+}
+
+long long number(const char* text) {
+  char* end = nullptr;
+  errno = 0;
+  const long long value = std::strtoll(text, &end, 10);
+  if (errno || *text == '\0' || *end != '\0' || value < 0) usage("an option's value is no count");
+  return value;
+}
+
+void parse(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--") {
+      if (i + 1 >= argc) usage("no program");
+      options.program = argv + i + 1;
+      return;
+    }
+    if (i + 1 >= argc) usage("an option without its value");
+    const char* value = argv[++i];
+    if (option == "--report-fd")
+      options.reportFd = static_cast<int>(number(value));
+    else if (option == "--userns-fd")
+      options.userNamespaceFd = static_cast<int>(number(value));
+    else if (option == "--netns-fd")
+      options.networkFd = static_cast<int>(number(value));
+    else if (option == "--uid")
+      options.uid = static_cast<long>(number(value));
+    else if (option == "--gid")
+      options.gid = static_cast<long>(number(value));
+    else if (option == "--ro")
+      options.readOnly.push_back(value);
+    else if (option == "--rw")
+      options.writable.push_back(value);
+    else if (option == "--hide")
+      options.hidden.push_back(value);
+    else if (option == "--chdir")
+      options.workDir = value;
+    else if (option == "--tmp-size")
+      options.tmpBytes = number(value);
+    else if (option == "--nproc")
+      options.processes = number(value);
+    else
+      usage(("unknown option " + option).c_str());
+  }
+  usage("no -- before the program");
+}
+
+bool writeText(const char* path, const std::string& text) {
+  const int fd = open(path, O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  close(fd);
+  return written;
+}
+
+// A user namespace of the box's own below the current one, the same user inside: a process limit
+// by RLIMIT_NPROC then counts the box's processes alone.
+void enterOwnUserNamespace() {
+  const std::string uid = std::to_string(geteuid()), gid = std::to_string(getegid());
+  require(unshare(CLONE_NEWUSER) == 0, "unshare a user namespace");
+  require(writeText("/proc/self/setgroups", "deny"), "write setgroups");
+  require(writeText("/proc/self/uid_map", uid + " " + uid + " 1"), "write uid_map");
+  require(writeText("/proc/self/gid_map", gid + " " + gid + " 1"), "write gid_map");
+  // Set in the namespace, not before it: the namespace keeps the limit it was made under as a
+  // bound on the count of the namespace above, where every box's processes count.
+  if (options.processes > 0) {
+    const rlimit limit{static_cast<rlim_t>(options.processes),
+                       static_cast<rlim_t>(options.processes)};
+    require(setrlimit(RLIMIT_NPROC, &limit) == 0, "set the process limit");
+  }
+}
+
+void enterNamespaces() {
+  const bool root = geteuid() == 0;
+  if (options.userNamespaceFd >= 0) {
+    require(setns(options.userNamespaceFd, CLONE_NEWUSER) == 0, "enter the tool's user namespace");
+  }
+  if (options.networkFd >= 0) {
+    require(setns(options.networkFd, CLONE_NEWNET) == 0, "enter the empty network namespace");
+  }
+  int flags = CLONE_NEWNS | CLONE_NEWPID | CLONE_NEWIPC;
+  if (options.networkFd < 0) flags |= CLONE_NEWNET;
+  if (!root) enterOwnUserNamespace();
+  require(unshare(flags) == 0, "unshare the box's namespaces");
+  close(options.userNamespaceFd);
+  close(options.networkFd);
+}
+
+// --- The root ---------------------------------------------------------------------------------
+// Made in a tmpfs at /tmp (in this mount namespace only): after a first pivot_root the host's
+// tree is at /oldroot, and the box's root is built at /newroot from it.
+
+const char* const newRoot = "/newroot";
+const char* const oldRoot = "/oldroot";
+
+bool exists(const std::string& path) {
+  struct stat s;
+  return lstat(path.c_str(), &s) == 0;
+}
+
+// Makes the folders of path below the box's root, as far as they are missing.
+void makeParents(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    const std::string folder = newRoot + path.substr(0, slash);
+    if (!exists(folder)) require(mkdir(folder.c_str(), 0755) == 0, "make " + folder);
+  }
+}
+
+// The flags a read-only remount must keep: in a user namespace those of the source are locked.
+unsigned long lockedFlags(const std::string& source) {
+  struct statvfs s;
+  if (statvfs(source.c_str(), &s) != 0) return 0;
+  unsigned long flags = 0;
+  if (s.f_flag & ST_NOSUID) flags |= MS_NOSUID;
+  if (s.f_flag & ST_NODEV) flags |= MS_NODEV;
+  if (s.f_flag & ST_NOEXEC) flags |= MS_NOEXEC;
+  if (s.f_flag & ST_NOATIME) flags |= MS_NOATIME;
+  if (s.f_flag & ST_NODIRATIME) flags |= MS_NODIRATIME;
+  if (s.f_flag & ST_RELATIME) flags |= MS_RELATIME;
+  return flags;
+}
+
+enum class Access { readOnly, writable, device };
+
+// Binds the host's path at the same path in the box; a symbolic link is copied as it is.
+void bind(const std::string& path, Access access) {
+  const std::string source = oldRoot + path, target = newRoot + path;
+  struct stat s;
+  require(lstat(source.c_str(), &s) == 0, "find " + path);
+  makeParents(path);
+  if (S_ISLNK(s.st_mode)) {
+    char link[4096];
+    const ssize_t length = readlink(source.c_str(), link, sizeof link - 1);
+    require(length > 0, "read the link " + path);
+    link[length] = '\0';
+    if (!exists(target)) require(symlink(link, target.c_str()) == 0, "link " + path);
+    return;
+  }
+  if (!exists(target)) {
+    const int made = S_ISDIR(s.st_mode)
+                         ? mkdir(target.c_str(), 0755)
+                         : close(open(target.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+    require(made == 0, "make the mount point " + path);
+  }
+  require(mount(source.c_str(), target.c_str(), nullptr, MS_BIND | MS_REC, nullptr) == 0,
+          "bind " + path);
+  if (access == Access::device) return;
+  unsigned long flags = MS_REMOUNT | MS_BIND | MS_NOSUID | MS_NODEV | lockedFlags(source);
+  if (access == Access::readOnly) flags |= MS_RDONLY;
+  require(mount(nullptr, target.c_str(), nullptr, flags, nullptr) == 0, "remount " + path);
+}
+
+void mountTmpfs(const std::string& path, long long bytes, const char* mode) {
+  const std::string target = newRoot + path;
+  makeParents(path + "/");
+  std::string data = std::string("mode=") + mode;
+  if (bytes > 0) data += ",size=" + std::to_string(bytes);
+  require(mount("tmpfs", target.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, data.c_str()) == 0,
+          "mount a tmpfs at " + path);
+}
+
+// The system's trees, read-only: whatever of them this host has.
+const char* const systemTrees[] = {"/usr",   "/bin",    "/sbin", "/lib", "/lib32",
+                                   "/lib64", "/libx32", "/etc",  "/opt"};
+const char* const devices[] = {"/dev/null", "/dev/zero", "/dev/full", "/dev/random",
+                               "/dev/urandom"};
+
+void buildRoot() {
+  require(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0, "make / private");
+  require(mount("tmpfs", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755,size=1m") == 0,
+          "mount the box's base");
+  require(mkdir("/tmp/newroot", 0755) == 0 && mkdir("/tmp/oldroot", 0755) == 0,
+          "make the box's base");
+  require(syscall(SYS_pivot_root, "/tmp", "/tmp/oldroot") == 0 && chdir("/") == 0,
+          "pivot into the box's base");
+  require(mount("tmpfs", newRoot, "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755,size=1m") == 0,
+          "mount the box's root");
+  for (const char* tree : systemTrees) {
+    if (exists(oldRoot + std::string(tree))) bind(tree, Access::readOnly);
+  }
+  // Whatever of the tool's own lies below a system tree is covered.
+  for (const std::string& path : options.hidden) {
+    if (exists(newRoot + path)) mountTmpfs(path, 4096, "0755");
+  }
+  mountTmpfs("/dev", 64 * 1024, "0755");
+  for (const char* device : devices) bind(device, Access::device);
+  require(symlink("/proc/self/fd", "/newroot/dev/fd") == 0 &&
+              symlink("/proc/self/fd/0", "/newroot/dev/stdin") == 0 &&
+              symlink("/proc/self/fd/1", "/newroot/dev/stdout") == 0 &&
+              symlink("/proc/self/fd/2", "/newroot/dev/stderr") == 0,
+          "link /dev's streams");
+  mountTmpfs("/dev/shm", options.tmpBytes, "1777");
+  mountTmpfs("/tmp", options.tmpBytes, "1777");
+  require(mkdir("/newroot/proc", 0555) == 0, "make /proc");
+  // Parents before what lies in them.
+  std::vector<std::pair<std::string, Access>> binds;
+  for (const std::string& path : options.readOnly) binds.push_back({path, Access::readOnly});
+  for (const std::string& path : options.writable) binds.push_back({path, Access::writable});
+  std::sort(binds.begin(), binds.end(),
+            [](const auto& a, const auto& b) { return a.first.size() < b.first.size(); });
+  for (const auto& [path, access] : binds) bind(path, access);
+}
+
+// In the box's first process: its own /proc, then the box's root as the only one.
+void enterRoot() {
+  require(mount("proc", "/newroot/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) == 0,
+          "mount /proc");
+  require(umount2(oldRoot, MNT_DETACH) == 0, "detach the host's tree");
+  require(chdir(newRoot) == 0 && syscall(SYS_pivot_root, ".", ".") == 0 &&
+              umount2(".", MNT_DETACH) == 0 && chdir("/") == 0,
+          "pivot into the box's root");
+  require(mount(nullptr, "/", nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY | MS_NOSUID | MS_NODEV,
+                nullptr) == 0,
+          "remount the box's root read-only");
+}
+
+// --- The program ------------------------------------------------------------------------------
+
+void dropIdentity() {
+  if (options.uid < 0) return;
+  require(setgroups(0, nullptr) == 0 &&
+              setresgid(static_cast<gid_t>(options.gid), static_cast<gid_t>(options.gid),
+                        static_cast<gid_t>(options.gid)) == 0 &&
+              setresuid(static_cast<uid_t>(options.uid), static_cast<uid_t>(options.uid),
+                        static_cast<uid_t>(options.uid)) == 0,
+          "take the box's user");
+}
+
+// What the namespaces leave open, refused with EPERM: a terminal's input (TIOCSTI, TIOCLINUX),
+// tracing and reading other processes, kernel keys, new namespaces, mounts, and the kernel's own
+// facilities; clone3, whose flags a filter cannot see, as not there, so that the C library falls
+// back to clone.
+void installFilter() {
+  scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
+  require(filter != nullptr, "make the seccomp filter");
+  seccomp_arch_add(filter, SCMP_ARCH_X86);
+  seccomp_arch_add(filter, SCMP_ARCH_X32);
+  const int refused[] = {SCMP_SYS(ptrace),
+                         SCMP_SYS(process_vm_readv),
+                         SCMP_SYS(process_vm_writev),
+                         SCMP_SYS(keyctl),
+                         SCMP_SYS(add_key),
+                         SCMP_SYS(request_key),
+                         SCMP_SYS(bpf),
+                         SCMP_SYS(perf_event_open),
+                         SCMP_SYS(userfaultfd),
+                         SCMP_SYS(unshare),
+                         SCMP_SYS(setns),
+                         SCMP_SYS(mount),
+                         SCMP_SYS(umount2),
+                         SCMP_SYS(pivot_root),
+                         SCMP_SYS(chroot),
+                         SCMP_SYS(open_tree),
+                         SCMP_SYS(move_mount),
+                         SCMP_SYS(fsopen),
+                         SCMP_SYS(fsconfig),
+                         SCMP_SYS(fsmount),
+                         SCMP_SYS(fspick),
+                         SCMP_SYS(mount_setattr),
+                         SCMP_SYS(kexec_load),
+                         SCMP_SYS(kexec_file_load),
+                         SCMP_SYS(init_module),
+                         SCMP_SYS(finit_module),
+                         SCMP_SYS(delete_module),
+                         SCMP_SYS(acct),
+                         SCMP_SYS(swapon),
+                         SCMP_SYS(swapoff),
+                         SCMP_SYS(reboot),
+                         SCMP_SYS(name_to_handle_at),
+                         SCMP_SYS(open_by_handle_at),
+                         SCMP_SYS(quotactl),
+                         SCMP_SYS(ioperm),
+                         SCMP_SYS(iopl),
+                         SCMP_SYS(lookup_dcookie)};
+  bool made = true;
+  for (const int call : refused)
+    made &= call < 0 || seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), call, 0) == 0;
+  for (const unsigned long request : {TIOCSTI, TIOCLINUX}) {
+    made &= seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(ioctl), 1,
+                             SCMP_A1(SCMP_CMP_MASKED_EQ, 0xFFFFFFFFu, request)) == 0;
+  }
+  for (const unsigned long flag : {CLONE_NEWNS, CLONE_NEWUTS, CLONE_NEWIPC, CLONE_NEWUSER,
+                                   CLONE_NEWPID, CLONE_NEWNET, CLONE_NEWCGROUP}) {
+    made &= seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(clone), 1,
+                             SCMP_A0(SCMP_CMP_MASKED_EQ, flag, flag)) == 0;
+  }
+  made &= seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(clone3), 0) == 0;
+  made &= seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(memfd_create), 0) == 0;
+  require(made, "add the seccomp filter's rules");
+  require(seccomp_load(filter) == 0, "load the seccomp filter");
+  seccomp_release(filter);
+}
+
+[[noreturn]] void runProgram() {
+  if (!options.workDir.empty())
+    require(chdir(options.workDir.c_str()) == 0, "enter " + options.workDir);
+  dropIdentity();
+  require(prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0, "forbid new privileges");
+  installFilter();
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  execvp(options.program[0], options.program);
+  fail(Step::exec, options.program[0]);
+}
+
+// What the tool made in a writable folder (a feedback folder, say) becomes the box user's, so
+// that the program may write there.
+void giveToBoxUser(const std::string& path) {
+  require(
+      lchown(path.c_str(), static_cast<uid_t>(options.uid), static_cast<gid_t>(options.gid)) == 0,
+      "give " + path + " to the box's user");
+  struct stat s;
+  if (lstat(path.c_str(), &s) != 0 || !S_ISDIR(s.st_mode)) return;
+  DIR* folder = opendir(path.c_str());
+  require(folder != nullptr, "list " + path);
+  std::vector<std::string> entries;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") entries.push_back(path + "/" + name);
+  }
+  closedir(folder);
+  for (const std::string& entry : entries) giveToBoxUser(entry);
+}
+
+// --- The box's first process ------------------------------------------------------------------
+
+// Waits for the program, then kills and reaps whatever is left: the box's processes are its own
+// orphans, and reaping them adds their CPU time to its. The program's wait status goes to status.
+[[noreturn]] void initProcess(int status) {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  enterRoot();
+  const pid_t program = fork();
+  require(program >= 0, "start the program");
+  if (program == 0) {
+    close(status);
+    runProgram();
+  }
+  close(options.reportFd);
+  prctl(PR_SET_DUMPABLE, 0);
+  dropIdentity();
+  int programStatus = 0;
+  for (;;) {
+    int got = 0;
+    const pid_t pid = waitpid(-1, &got, 0);
+    if (pid == program) {
+      programStatus = got;
+      kill(-1, SIGKILL);
+    } else if (pid < 0 && errno == ECHILD) {
+      break;
+    }
+  }
+  [[maybe_unused]] const ssize_t w = write(status, &programStatus, sizeof programStatus);
+  _exit(0);
+}
+
+// Ends as the program ended: its exit code, or its signal, without a core.
+[[noreturn]] void endAs(int status) {
+  if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
+  const int killer = WTERMSIG(status);
+  const rlimit none{0, 0};
+  setrlimit(RLIMIT_CORE, &none);
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  sigaction(killer, &standard, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, killer);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(killer);
+  _exit(128 + killer);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  parse(argc, argv);
+  // Held by the box's processes until the program starts, not by the program.
+  if (options.reportFd >= 0) fcntl(options.reportFd, F_SETFD, FD_CLOEXEC);
+  enterNamespaces();
+  buildRoot();
+  if (options.uid >= 0) {
+    for (const std::string& path : options.writable) giveToBoxUser(newRoot + path);
+  }
+  int status[2];
+  require(pipe2(status, O_CLOEXEC) == 0, "make the status pipe");
+  const pid_t init = fork();
+  require(init >= 0, "start the box's first process");
+  if (init == 0) {
+    close(status[0]);
+    initProcess(status[1]);
+  }
+  close(status[1]);
+  close(options.reportFd);
+  int waited = 0;
+  while (waitpid(init, &waited, 0) < 0 && errno == EINTR) {
+  }
+  int programStatus = 0;
+  if (read(status[0], &programStatus, sizeof programStatus) != sizeof programStatus) {
+    // The first process failed before the program ended (its setup, reported) or was killed.
+    endAs(waited);
+  }
+  endAs(programStatus);
+}
