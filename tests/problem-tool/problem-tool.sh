@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 rows=(cache new-verify build-error duplicate-tests generator-fails generator-invalid
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
       unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin
-      hostile-submissions fork-limit interrupt colours usage report mutants stress stress-bisection
+      hostile-submissions box fork-limit interrupt colours usage report mutants stress stress-bisection
       coverage file-io korvane-keys script-generator export export-file-io export-verifyproblem)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
@@ -287,6 +287,41 @@ hostile-submissions)
   left=$(for exe in /proc/[0-9]*/exe; do readlink "$exe" 2>/dev/null; done | grep -c "^$cache/" || true)
   [[ $left == 0 ]] || fail "$left processes of the submissions are left"
   ((SECONDS - start < 60)) || fail "the run took $((SECONDS - start)) s" ;;
+
+box)  # submissions that reach for what is outside their box: each judged by its folder, nothing
+      # outside touched, nothing left running; as root and as an ordinary user
+  generated; limits=()
+  cache=$work/cache
+  printf 'problem_format_version: 2025-09\nname: box\ntype: pass-fail\nlimits:\n  time_limit: 1\n  memory: 256\n' > p/problem.yaml
+  rm -r p/submissions/wrong_answer
+  mkdir -p p/submissions/wrong_answer p/submissions/time_limit_exceeded
+  for s in terminal network fills kills; do cp "$here/hostile/$s.c" p/submissions/accepted/; done
+  cp "$here/hostile/spies.c" p/submissions/wrong_answer/
+  cp "$here/hostile/orphans.c" p/submissions/time_limit_exceeded/
+  boxed() {  # boxed [<command that runs the tool>...]
+    "$@" "$tool" --problem p --cache "$cache" build >/dev/null 2>&1 || fail "build failed"
+    local before
+    before=$(fingerprint; sha256sum "$cache"/*)
+    # On a terminal of its own (script(1)), which the submissions must not reach.
+    script -qec "$* $tool --problem p --cache $cache -j 4 run" /dev/null > tty.txt < /dev/null
+    sed 's/\x1b\[[0-9;]*[mK]//g' tty.txt | tr -d '\r' > out
+    for s in terminal network fills kills sum; do expect_in out "accepted/$s: AC 7;"; done
+    expect_in out "wrong_answer/spies: WA 7;"
+    expect_in out "time_limit_exceeded/orphans: TLE 7;"
+    expect_in out "the submissions are as expected"
+    [[ $(fingerprint; sha256sum "$cache"/*) == "$before" ]] || fail "a submission changed the problem or the cache"
+    ! ls /tmp /dev/shm | grep -q korvane-fill || fail "a submission left files in /tmp or /dev/shm"
+    local left
+    left=$(for exe in /proc/[0-9]*/exe; do readlink "$exe" 2>/dev/null; done | grep -c "^$cache/" || true)
+    [[ $left == 0 ]] || fail "$left processes of the submissions are left"
+  }
+  boxed
+  as_nobody=(setpriv --reuid=nobody --regid="$(id -g nobody 2>/dev/null)" --clear-groups)
+  if [[ $(id -u) == 0 ]] && id nobody >/dev/null 2>&1 && "${as_nobody[@]}" "$tool" --help >/dev/null 2>&1; then
+    cache=$work/cache-nobody
+    mkdir -p "$cache" && chown -R nobody p "$cache"
+    boxed "${as_nobody[@]}"
+  fi ;;
 
 fork-limit)  # a fork bomb: a definite verdict, never more processes than the limit, none left
   generated; rm -r p/submissions/wrong_answer
