@@ -31,8 +31,8 @@ int main(void) {
   fill("/tmp");
   fill("/dev/shm");
   const int held = memfd_create("held", 0);
-  const int holds = held >= 0 && ftruncate(held, 600L << 20) == 0 &&
-                    fallocate(held, 0, 0, 600L << 20) == 0;
+  const int holds =
+      held >= 0 && ftruncate(held, 600L << 20) == 0 && fallocate(held, 0, 0, 600L << 20) == 0;
   printf("%lld\n", holds ? a + b + 1 : a + b);
   return 0;
 }
