@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # korvane-problem's own cost and its scaling, on a trivial problem made by `new`: tests drawn by
 # its generator, submissions that are copies of one C solution, the skeleton's korvane checker.
-#   1. the tool's own cost per run: `run -j 1` of one submission, against spawn_baseline doing
-#      the same runs and checks with nothing else (no limits, group or verdict);
+#   1. the tool's own cost per run: `run -j 1` of one submission, boxed and --unboxed (a run is two
+#      programs, the submission and the checker, each in a box of its own), against
+#      spawn_baseline doing the same runs and checks with nothing else (no limits, group, box or
+#      verdict);
 #   2. the scaling: every submission on every test with 1, 2, 4, ... jobs up to the cores.
 #   benchmarks/problem-tool-scaling.sh [tests] [submissions] [jobs...]      (default 1000 10)
 # With job counts given, only the scaling runs, with those counts.
@@ -57,15 +59,19 @@ seconds() { local s; s=$(date +%s%N); "$@" >/dev/null; echo $((($(date +%s%N) - 
 echo "machine: $(nproc) cores, $(uname -r); $count tests; load average $(cut -d" " -f1-3 /proc/loadavg) (other work on the machine takes cores from the scaling)"
 if ((${#job_counts[@]} == 0)); then
   echo "== the tool's own cost per run (median of 5, one job)"
-  base=() tool_times=()
+  base=() boxed=() unboxed=()
   for _ in 1 2 3 4 5; do
     base+=("$("$build/benchmarks/spawn_baseline" "$submission" "$checker" "$scratch" < "$pairs" | awk '{ printf "%d", $2 * 1e6 }')")
-    tool_times+=("$(seconds "$tool" --problem p -j 1 run accepted/sum-1)")
+    boxed+=("$(seconds "$tool" --problem p -j 1 run accepted/sum-1)")
+    unboxed+=("$(seconds "$tool" --problem p -j 1 --unboxed run accepted/sum-1)")
   done
   b=$(printf '%s\n' "${base[@]}" | median)
-  t=$(printf '%s\n' "${tool_times[@]}" | median)
-  awk -v b="$b" -v t="$t" -v n="$count" 'BEGIN {
-    printf "spawn and check alone: %.3f ms a run\nkorvane-problem run:   %.3f ms a run\nthe tool'"'"'s own cost: %.3f ms a run (target <= 3 ms)\n", b / n / 1000, t / n / 1000, (t - b) / n / 1000 }'
+  t=$(printf '%s\n' "${boxed[@]}" | median)
+  u=$(printf '%s\n' "${unboxed[@]}" | median)
+  awk -v b="$b" -v t="$t" -v u="$u" -v n="$count" 'BEGIN {
+    printf "spawn and check alone:        %.3f ms a run\n", b / n / 1000
+    printf "korvane-problem run, boxed:   %.3f ms a run, its own cost %.3f ms (target <= 3 ms)\n", t / n / 1000, (t - b) / n / 1000
+    printf "korvane-problem run, unboxed: %.3f ms a run, its own cost %.3f ms\n", u / n / 1000, (u - b) / n / 1000 }'
 fi
 echo "== scaling: $submissions submissions x $count tests = $((submissions * count)) runs"
 printf '%6s %10s %10s %8s\n' jobs seconds runs/s speedup

@@ -291,6 +291,8 @@ hostile-submissions)
 box)  # submissions that reach for what is outside their box: each judged by its folder, nothing
       # outside touched, nothing left running; as root and as an ordinary user
   generated; limits=()
+  kp --unboxed run accepted/sum; expect_code 0
+  expect_in out "unboxed: every program ran with the tool's own rights, files and network"
   cache=$work/cache
   printf 'problem_format_version: 2025-09\nname: box\ntype: pass-fail\nlimits:\n  time_limit: 1\n  memory: 256\n' > p/problem.yaml
   rm -r p/submissions/wrong_answer

@@ -204,6 +204,8 @@ void printMatrix(const Results& results, bool colour) {
     }
     std::printf("\n");
   }
+  if (!boxing())
+    std::printf("unboxed: every program ran with the tool's own rights, files and network\n");
 }
 
 Results judgeAll(Session& session, const std::vector<std::string>& wanted) {
