@@ -316,12 +316,17 @@ box)  # submissions that reach for what is outside their box: each judged by its
     local left
     left=$(for exe in /proc/[0-9]*/exe; do readlink "$exe" 2>/dev/null; done | grep -c "^$cache/" || true)
     [[ $left == 0 ]] || fail "$left processes of the submissions are left"
+    # An interactive solution looking for its test in the interactor's command line.
+    "$@" "$tool" --problem guess --cache "$cache" -j 4 run wrong_answer/peeks >out 2>err; code=$?
+    expect_code 0; expect_in out "wrong_answer/peeks: PE 16;"
   }
+  cp -r "$here/../../problems/guess" guess && rm -rf guess/.korvane
+  cp "$here/hostile/peeks.c" guess/submissions/wrong_answer/
   boxed
   as_nobody=(setpriv --reuid=nobody --regid="$(id -g nobody 2>/dev/null)" --clear-groups)
   if [[ $(id -u) == 0 ]] && id nobody >/dev/null 2>&1 && "${as_nobody[@]}" "$tool" --help >/dev/null 2>&1; then
     cache=$work/cache-nobody
-    mkdir -p "$cache" && chown -R nobody p "$cache"
+    mkdir -p "$cache" && chown -R nobody p guess "$cache"
     boxed "${as_nobody[@]}"
   fi ;;
 

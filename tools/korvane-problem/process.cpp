@@ -253,6 +253,9 @@ RunResult runProcess(const RunSpec& spec) {
       count.cgroupProcs = cgroup.procs.c_str();
     } else if (boxed) {
       boxProcesses = processRlimit(processes).value;
+    } else if (spec.startsBoxes && boxing()) {
+      // Its boxes hold their own limits: a user namespace of its own would keep them out of the
+      // tool's, which they enter.
     } else {
       count.rlimit = processRlimit(processes);
       const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());

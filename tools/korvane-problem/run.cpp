@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cgroups.h"
 #include "commands.h"
 #include "companions.h"
 #include "parallel.h"
@@ -81,7 +82,8 @@ Cell judgeInteractive(const Session& session, const Submission& submission, cons
                "--fsize=" + std::to_string(limits.outputBytes),
                "--core=0",
                "--"};
-  for (const std::string& part : boxing() ? boxedCommand(solution, -1) : solution.argv)
+  const long long processes = processRlimit(limits.processes + 2).value;
+  for (const std::string& part : boxing() ? boxedCommand(solution, -1, processes) : solution.argv)
     spec.argv.push_back(part);
   spec.stdoutPath = (work / "verdict").string();
   spec.stderrPath = (work / "error").string();
