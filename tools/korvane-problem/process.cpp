@@ -21,6 +21,7 @@
 #include <fstream>
 #include <thread>
 
+#include "box/start_step.h"
 #include "cgroups.h"
 
 namespace korvane_problem {
@@ -62,10 +63,6 @@ void writeText(const char* path, const std::string& text) {
   [[maybe_unused]] const ssize_t w = write(fd, text.data(), text.size());
   close(fd);
 }
-
-// What the child failed at before exec, sent with errno through the report pipe.
-// The box's launcher reports its own with the same steps and a text after the errno.
-enum class StartStep : int { exec, cgroup, userNamespace, box };
 
 [[noreturn]] void reportAndExit(int report, StartStep step = StartStep::exec) {
   const int failure[2] = {static_cast<int>(step), errno};

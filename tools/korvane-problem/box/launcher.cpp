@@ -41,16 +41,17 @@
 #include <string>
 #include <vector>
 
+#include "start_step.h"
+
 namespace {
 
-// The steps a failure is reported with; process.cpp reads them.
-enum class Step : int { exec = 0, box = 3 };
+using korvane_problem::StartStep;
 
 struct Options {
   int reportFd = -1;
   int userNamespaceFd = -1;  // the tool's user namespace, which owns the network namespace
   int networkFd = -1;
-  long uid = -1, gid = -1;  // the program's ids, for a box made as root
+  int uid = -1, gid = -1;  // the program's ids, for a box made as root
   std::vector<std::string> readOnly, writable, hidden;
   std::string workDir;
   long long tmpBytes = 0;   // the size of /tmp and of /dev/shm
@@ -60,7 +61,7 @@ struct Options {
 
 Options options;
 
-[[noreturn]] void fail(Step step, const std::string& what) {
+[[noreturn]] void fail(StartStep step, const std::string& what) {
   const int error = errno;
   if (options.reportFd >= 0) {
     std::string message(2 * sizeof(int), '\0');
@@ -75,7 +76,7 @@ Options options;
 }
 
 void require(bool done, const std::string& what) {
-  if (!done) fail(Step::box, what);
+  if (!done) fail(StartStep::box, what);
 }
 
 [[noreturn]] void usage(const char* why) {
@@ -93,6 +94,40 @@ long long number(const char* text) {
   return value;
 }
 
+// Sets the option's value; false for an option of no such name.
+bool setOption(const std::string& option, const char* value) {
+  const std::pair<const char*, int*> descriptors[] = {{"--report-fd", &options.reportFd},
+                                                      {"--userns-fd", &options.userNamespaceFd},
+                                                      {"--netns-fd", &options.networkFd},
+                                                      {"--uid", &options.uid},
+                                                      {"--gid", &options.gid}};
+  const std::pair<const char*, long long*> sizes[] = {{"--tmp-size", &options.tmpBytes},
+                                                      {"--nproc", &options.processes}};
+  const std::pair<const char*, std::vector<std::string>*> lists[] = {
+      {"--ro", &options.readOnly}, {"--rw", &options.writable}, {"--hide", &options.hidden}};
+  bool found = false;
+  for (const auto& [name, target] : descriptors) {
+    if (option != name) continue;
+    *target = static_cast<int>(std::min(number(value), 1ll << 30));
+    found = true;
+  }
+  for (const auto& [name, target] : sizes) {
+    if (option != name) continue;
+    *target = number(value);
+    found = true;
+  }
+  for (const auto& [name, target] : lists) {
+    if (option != name) continue;
+    target->push_back(value);
+    found = true;
+  }
+  if (option == "--chdir") {
+    options.workDir = value;
+    found = true;
+  }
+  return found;
+}
+
 void parse(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
@@ -102,31 +137,7 @@ void parse(int argc, char** argv) {
       return;
     }
     if (i + 1 >= argc) usage("an option without its value");
-    const char* value = argv[++i];
-    if (option == "--report-fd")
-      options.reportFd = static_cast<int>(number(value));
-    else if (option == "--userns-fd")
-      options.userNamespaceFd = static_cast<int>(number(value));
-    else if (option == "--netns-fd")
-      options.networkFd = static_cast<int>(number(value));
-    else if (option == "--uid")
-      options.uid = static_cast<long>(number(value));
-    else if (option == "--gid")
-      options.gid = static_cast<long>(number(value));
-    else if (option == "--ro")
-      options.readOnly.push_back(value);
-    else if (option == "--rw")
-      options.writable.push_back(value);
-    else if (option == "--hide")
-      options.hidden.push_back(value);
-    else if (option == "--chdir")
-      options.workDir = value;
-    else if (option == "--tmp-size")
-      options.tmpBytes = number(value);
-    else if (option == "--nproc")
-      options.processes = number(value);
-    else
-      usage(("unknown option " + option).c_str());
+    if (!setOption(option, argv[++i])) usage(("unknown option " + option).c_str());
   }
   usage("no -- before the program");
 }
@@ -388,7 +399,7 @@ void installFilter() {
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
   execvp(options.program[0], options.program);
-  fail(Step::exec, options.program[0]);
+  fail(StartStep::exec, options.program[0]);
 }
 
 // What the tool made in a writable folder (a feedback folder, say) becomes the box user's, so
