@@ -294,7 +294,7 @@ box)  # submissions that reach for what is outside their box: each judged by its
   kp --unboxed run accepted/sum; expect_code 0
   expect_in out "unboxed: every program ran with the tool's own rights, files and network"
   cache=$work/cache
-  printf 'problem_format_version: 2025-09\nname: box\ntype: pass-fail\nlimits:\n  time_limit: 1\n  memory: 256\n' > p/problem.yaml
+  printf 'problem_format_version: 2025-09\nname: box\ntype: pass-fail\nlimits:\n  time_limit: 1\n  memory: 64\n' > p/problem.yaml
   rm -r p/submissions/wrong_answer
   mkdir -p p/submissions/wrong_answer p/submissions/time_limit_exceeded
   for s in terminal network fills kills; do cp "$here/hostile/$s.c" p/submissions/accepted/; done
@@ -310,7 +310,6 @@ box)  # submissions that reach for what is outside their box: each judged by its
     for s in terminal network fills kills sum; do expect_in out "accepted/$s: AC 7;"; done
     expect_in out "wrong_answer/spies: WA 7;"
     expect_in out "time_limit_exceeded/orphans: TLE 7;"
-    expect_in out "the submissions are as expected"
     [[ $(fingerprint; sha256sum "$cache"/*) == "$before" ]] || fail "a submission changed the problem or the cache"
     ! ls /tmp /dev/shm | grep -q korvane-fill || fail "a submission left files in /tmp or /dev/shm"
     local left

@@ -90,9 +90,6 @@ Cell judgeInteractive(const Session& session, const Submission& submission, cons
   spec.workDir = work.string();
   spec.limits.wallSeconds = limits.wallSeconds + 1;
   spec.limits.outputBytes = session.judgeLimits().outputBytes;
-  // interact and the interactor: the larger of the two memory limits, which the solution's own
-  // then lowers.
-  spec.limits.memoryBytes = std::max(limits.memoryBytes, session.judgeLimits().memoryBytes);
   spec.startsBoxes = true;
   // interact and the interactor beside the submission's own.
   spec.limits.processes = limits.processes + 2;

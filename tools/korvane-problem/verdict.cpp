@@ -117,7 +117,7 @@ Judgement checkWithFormat(const CheckContext& c) {
   spec.stdinPath = c.output.string();
   spec.limits = c.limits;
   spec.workDir = c.workDir.string();
-  spec.boxed = true;
+  spec.boxed = c.boxed;
   spec.box = c.checkerPaths;
   const RunResult run = runProcess(spec);
   if (run.interrupted) return {Verdict::JE, "interrupted"};
@@ -159,6 +159,7 @@ Judgement checkOutput(const CheckContext& context) {
   if (context.checker.empty()) {
     CheckContext standard = context;
     standard.checker = {defaultOutputValidator().string()};
+    standard.boxed = false;
     return checkWithFormat(standard);
   }
   return context.korvaneChecker ? checkWithKorvane(context) : checkWithFormat(context);

@@ -31,6 +31,7 @@ struct Judgement {
 struct CheckContext {
   std::vector<std::string> checker;  // empty: the default output validation
   BoxPaths checkerPaths;             // what the checker's box shows besides its command line
+  bool boxed = true;                 // the problem's own checker; korvane's runs as it is
   bool korvaneChecker = false;       // korvane's command line and report, else the format's
   fs::path input, answer, output;
   fs::path workDir;  // for the report file or feedback folder
