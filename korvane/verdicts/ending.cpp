@@ -53,8 +53,9 @@ void InStream::quit(Outcome result, const char* message) { quit(result, std::str
 
 void InStream::quit(Outcome result, const std::string& message) {
   namespace detail = korvane::detail;
-  detail::Verdict verdict =
-      detail::settleVerdict(result, message, mode, name, [] { return !outputFile.seekEof(); });
+  // Cut before the role rule, so that the stream's name stays in sight after the mark.
+  detail::Verdict verdict = detail::settleVerdict(result, detail::cutMessage(message), mode, name,
+                                                  [] { return !outputFile.seekEof(); });
   detail::printVerdictWord(verdict.result);
   if (verdict.result == _extra) verdict.result = _pe;
   detail::report(verdict);
