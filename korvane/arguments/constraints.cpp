@@ -8,10 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "arguments/messages.h"
 #include "streams/chars.h"
+#include "verdicts/ending.h"
+#include "verdicts/exit.h"
 
 namespace korvane::detail {
 
@@ -94,12 +97,9 @@ static void appendConstraintLine(std::string& out, const ConstrainedRead& read,
          constraintNumber(seen.high) + '\n';
 }
 
-static void reportUnwrittenConstraints(const std::string& path) {
-  const std::string line = fill(textOf(ArgumentMessage::kConstraintsUnwritten), {path});
-  std::fprintf(stderr, "%s\n", line.c_str());
-}
-
-static void writeConstraints() {
+// Appends the lines to the file: the message of the failure when it cannot be opened, written or
+// closed (a full disk shows only when the buffer is flushed), else an empty one.
+static std::string writeConstraints() {
   const ConstraintsRecord& all = constraintsRecord();
   std::string out;
   for (const ConstrainedRead& read : all.reads) {
@@ -109,13 +109,21 @@ static void writeConstraints() {
       appendConstraintLine(out, read, read.reals);
     }
   }
-  // In text mode, as the report file: the platform's line ends. The process is ending already,
-  // so a file that cannot be written is only reported: the run's own verdict stands.
+  // In text mode, as the report file: the platform's line ends.
   std::FILE* const file = std::fopen(all.path.c_str(), "a");
-  const bool written =
-      file != nullptr && std::fwrite(out.data(), 1, out.size(), file) == out.size();
-  if (file != nullptr && std::fclose(file) != 0) return reportUnwrittenConstraints(all.path);
-  if (!written) reportUnwrittenConstraints(all.path);
+  bool written = file != nullptr && std::fwrite(out.data(), 1, out.size(), file) == out.size();
+  if (file != nullptr) written = std::fclose(file) == 0 && written;
+  return written ? std::string() : fill(textOf(ArgumentMessage::kConstraintsUnwritten), {all.path});
+}
+
+// A run that returns from main has no verdict yet: a file that cannot be written makes it a fail.
+// std::exit is at work, so the ending leaves by std::_Exit.
+static void writeConstraintsAtExit() {
+  if (endOfRunWrite == nullptr) return;  // an ending has written the file
+  const std::string failure = std::exchange(endOfRunWrite, nullptr)();
+  if (failure.empty()) return;
+  exitUnderway = true;
+  quit(_fail, failure);
 }
 
 void noteRead(std::string_view stream, const char* kind, std::string_view name, long long value,
@@ -133,10 +141,9 @@ void noteRead(std::string_view stream, const char* kind, std::string_view name, 
 }
 
 void keepConstraints(const std::string& path) {
-  // Every ending of the library leaves through std::exit, which runs this as a return from main
-  // does.
-  if (!noteRanges) std::atexit(writeConstraints);
+  if (!noteRanges) std::atexit(writeConstraintsAtExit);
   constraintsRecord().path = path;
+  endOfRunWrite = writeConstraints;
   noteRanges = true;
 }
 

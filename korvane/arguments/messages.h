@@ -30,8 +30,8 @@ inline constexpr MessageRow<ArgumentMessage> kArgumentMessages[] = {
     // The argument as given.
     {ArgumentMessage::kArgumentNeedsPath, "Argument {} needs a path"},
     {ArgumentMessage::kUnknownArgument, "Unknown argument \"{}\""},
-    // The file's path; a line of standard error.
-    {ArgumentMessage::kConstraintsUnwritten, "cannot write the constraints file {}"},
+    // The file's path.
+    {ArgumentMessage::kConstraintsUnwritten, "Can not write to constraints file \"{}\""},
 };
 static_assert(indexedById(kArgumentMessages));
 

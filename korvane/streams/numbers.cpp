@@ -8,6 +8,7 @@
 
 #include "streams/chars.h"
 #include "streams/messages.h"
+#include "streams/number_fold.h"
 
 namespace korvane::detail {
 
@@ -44,10 +45,42 @@ static bool overflows(std::string_view text) {
   return power + (negativeExponent ? -exponent : exponent) >= 0;
 }
 
+// readDouble's conversion of a text without blanks into value; false when the text is no number.
+static bool textToDouble(std::string_view text, double& value) {
+  std::string_view body = text;
+  while (!body.empty() && isScanSpace(body.front())) body.remove_prefix(1);
+  while (!body.empty() && isScanSpace(body.back())) body.remove_suffix(1);
+  bool negative = false;
+  if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
+    negative = body[0] == '-';
+    body.remove_prefix(1);
+  }
+  if (body.empty() || body[0] == '+' || body[0] == '-') return false;
+  value = 0;
+  const auto [end, error] =
+      std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
+  if (end != body.data() + body.size() || error == std::errc::invalid_argument) return false;
+  if (error == std::errc::result_out_of_range) {
+    value = overflows(body) ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  if (negative) value = -value;
+  return true;
+}
+
 }  // namespace korvane::detail
 
-void InStream::failExpected(const char* form, std::string_view text) {
-  failAt(cur_, korvane::detail::fill(form, {text}));
+void InStream::failExpected(const char* form, std::string_view text, unsigned long long missing) {
+  failAt(cur_, korvane::detail::cutMessage(korvane::detail::fill(form, {text}), missing));
+}
+
+void InStream::readIntegerToken() {
+  const unsigned long long length = readNumberToken(token_, nullptr);
+  // Too long to keep is longer than any integer: refused as stringToLongLong refuses every text
+  // of more than 20 characters.
+  if (length > token_.size()) {
+    failExpected(textOf(korvane::detail::StreamMessage::kExpectedInteger), token_,
+                 length - token_.size());
+  }
 }
 
 long long stringToLongLong(InStream& in, std::string_view text) {
@@ -109,39 +142,21 @@ double stringToDouble(InStream& in, std::string_view text) {
 }
 
 double InStream::convertDouble(std::string_view text) {
-  InStream& in = *this;
-  std::string_view body = text;
-  while (!body.empty() && korvane::detail::isScanSpace(body.front())) body.remove_prefix(1);
-  while (!body.empty() && korvane::detail::isScanSpace(body.back())) body.remove_suffix(1);
-  bool negative = false;
-  if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
-    negative = body[0] == '-';
-    body.remove_prefix(1);
-  }
-  if (body.empty() || body[0] == '+' || body[0] == '-') {
-    in.failExpected(textOf(korvane::detail::StreamMessage::kExpectedDouble), text);
-  }
-  double value = 0;
-  const auto [end, error] =
-      std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
-  if (end != body.data() + body.size() || error == std::errc::invalid_argument) {
-    in.failExpected(textOf(korvane::detail::StreamMessage::kExpectedDouble), text);
-  }
-  if (error == std::errc::result_out_of_range) {
-    value = korvane::detail::overflows(body) ? std::numeric_limits<double>::infinity() : 0.0;
-  }
-  return negative ? -value : value;
+  double value;
+  if (!korvane::detail::textToDouble(text, value))
+    failExpected(textOf(korvane::detail::StreamMessage::kExpectedDouble), text);
+  return value;
 }
 
 long long InStream::readLongGeneral() {
   if (!strict && seekEof()) failAt(cur_, textOf(korvane::detail::StreamMessage::kInt64AtEnd));
-  readTokenInto(token_);
+  readIntegerToken();
   return stringToLongLong(*this, token_);
 }
 
 int InStream::readIntGeneral() {
   if (!strict && seekEof()) failAt(cur_, textOf(korvane::detail::StreamMessage::kInt32AtEnd));
-  readTokenInto(token_);
+  readIntegerToken();
   return stringToInt(*this, token_);
 }
 
@@ -161,9 +176,21 @@ double InStream::readDouble() {
     cur_ = const_cast<char*>(end);
     return convertDouble(text);
   }
+  return readDoubleGeneral();
+}
+
+double InStream::readDoubleGeneral() {
   if (!strict && seekEof()) failAt(cur_, textOf(korvane::detail::StreamMessage::kDoubleAtEnd));
-  readTokenInto(token_);
-  return stringToDouble(*this, token_);
+  korvane::detail::NumberFold fold;
+  const unsigned long long length = readNumberToken(token_, &fold);
+  if (length == token_.size()) return stringToDouble(*this, token_);
+  // Too long to keep: the fold reads as the whole token does.
+  double value;
+  if (!korvane::detail::textToDouble(fold.text(), value)) {
+    failExpected(textOf(korvane::detail::StreamMessage::kExpectedDouble), token_,
+                 length - token_.size());
+  }
+  return value;
 }
 
 double InStream::readReal() { return readDouble(); }

@@ -4,12 +4,11 @@
 #include "arguments/parameters.h"
 #include "streams/chars.h"
 #include "streams/messages.h"
+#include "streams/number_fold.h"
 
-template <typename Outside>
-bool InStream::readTokenChecking(std::string& token, Outside outside) {
-  token.clear();
+inline int InStream::takeTokenStart() {
   if (!strict) skipBlanks();
-  int c = take();
+  const int c = take();
   // A refused byte stands at the position; the end of file (a byte 0xFF read as it included)
   // has nothing to stand at.
   if (c == korvane::detail::kEndOfFile)
@@ -18,6 +17,13 @@ bool InStream::readTokenChecking(std::string& token, Outside outside) {
     failAt(cur_ - 1, textOf(korvane::detail::StreamMessage::kTokenAtEnd));
   if (korvane::detail::isBlank(c))
     failAt(cur_ - 1, textOf(korvane::detail::StreamMessage::kTokenAtBlank));
+  return c;
+}
+
+template <typename Outside>
+bool InStream::readTokenChecking(std::string& token, Outside outside) {
+  token.clear();
+  int c = takeTokenStart();
   // Not the byte classes' "ends a token": under the LF convention take() gives a byte 0xFF as
   // 255, an ordinary byte, and only the end of file as -1.
   std::uint8_t outsiders = 0;
@@ -37,6 +43,37 @@ void InStream::readTokenInto(std::string& token) {
 bool InStream::readTokenInto(std::string& token, const std::uint8_t* outsiders) {
   return readTokenChecking(token,
                            [outsiders](int c) { return outsiders[static_cast<unsigned char>(c)]; });
+}
+
+unsigned long long InStream::readNumberToken(std::string& token,
+                                             korvane::detail::NumberFold* fold) {
+  using korvane::detail::classOf;
+  const auto ends = [](int c) {
+    return korvane::detail::isBlank(c) || c == korvane::detail::kEndOfFile;
+  };
+  token.clear();
+  int c = takeTokenStart();
+  do {
+    token.push_back(static_cast<char>(c));
+    c = take();
+  } while (!ends(c) && token.size() < korvane::detail::kMessageLimit);
+  unsigned long long length = token.size();
+  if (fold != nullptr && !ends(c)) fold->add(token);
+  // Past what a message can show, the token is counted (and folded) a run of the buffer at a
+  // time: c, which take() has just read from cur_[-1], and the bytes after it up to a blank or a
+  // byte 0, 26 or 0xFF (the 0 at end_ among them), where take() decides again.
+  constexpr unsigned char kStops = korvane::detail::kBlankByte | korvane::detail::kStopByte;
+  while (!ends(c)) {
+    char* end = cur_;
+    while (!(classOf(*end) & kStops)) ++end;
+    const std::string_view run(cur_ - 1, static_cast<std::size_t>(end - cur_) + 1);
+    length += run.size();
+    if (fold != nullptr) fold->add(run);
+    cur_ = end;
+    c = take();
+  }
+  unget(c);
+  return length;
 }
 
 std::string InStream::readToken() {

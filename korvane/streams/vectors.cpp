@@ -10,6 +10,7 @@
 #include "patterns/read_form.h"
 #include "streams/chars.h"
 #include "streams/messages.h"
+#include "streams/number_fold.h"
 
 namespace korvane::detail {
 
@@ -42,6 +43,19 @@ static bool isFixedPoint(std::string_view text, int minDecimals, int maxDecimals
   }
   return i == text.size() && decimals >= minDecimals && decimals <= maxDecimals &&
          (nonzero || !negative);
+}
+
+// The correctly rounded double of a fixed-point text, or of its fold. A text out of the double
+// range is taken as an infinity of its sign, which a finite range refuses.
+static double fixedPointValue(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  static_cast<void>(end);
+  if (error == std::errc::result_out_of_range) {
+    value = text[0] == '-' ? -std::numeric_limits<double>::infinity()
+                           : std::numeric_limits<double>::infinity();
+  }
+  return value;
 }
 
 }  // namespace korvane::detail
@@ -121,22 +135,19 @@ std::vector<std::string> InStream::readTokens(int n, std::string_view ptrn,
 double InStream::readFixed(int minDecimals, int maxDecimals, double min, double max,
                            std::string_view valueName) {
   if (!strict && seekEof()) failAt(cur_, textOf(korvane::detail::StreamMessage::kDoubleAtEnd));
-  readTokenInto(token_);
-  if (!korvane::detail::isFixedPoint(token_, minDecimals, maxDecimals)) {
-    failAt(cur_, korvane::detail::fill(
-                     textOf(korvane::detail::StreamMessage::kExpectedFixed),
-                     {std::to_string(minDecimals), std::to_string(maxDecimals), token_}));
+  korvane::detail::NumberFold fold;
+  const unsigned long long length = readNumberToken(token_, &fold);
+  // A token too long to keep is judged by its fold.
+  const bool whole = length == token_.size();
+  if (whole ? !korvane::detail::isFixedPoint(token_, minDecimals, maxDecimals)
+            : !fold.isFixedPoint(minDecimals, maxDecimals)) {
+    failAt(cur_, korvane::detail::cutMessage(
+                     korvane::detail::fill(
+                         textOf(korvane::detail::StreamMessage::kExpectedFixed),
+                         {std::to_string(minDecimals), std::to_string(maxDecimals), token_}),
+                     length - token_.size()));
   }
-  double value = 0;
-  const char* const begin = token_.data();
-  const auto [end, error] = std::from_chars(begin, begin + token_.size(), value);
-  // Only a magnitude beyond the double range is out of range here (no exponent, so nothing
-  // underflows): it is an infinity, which a finite range refuses.
-  if (error == std::errc::result_out_of_range) {
-    value = token_[0] == '-' ? -std::numeric_limits<double>::infinity()
-                             : std::numeric_limits<double>::infinity();
-  }
-  static_cast<void>(end);
+  const double value = korvane::detail::fixedPointValue(whole ? token_ : fold.text());
   if (!(min <= value && value <= max)) failRange("Double", value, min, max, valueName);
   if (!valueName.empty() && korvane::detail::noteRanges)
     noteRange("fixed", value, min, max, valueName);

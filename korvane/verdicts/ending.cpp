@@ -17,6 +17,9 @@
 
 namespace korvane::detail {
 
+bool exitUnderway = false;
+std::string (*endOfRunWrite)() = nullptr;
+
 // A report file that cannot be written turns the ending into a fail, which tries the file once
 // more; after that the fail goes to the console alone.
 constexpr int kReportAttempts = 2;
@@ -29,6 +32,20 @@ Verdict settleVerdict(Outcome result, std::string message, StreamMode mode, cons
   if (result == _ok && extraOutput()) return {_extra, textOf(VerdictMessage::kExtraOutput)};
   if (result < 0) return {_fail, textOf(VerdictMessage::kUnknownCode)};
   return {result, std::move(message)};
+}
+
+// The end-of-run file's step, before anything is shown: a file that cannot be written turns an
+// _ok into a fail; any other verdict was found first and stands, and the failure goes to standard
+// error.
+static void writeEndOfRunFile(Verdict& verdict) {
+  if (endOfRunWrite == nullptr) return;
+  const std::string failure = std::exchange(endOfRunWrite, nullptr)();
+  if (failure.empty()) return;
+  if (verdict.result == _ok) {
+    verdict = {_fail, failure};
+  } else {
+    std::fprintf(stderr, "%s\n", failure.c_str());
+  }
 }
 
 static void printVerdictWord(Outcome result) {
@@ -53,8 +70,10 @@ void InStream::quit(Outcome result, const char* message) { quit(result, std::str
 
 void InStream::quit(Outcome result, const std::string& message) {
   namespace detail = korvane::detail;
-  detail::Verdict verdict =
-      detail::settleVerdict(result, message, mode, name, [] { return !outputFile.seekEof(); });
+  // Cut before the role rule, so that the stream's name stays in sight after the mark.
+  detail::Verdict verdict = detail::settleVerdict(result, detail::cutMessage(message), mode, name,
+                                                  [] { return !outputFile.seekEof(); });
+  detail::writeEndOfRunFile(verdict);
   detail::printVerdictWord(verdict.result);
   if (verdict.result == _extra) verdict.result = _pe;
   detail::report(verdict);

@@ -21,6 +21,11 @@ struct Verdict {
 Verdict settleVerdict(Outcome result, std::string message, StreamMode mode, const std::string& name,
                       bool (*extraOutput)());
 
+// The file that the run writes as it ends (the constraints file), null while none is named. The
+// first ending takes and runs it before the verdict is shown, or else the handler of a return
+// from main does; it gives the message of its failure, or an empty one.
+extern std::string (*endOfRunWrite)();
+
 }  // namespace korvane::detail
 
 #endif  // KORVANE_VERDICTS_ENDING_H_

@@ -9,6 +9,10 @@ namespace korvane::detail {
 // ending in-process; the delivered programs never do.
 [[noreturn]] void exitProcess(int code);
 
+// Set while std::exit is at work and one of the handlers it runs ends the program: std::exit may
+// not be called a second time, so exitProcess flushes the C streams and leaves by std::_Exit.
+extern bool exitUnderway;
+
 }  // namespace korvane::detail
 
 #endif  // KORVANE_VERDICTS_EXIT_H_

@@ -12,6 +12,7 @@ enum class VerdictMessage {
   kUnknownCode,
   kReportNotWritten,
   kSeeReport,
+  kCutMark,
   kCount
 };
 
@@ -22,6 +23,8 @@ inline constexpr MessageRow<VerdictMessage> kVerdictMessages[] = {
     {VerdictMessage::kUnknownCode, "What is the code ??? "},
     {VerdictMessage::kReportNotWritten, "Can not write to Result file"},
     {VerdictMessage::kSeeReport, "See file to check exit message\n"},
+    // The number of bytes left out of a message too long to show.
+    {VerdictMessage::kCutMark, "... [{} bytes cut]"},
 };
 static_assert(indexedById(kVerdictMessages));
 

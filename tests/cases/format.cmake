@@ -5,12 +5,15 @@ function(format_case name operations expected code)
                EXIT ${code} ${ARGN})
 endfunction()
 
-# format() fills at most the 2 MiB scratch buffer: 2,097,151 bytes and the terminating zero.
-format_case(length-empty "length=0" [[length=0 prefix=1\n]] 0)
-format_case(length-one-below-limit "length=2097150" [[length=2097150 prefix=1\n]] 0)
-format_case(length-at-limit "length=2097151" [[length=2097151 prefix=1\n]] 0)
-format_case(length-one-over-limit "length=2097152" [[length=2097151 prefix=1\n]] 0)
-format_case(length-far-over-limit "length=6291456" [[length=2097151 prefix=1\n]] 0)
+# format() fills at most the 2 MiB scratch buffer: 2,097,151 bytes and the terminating zero. A
+# longer text is cut to that length, its end marked with the number of bytes left out.
+format_case(length-empty "length=0" [[length=0 kept=0 rest=\n]] 0)
+format_case(length-one-below-limit "length=2097150" [[length=2097150 kept=2097150 rest=\n]] 0)
+format_case(length-at-limit "length=2097151" [[length=2097151 kept=2097151 rest=\n]] 0)
+format_case(length-one-over-limit "length=2097152"
+            [[length=2097151 kept=2097133 rest=... [19 bytes cut]\n]] 0)
+format_case(length-far-over-limit "length=6291456"
+            [[length=2097151 kept=2097128 rest=... [4194328 bytes cut]\n]] 0)
 
 # quitf formats once; a finished text with percent signs is printed as it is.
 format_case(quitf-percent-directive "output;quitf=50" [[wrong answer 50%\n]] 1)

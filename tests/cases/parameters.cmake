@@ -111,3 +111,33 @@ constraints(written-on-failure "readint=1,10,n;space;readint=1,10,n" "3 11" ""
             "FAIL Integer parameter [name=n] equals to 11, violates the range [1, 10] (stdin)\\n" 3)
 constraints(written-when-nothing-read "" "" "kept" "kept" "" 0)
 constraints(blanks-in-names "readint=1,10,a b" "1" "" [[stdin:int a_b 1 0 1 1 1 10\n]] "" 0)
+
+# A file that cannot be written fails the run, which would otherwise end well; a verdict found
+# before stands, and the failure goes to standard error. Rows: name, operations, input, path,
+# output, standard error, exit code.
+function(unwritable_constraints name operations input path expected errors code)
+  korvane_case(constraints-unwritable-${name} PROGRAM parameter_probe
+               ARGS validation "${operations}" --constraints_file ${path} STDIN "${input}"
+               FILES output.txt "" folder/kept "" STDOUT "${expected}" STDERR "${errors}"
+               EXIT ${code})
+endfunction()
+unwritable_constraints(missing-folder "readint=1,10,n" "5" no-such-folder/c.txt
+                       [[FAIL Can not write to constraints file "no-such-folder/c.txt"\n]] "" 3)
+unwritable_constraints(folder "readint=1,10,n" "5" folder
+                       [[FAIL Can not write to constraints file "folder"\n]] "" 3)
+unwritable_constraints(nothing-noted "" "" folder
+                       [[FAIL Can not write to constraints file "folder"\n]] "" 3)
+unwritable_constraints(after-a-fail "readint=1,10,n" "11" folder
+  [[FAIL Integer parameter [name=n] equals to 11, violates the range [1, 10] (stdin)\n]]
+  [[stdin:1:3: offset 2: "11" here ""\nCan not write to constraints file "folder"\n]] 3)
+unwritable_constraints(ok-becomes-fail "readint=1,10,n;output;quit=0" "5" folder
+                       [[FAIL Can not write to constraints file "folder"\n]] "" 3)
+unwritable_constraints(wrong-answer-stands "readint=1,10,n;output;quit=1" "5" folder
+                       [[wrong answer ended\n]] [[Can not write to constraints file "folder"\n]] 1)
+if(NOT WIN32 AND NOT CMAKE_CROSSCOMPILING AND EXISTS /dev/full)
+  # The line is buffered: the full disk shows when the file is closed.
+  unwritable_constraints(full-disk "readint=1,10,n" "5" /dev/full
+                         [[FAIL Can not write to constraints file "/dev/full"\n]] "" 3)
+  # Nothing to write, nothing lost.
+  unwritable_constraints(full-disk-nothing-to-write "" "" /dev/full "" "" 0)
+endif()

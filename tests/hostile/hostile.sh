@@ -13,6 +13,12 @@ rows=(
   token-1g-strict         # the same strictly, then EOF: its length, exit 0; memory <= 2 x token
   line-1g-lenient         # a 1 GiB line without a line end: its length, _ok; memory <= 2 x line
   line-1g-strict          # a 1 GiB line and CR LF, then EOF: its length, exit 0; memory <= 2 x line
+  number-1g-int           # a 1 GiB integer token, strict readInt: the integer message cut to
+                          # 2,097,151 bytes and marked, then " (stdin)", _fail; memory < 64 MiB
+  number-1g-ints-output   # the same as the second of readInts in a contestant output: _pe
+  number-1g-double        # 1 GiB of digits, readDouble: inf, and the next number; memory < 64 MiB
+  number-1g-double-wrong  # the same with a letter last: the double message cut, _fail
+  number-1g-fixed         # a fixed-point real with 1 GiB of decimals: its value; memory < 64 MiB
   blanks-1e8-number       # 10^8 blanks then 42, lenient: 42, _ok; memory < 64 MiB
   blanks-1e8-strict       # the same strictly: "Unexpected white-space - token expected", _fail
   cr-1e7-number           # 10^7 carriage returns then 5, lenient: 5, _ok; memory < 64 MiB
@@ -68,6 +74,31 @@ check() {
   fi
 }
 
+# check_bytes <what> <exit wanted> <exit got> <peak KiB allowed>: the same against the bytes of
+# the file want, for outputs too long to hold in a shell word.
+check_bytes() {
+  local what=$1 want_exit=$2 got_exit=$3 limit=$4 peak
+  [[ $got_exit == "$want_exit" ]] || fail "$what: exit code $got_exit, wanted $want_exit"
+  cmp -s out want || fail "$what: output differs from the wanted $(wc -c <want) bytes:" \
+    "$(cmp out want 2>&1 | head -c 300) [$(head -c 100 out)...$(tail -c 100 out)]"
+  peak=$(tail -1 mem)
+  echo "$what: peak $peak KiB (allowed $limit)"
+  ((peak <= limit)) || fail "$what: peak memory $peak KiB over $limit"
+}
+
+# message_cut <message bytes>: how a message that long is shown, cut to 2,097,151 bytes: the
+# number of its first bytes kept, and the mark after them, "... [<bytes left out> bytes cut]".
+message_cut() {
+  local total=$1 digits=1 kept left
+  while :; do
+    kept=$((2097151 - 16 - digits))
+    left=$((total - kept))
+    ((${#left} == digits)) && break
+    digits=$((digits + 1))
+  done
+  echo "$kept ... [$left bytes cut]"
+}
+
 # repeat <byte> <count>: the byte count times on standard output.
 repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }
 
@@ -94,6 +125,41 @@ case $row in
   line-1g-strict)
     { repeat x $GiB; printf '\r\n'; } | timed "$probe" strict line eof >out
     check "$row" 0 "${PIPESTATUS[1]}" "line $GiB" $twice
+    ;;
+  number-1g-int | number-1g-ints-output)
+    # "Expected integer, but \"" is 23 bytes, "\" found" 7.
+    read -r kept mark <<<"$(message_cut $((23 + GiB + 7)))"
+    if [[ $row == number-1g-int ]]; then
+      { printf 1; repeat 7 $((GiB - 1)); } | timed "$stream_probe" strict int >out
+      code=${PIPESTATUS[1]}
+      { printf 'FAIL Expected integer, but "1'; repeat 7 $((kept - 24))
+        printf '%s (stdin)\n' "$mark"; } >want
+      check_bytes "$row" 3 $code $small
+    else
+      { printf '5 1'; repeat 7 $((GiB - 1)); } | timed "$stream_probe" output ints=2,0,9 >out
+      code=${PIPESTATUS[1]}
+      { printf 'wrong output format Expected integer, but "1'; repeat 7 $((kept - 24))
+        printf '%s\n' "$mark"; } >want
+      check_bytes "$row" 2 $code $small
+    fi
+    ;;
+  number-1g-double)
+    { printf 1; repeat 9 $((GiB - 1)); printf ' 5'; } |
+      timed "$stream_probe" lenient double int >out
+    check "$row" 0 "${PIPESTATUS[1]}" $'double=inf\nint=5' $small
+    ;;
+  number-1g-double-wrong)
+    # "Expected double, but \"" is 22 bytes.
+    read -r kept mark <<<"$(message_cut $((22 + GiB + 1 + 7)))"
+    { repeat 9 $GiB; printf x; } | timed "$stream_probe" strict double >out
+    code=${PIPESTATUS[1]}
+    { printf 'FAIL Expected double, but "'; repeat 9 $((kept - 22))
+      printf '%s (stdin)\n' "$mark"; } >want
+    check_bytes "$row" 3 $code $small
+    ;;
+  number-1g-fixed)
+    { printf 0.; repeat 5 $GiB; } | timed "$stream_probe" strict fixed=1,2000000000,0,1 >out
+    check "$row" 0 "${PIPESTATUS[1]}" "fixed=0.55555555555555558" $small
     ;;
   blanks-1e8-number)
     { repeat ' ' 100000000; printf '42'; } | timed "$probe" lenient int >out

@@ -4,7 +4,8 @@
 //   format_probe <operation>...
 //
 //   output            binds outputFile to standard input as the contestant output
-//   length=<n>        prints the length of format("%s", n bytes), and whether it is their start
+//   length=<n>        prints the length of format("%s", n bytes), how many bytes it starts with
+//                     that are theirs, and the rest
 //   quitf=<n>         quitf(_wa, "%d%%", n)
 //   quitftext=<text>  quitf(_wa, "%s", text): a finished text with percent signs
 //   quitfzero         quitf(_wa, "a%cb", 0): a zero byte in the formatted text
@@ -32,8 +33,10 @@ void run(const std::string& operation) {
   } else if (op == "length") {
     const std::string text(std::strtoul(arg.c_str(), nullptr, 10), 'k');
     const std::string formatted = format("%s", text.c_str());
-    std::printf("length=%zu prefix=%d\n", formatted.size(),
-                text.compare(0, formatted.size(), formatted) == 0 ? 1 : 0);
+    const std::size_t kept = formatted.find_first_not_of('k');
+    const std::size_t theirs = kept == std::string::npos ? formatted.size() : kept;
+    std::printf("length=%zu kept=%zu rest=%s\n", formatted.size(), theirs,
+                formatted.c_str() + theirs);
   } else if (op == "quitf") {
     quitf(_wa, "%d%%", std::atoi(arg.c_str()));
   } else if (op == "quitftext") {

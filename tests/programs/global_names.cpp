@@ -62,6 +62,11 @@ int PatternSource(1), PatternPart(1), CharSetList(1), takeCharSet(1), takeRepeti
     charSetHolds(1), ReadForm(1), readFormOf(1), TextCache(1), sameText(1), sameBytes(1),
     forEachCharacter(1), CountPiece(1), RunBounds(1), runBounds(1), takeRun(1), kUnboundedCount(1),
     kPatternSpecialByte(1), PatternMessage(1), kPatternMessages(1);
+// The names of long number tokens, cut messages and the end-of-run file.
+int NumberFold(1), kSignificantDigits(1), kWordBytes(1), kExponentCap(1), kShownExponent(1),
+    isPayloadByte(1), opensNanPayload(1), textToDouble(1), fixedPointValue(1), kMessageLimit(1),
+    cutMessage(1), endOfRunWrite(1), exitUnderway(1), writeEndOfRunFile(1),
+    writeConstraintsAtExit(1);
 
 int main() {
   registerValidation();

@@ -10,6 +10,8 @@
 //   int=<name>[,<default>] long=... double=... string=... has=<name> seed
 //   readint=<min>,<max>,<name> readlong=... readdouble=... readints=<n>,<min>,<max>,<name>
 //   readfixed=<least decimals>,<most decimals>,<min>,<max>,<name> space eoln eof
+//   output (outputFile bound to the file output.txt in the _output role)
+//   quit=<outcome> (quitf(outcome, "ended"))
 #include <korvane>
 
 #include <cstdio>
@@ -86,6 +88,8 @@ void run(const std::string& operation) {
   if (op == "space") return static_cast<void>(inputFile.readSpace());
   if (op == "eoln") return inputFile.readEoln();
   if (op == "eof") return inputFile.readEof();
+  if (op == "output") return outputFile.init("output.txt", _output);
+  if (op == "quit") quitf(static_cast<Outcome>(std::atoi(args[0].c_str())), "ended");
   std::fprintf(stderr, "unknown operation %s\n", operation.c_str());
   std::exit(100);
 }
