@@ -9,7 +9,8 @@ rows=(cache new-verify build-error duplicate-tests generator-fails generator-inv
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
       unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin
       hostile-submissions fork-limit interrupt colours usage report mutants stress stress-bisection
-      coverage file-io korvane-keys script-generator export export-file-io export-verifyproblem)
+      coverage file-io korvane-keys script-generator export export-file-io export-verifyproblem
+      yaml-limits test-names)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -823,6 +824,72 @@ export-verifyproblem)  # problemtools' verifyproblem on the package in each vers
     unexpected=$(grep '^WARNING' $format.log | grep -v "^WARNING License is 'unknown'$" |
                  grep -v '^WARNING Support for version 2023-07-draft is very incomplete')
     [[ -z $unexpected ]] || fail "$format: $unexpected"
+  done ;;
+
+yaml-limits)  # problem.yaml read like input: each limit finite and in its range, each key once
+  fresh
+  head=$(sed '/^limits:/,$d' p/problem.yaml)  # five lines
+  seconds="a number of seconds above 0 and at most 3600"
+  mib="a whole number of MiB from 1 to 1048576"
+  while IFS='|' read -r yaml message; do
+    printf '%s\n%b' "$head" "$yaml" > p/problem.yaml
+    kp build; expect_code 2; expect_in err "korvane-problem: problem.yaml: $message"
+  done <<ROWS
+limits:\n  time_limit: .nan\n|limits.time_limit is .nan: it must be $seconds
+limits:\n  time_limit: .inf\n|limits.time_limit is .inf: it must be $seconds
+limits:\n  validation_time: -.inf\n|limits.validation_time is -.inf: it must be $seconds
+limits:\n  time_resolution: 0\n|limits.time_resolution is 0: it must be $seconds
+limits:\n  time_limit: 3601\n|limits.time_limit is 3601: it must be $seconds
+limits:\n  memory: 9223372036854775807\n|limits.memory is 9223372036854775807: it must be $mib
+limits:\n  memory: 9223372036854775808\n|limits.memory is 9223372036854775808: it must be $mib
+limits:\n  output: -8\n|limits.output is -8: it must be $mib
+limits:\n  validation_memory: 1048577\n|limits.validation_memory is 1048577: it must be $mib
+limits:\n  validation_output: 1.5\n|limits.validation_output is 1.5: it must be $mib
+limits:\n  time_multipliers:\n    ac_to_time_limit: 0.5\n|limits.time_multipliers.ac_to_time_limit is 0.5: it must be a number from 1 to 100
+limits:\n  time_multipliers:\n    time_limit_to_tle: .nan\n|limits.time_multipliers.time_limit_to_tle is .nan: it must be a number from 1 to 100
+limits:\n  time_multipliers: 2\n|limits.time_multipliers is not a map
+limits:\n  time_limit: 1\n  time_limit: 2\n|line 8: limits.time_limit is given twice
+limits:\n  time_limit: 1\nlimits:\n  memory: 9223372036854775807\n|line 8: limits is given twice
+name: again\n|line 6: name is given twice
+credits:\n  authors: [{name: A, name: B}]\n|line 7: credits.authors[0].name is given twice
+limits: {}\n---\nlimits: {}\n|line 7: a second document follows the first
+ROWS
+  # Unknown keys are warned of, by name, and the command goes on.
+  printf '%s\nlimit:\n  time_limit: 1\nlimits:\n  memroy: 512\n  time_multipliers: {ac_to_tl: 3}\n' "$head" > p/problem.yaml
+  kp build; expect_code 0; expect_in out "built 5 programs"
+  for key in limit limits.memroy limits.time_multipliers.ac_to_tl; do
+    expect_in err "korvane-problem: warning: problem.yaml: $key is not a key of version 2025-09: ignored"
+  done
+  [[ $(grep -c warning err) == 3 ]] || fail "other warnings: $(cat err)"
+  # The highest values of every limit, which no product of the runs overflows.
+  printf '%s\nlimits:\n  time_limit: 3600\n  memory: 1048576\n  output: 1048576\n  validation_time: 3600\n  validation_memory: 1048576\n  validation_output: 1048576\n  time_multipliers: {ac_to_time_limit: 100, time_limit_to_tle: 100}\n' "$head" > p/problem.yaml
+  limits=(-j 4)
+  kp run accepted/sum; expect_code 0; expect_in out "accepted/sum: AC 1;"
+  kp --time-limit 3601 run; expect_code 2
+  expect_in err "korvane-problem: --time-limit is at most 3600 seconds, as limits.time_limit is"
+  # A problem.yaml beyond 1 MiB is refused before it is read; one just within it is read.
+  printf '%s\n#' "$head" > p/problem.yaml; head -c 1048000 /dev/zero | tr '\0' x >> p/problem.yaml
+  kp build; expect_code 0
+  head -c 1000 /dev/zero | tr '\0' x >> p/problem.yaml
+  kp build; expect_code 2
+  expect_in err "korvane-problem: problem.yaml holds $(stat -c %s p/problem.yaml) bytes, more than the 1048576 (1 MiB) this tool reads" ;;
+
+test-names)  # a test named with control bytes is printed with them escaped, everywhere
+  generated
+  odd=$'odd\033[31m\nname' shown='odd\x1b[31m\x0aname'
+  cp p/data/sample/1.in "p/data/secret/$odd.in"
+  kp generate; expect_code 1
+  expect_in err "data/sample/1.in and data/secret/$shown.in are the same test"
+  printf '2 2\r\n' > "p/data/secret/$odd.in"; printf '4\n' > "p/data/secret/$odd.ans"
+  kp run; expect_code 0
+  expect_in out "secret/$shown  AC "
+  printf '1  2\r\n' > p/data/secret/$'bad\a\x7f.in'; printf '3\n' > p/data/secret/$'bad\a\x7f.ans'
+  kp validate; expect_code 1
+  expect_in out 'data/secret/bad\x07\x7f.in: rejected by input_validators/validator: FAIL'
+  kp report "$work/report.html"; expect_code 1
+  expect_in report.html "<td class=\"test\">secret/$shown</td>"
+  for file in out err report.html; do
+    ! LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' $file || fail "a control byte in $file: $(cat -v $file)"
   done ;;
 
 *) fail "no row $row" ;;

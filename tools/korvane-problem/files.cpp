@@ -18,6 +18,10 @@ std::string readFile(const fs::path& path) {
   return bytes.str();
 }
 
+void warn(const std::string& message) {
+  std::fprintf(stderr, "korvane-problem: warning: %s\n", message.c_str());
+}
+
 void writeFileAtomically(const fs::path& path, const std::string& bytes) {
   const fs::path temporary =
       path.parent_path() / ("." + path.filename().string() + ".tmp" + std::to_string(getpid()));
@@ -83,6 +87,21 @@ std::vector<fs::path> filesBelow(const fs::path& folder, const std::string& exte
 
 std::string relativeName(const fs::path& path, const fs::path& base) {
   return path.lexically_relative(base).generic_string();
+}
+
+std::string printable(const std::string& name) {
+  std::string shown;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      shown += c;
+      continue;
+    }
+    char escape[5];
+    std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+    shown += escape;
+  }
+  return shown;
 }
 
 }  // namespace korvane_problem

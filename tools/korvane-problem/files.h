@@ -1,5 +1,6 @@
 // Files as the tool handles them: whole reads, writes that appear complete or not at all, content
-// hashes, sorted listings, and the error that ends a command with a message.
+// hashes, sorted listings, names made safe to print, and the error that ends a command with a
+// message or the warning that lets it go on.
 #ifndef KORVANE_PROBLEM_FILES_H
 #define KORVANE_PROBLEM_FILES_H
 
@@ -19,6 +20,9 @@ struct Failure : std::runtime_error {
   int exitCode;
 };
 
+// On standard error, after the tool's name, as "warning: <message>"; the command goes on.
+void warn(const std::string& message);
+
 std::string readFile(const fs::path& path);
 // Writes a sibling temporary file, then renames it over the path.
 void writeFileAtomically(const fs::path& path, const std::string& bytes);
@@ -37,6 +41,11 @@ std::vector<fs::path> filesBelow(const fs::path& folder, const std::string& exte
 
 // path relative to base, with forward slashes.
 std::string relativeName(const fs::path& path, const fs::path& base);
+
+// A name as the tool prints it: each control byte (below 0x20, and 0x7f) as \xNN, so that a file
+// named with a line end or an escape sequence can neither start a line of its own nor move the
+// cursor or colour the terminal. The other bytes, UTF-8 among them, are kept.
+std::string printable(const std::string& name);
 
 }  // namespace korvane_problem
 

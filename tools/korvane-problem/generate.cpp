@@ -59,10 +59,10 @@ std::vector<ScriptLine> readScript(const Problem& problem) {
     } else if (!problem.generator(line.generator)) {
       std::string second;
       if (!(words >> second) || !problem.generator(second)) {
-        throw Failure(where + ": no program " + line.generator + " in generators/", 2);
+        throw Failure(where + ": no program " + printable(line.generator) + " in generators/", 2);
       }
       if (!validTestName(line.generator) || !names.insert(line.generator).second) {
-        throw Failure(where + ": " + line.generator + " is no test name of its own", 2);
+        throw Failure(where + ": " + printable(line.generator) + " is no test name of its own", 2);
       }
       line.testName = line.generator;
       line.generator = second;
@@ -83,7 +83,8 @@ std::vector<ScriptLine> readScript(const Problem& problem) {
 }
 
 std::string where(const ScriptLine& line) {
-  return "generators/script.txt line " + std::to_string(line.number) + " (" + line.text + ")";
+  return "generators/script.txt line " + std::to_string(line.number) + " (" + printable(line.text) +
+         ")";
 }
 
 bool isGenerated(const fs::path& file) {

@@ -87,6 +87,12 @@ problem.yaml's own korvane keys, under korvane:
                             writing none is WA
   script_generator          every line of generators/script.txt is this generator's arguments
 
+problem.yaml is read as strictly as a test: at most 1 MiB, each key once in its map, a key that
+version 2025-09 does not define warned of and ignored. time_limit, time_resolution and
+validation_time (and --time-limit) are numbers of seconds above 0 and at most 3600; memory,
+output, validation_memory and validation_output whole MiB from 1 to 1048576 (1 TiB); the time
+multipliers from 1 to 100. A test's name is printed with each control byte as \xNN.
+
 Each submission runs in its own process group. More CPU time than the time limit is TLE; it is
 stopped at the limit times time_limit_to_tle of CPU time (rounded up to whole seconds) or twice
 that of wall time. limits.memory caps its address space and limits.output each file it writes.
@@ -138,6 +144,11 @@ Options parse(int argc, char* argv[], std::string& command) {
       options.jobs = static_cast<int>(number(a, value()));
     } else if (a == "--time-limit") {
       options.timeLimit = number(a, value());
+      if (*options.timeLimit > mostSeconds) {
+        throw Failure(a + " is at most " + std::to_string(static_cast<int>(mostSeconds)) +
+                          " seconds, as limits.time_limit is",
+                      2);
+      }
     } else if (a == "--draws") {
       options.draws = static_cast<int>(number(a, value()));
     } else if (a == "--") {
