@@ -10,7 +10,7 @@ rows=(cache new-verify build-error duplicate-tests generator-fails generator-inv
       unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin
       hostile-submissions fork-limit interrupt colours usage report mutants stress stress-bisection
       coverage file-io korvane-keys script-generator export export-file-io export-verifyproblem
-      yaml-limits test-names)
+      yaml-limits test-names cache-tamper)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -891,6 +891,28 @@ test-names)  # a test named with control bytes is printed with them escaped, eve
   for file in out err report.html; do
     ! LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' $file || fail "a control byte in $file: $(cat -v $file)"
   done ;;
+
+cache-tamper)  # a cached binary changed after its build is found by its digest and built again
+  generated
+  cache=$work/cache  # its own, whose binaries the row changes
+  printf '#include <cstdio>\nint main() {\n  long long a, b;\n  if (std::scanf("%%lld %%lld", &a, &b) != 2) return 1;\n  std::printf("%%lld\\n", a - b);\n}\n' > p/submissions/wrong_answer/minus.cpp
+  kp build; expect_code 0
+  sum='' minus=''
+  for binary in "$cache"/*; do
+    [[ $binary == *.digest ]] && continue
+    case $(timeout 5 "$binary" <<< '1 2' 2>/dev/null) in 3) sum=$binary ;; -1) minus=$binary ;; esac
+  done
+  [[ -n $sum && -n $minus ]] || fail "the binaries of sum and minus not found in $(ls "$cache")"
+  # The wrong solution in the reference's place would be AC on every test.
+  cp "$minus" "$sum"
+  kp run accepted/sum; expect_code 0; expect_in out "accepted/sum: AC 7;"
+  expect_in err "korvane-problem: warning: the build cache's submissions/accepted/sum, $sum, changed since it was built: built again"
+  kp run accepted/sum; expect_code 0
+  [[ ! -s err ]] || fail "a rebuilt binary warned of again: $(cat err)"
+  # A binary without its digest, as an older cache holds it, is built again without a warning.
+  rm "$sum.digest" && cp "$minus" "$sum"
+  kp run accepted/sum; expect_code 0; expect_in out "accepted/sum: AC 7;"
+  [[ ! -s err && -s $sum.digest ]] || fail "no digest written, or a warning: $(cat err)" ;;
 
 *) fail "no row $row" ;;
 esac

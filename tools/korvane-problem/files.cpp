@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -43,14 +44,45 @@ void writeFileAtomically(const fs::path& path, const std::string& bytes) {
   }
 }
 
-void Hasher::add(const std::string& bytes) {
-  for (unsigned char c : bytes) {
-    state ^= c;
-    state *= 1099511628211ull;
+void Hasher::mix(const char* bytes, std::size_t size) {
+  std::size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + at, sizeof word);
+    state ^= word;
+    state *= prime;
   }
-  // A separator, so that ("ab", "c") and ("a", "bc") differ.
+  for (; at < size; ++at) {
+    state ^= static_cast<unsigned char>(bytes[at]);
+    state *= prime;
+  }
+}
+
+void Hasher::separate() {
+  // So that ("ab", "c") and ("a", "bc") differ.
   state ^= 0xff;
-  state *= 1099511628211ull;
+  state *= prime;
+}
+
+void Hasher::add(const std::string& bytes) {
+  mix(bytes.data(), bytes.size());
+  separate();
+}
+
+std::uintmax_t Hasher::addFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Failure("cannot read " + path.string());
+  // Whole blocks of whole words, so that the hash is add's of the whole file.
+  char block[1 << 16];
+  std::uintmax_t size = 0;
+  do {
+    in.read(block, sizeof block);
+    mix(block, static_cast<std::size_t>(in.gcount()));
+    size += static_cast<std::uintmax_t>(in.gcount());
+  } while (in);
+  if (in.bad()) throw Failure("cannot read " + path.string());
+  separate();
+  return size;
 }
 
 std::string Hasher::hex() const {

@@ -27,11 +27,22 @@ std::string readFile(const fs::path& path);
 // Writes a sibling temporary file, then renames it over the path.
 void writeFileAtomically(const fs::path& path, const std::string& bytes);
 
-// FNV-1a, 64 bits: a cache key and a test's identity, not a defence against anyone.
-struct Hasher {
-  std::uint64_t state = 14695981039346656037ull;
+// FNV-1a, 64 bits, a word of 8 bytes a step (the last bytes one a step), which hashes a static
+// binary of megabytes in a fraction of a millisecond: a cache key, a cached binary's digest and a
+// test's identity, not a defence against anyone. Each step changes the state one to one, so a
+// change of one word always changes the hash.
+class Hasher {
+ public:
   void add(const std::string& bytes);
+  // As add(readFile(path)) without holding the file; returns its size.
+  std::uintmax_t addFile(const fs::path& path);
   std::string hex() const;
+
+ private:
+  static constexpr std::uint64_t prime = 1099511628211ull;
+  void mix(const char* bytes, std::size_t size);
+  void separate();
+  std::uint64_t state = 14695981039346656037ull;
 };
 
 // The entries of a folder, sorted by name; a missing folder has none, an unreadable one fails.

@@ -25,7 +25,9 @@ print for it. When no test holds a CR, korvane validators get each LF as CR LF.
 Commands:
   new <folder>      make a skeleton problem (validator, checker, generator and its script,
                     reference and wrong solutions, a sample, invalid tests) that verify passes
-  build             compile every program once, in parallel, into a cache keyed by its sources
+  build             compile every program once, in parallel, into a cache keyed by its sources;
+                    a cached binary is checked against the digest of its bytes before it is
+                    used, and one changed since its build is built again, with a warning
   generate          run the script into data/secret/gen-*.in, validate each test, answer it with
                     the reference (the first program of submissions/accepted), and give hand-made
                     tests without an answer the reference's; two identical tests are an error
