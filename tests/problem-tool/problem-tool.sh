@@ -10,7 +10,7 @@ rows=(cache new-verify build-error duplicate-tests generator-fails generator-inv
       unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin
       hostile-submissions fork-limit interrupt colours usage report mutants stress stress-bisection
       coverage file-io korvane-keys script-generator export export-file-io export-verifyproblem
-      yaml-limits test-names cache-tamper)
+      yaml-limits test-names cache-tamper folder-guard)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -913,6 +913,39 @@ cache-tamper)  # a cached binary changed after its build is found by its digest 
   rm "$sum.digest" && cp "$minus" "$sum"
   kp run accepted/sum; expect_code 0; expect_in out "accepted/sum: AC 7;"
   [[ ! -s err && -s $sum.digest ]] || fail "no digest written, or a warning: $(cat err)" ;;
+
+folder-guard)  # data/ changes only by the command's own renames: what a program wrote there goes
+  generated
+  # A generator that writes a test into the problem folder by the path it is given.
+  printf 'import sys\nopen(sys.argv[1], "w").write("5 5\\r\\n")\nprint("1 1\\r")\nsys.exit(int(sys.argv[2]))\n' > p/generators/plant.py
+  for status in 0 3; do
+    sed -i '/^plant /d' p/generators/script.txt
+    printf 'plant %s %s\n' "$PWD/p/data/secret/planted.in" $status >> p/generators/script.txt
+    before=$(fingerprint)
+    kp generate; expect_code 1
+    expect_in err "a program wrote into data/ behind the command, which changes it only by renaming its own files into place:"
+    expect_in err $'\n  data/secret/planted.in appeared: removed'
+    [[ $(fingerprint) == "$before" ]] || fail "a failed generate changed the problem folder"
+  done
+  expect_in err "generators/script.txt line 8 (plant $PWD/p/data/secret/planted.in 3) fails: exit code 3: 1 1"
+  # A test written over cannot be restored: named.
+  sed -i "s|^plant .*|plant $PWD/p/data/sample/1.in 0|" p/generators/script.txt
+  kp generate; expect_code 1; expect_in err "  data/sample/1.in changed: its old bytes are lost"
+  printf '1 2\r\n' > p/data/sample/1.in
+  sed -i '/^plant /d' p/generators/script.txt && rm p/generators/plant.py
+  # An input validator that plants an invalid test as it accepts.
+  printf 'import sys\nopen(%s, "w").write("x")\nsys.exit(42)\n' "'$PWD/p/data/invalid_input/planted.in'" > p/input_validators/plant.py
+  before=$(fingerprint)
+  kp validate; expect_code 1; expect_in err "  data/invalid_input/planted.in appeared: removed"
+  [[ $(fingerprint) == "$before" ]] || fail "validate left the planted test"
+  rm p/input_validators/plant.py
+  # The answers of hand-made tests appear together with the generated tests or not at all: the
+  # reference fails on the second, and the first gets none.
+  printf '3 4\r\n' > p/data/secret/a.in; printf 'x\r\n' > p/data/secret/b.in
+  before=$(fingerprint)
+  kp generate; expect_code 1
+  expect_in err "the reference solution submissions/accepted/sum fails on data/secret/b: exit code 1"
+  [[ $(fingerprint) == "$before" ]] || fail "a failed generate wrote an answer" ;;
 
 *) fail "no row $row" ;;
 esac

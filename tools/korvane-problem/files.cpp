@@ -19,28 +19,61 @@ std::string readFile(const fs::path& path) {
   return bytes.str();
 }
 
-void warn(const std::string& message) {
-  std::fprintf(stderr, "korvane-problem: warning: %s\n", message.c_str());
-}
+namespace {
 
-void writeFileAtomically(const fs::path& path, const std::string& bytes) {
+// The sibling temporary of the path, holding the bytes; nothing is left when it cannot be written.
+fs::path writeBeside(const fs::path& path, const std::string& bytes) {
   const fs::path temporary =
       path.parent_path() / ("." + path.filename().string() + ".tmp" + std::to_string(getpid()));
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      throw Failure("cannot write " + path.string());
-    }
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw Failure("cannot write " + path.string());
   }
+  return temporary;
+}
+
+void renameOver(const fs::path& temporary, const fs::path& path) {
   std::error_code error;
   fs::rename(temporary, path, error);
   if (error) {
     fs::remove(temporary, error);
     throw Failure("cannot write " + path.string());
+  }
+}
+
+}  // namespace
+
+void warn(const std::string& message) {
+  std::fprintf(stderr, "korvane-problem: warning: %s\n", message.c_str());
+}
+
+void writeFileAtomically(const fs::path& path, const std::string& bytes) {
+  renameOver(writeBeside(path, bytes), path);
+}
+
+void writeFilesTogether(const std::vector<std::pair<fs::path, std::string>>& files) {
+  std::vector<fs::path> temporaries;
+  auto removeTemporaries = [&](std::size_t from) {
+    std::error_code ignored;
+    for (std::size_t i = from; i < temporaries.size(); ++i) fs::remove(temporaries[i], ignored);
+  };
+  try {
+    for (const auto& [path, bytes] : files) temporaries.push_back(writeBeside(path, bytes));
+  } catch (const Failure&) {
+    removeTemporaries(0);
+    throw;
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    try {
+      renameOver(temporaries[i], files[i].first);
+    } catch (const Failure&) {
+      removeTemporaries(i + 1);
+      throw;
+    }
   }
 }
 

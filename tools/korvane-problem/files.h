@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvane_problem {
@@ -26,6 +27,9 @@ void warn(const std::string& message);
 std::string readFile(const fs::path& path);
 // Writes a sibling temporary file, then renames it over the path.
 void writeFileAtomically(const fs::path& path, const std::string& bytes);
+// Every file written to its sibling temporary first, and renamed over its path only when all are
+// written: a failure leaves none of them changed.
+void writeFilesTogether(const std::vector<std::pair<fs::path, std::string>>& files);
 
 // FNV-1a, 64 bits, a word of 8 bytes a step (the last bytes one a step), which hashes a static
 // binary of megabytes in a fraction of a millisecond: a cache key, a cached binary's digest and a

@@ -113,6 +113,10 @@ An interactive problem (type: interactive) runs each submission with its korvane
 through interact, by its rules, under the same limits; times and memory are then the pair's.
 
 Runs work in a scratch folder in $TMPDIR, or /dev/shm when TMPDIR is not set, or /tmp.
+A command changes data/ only by renaming its own files into place: a file that a program wrote
+there meanwhile is removed, and the command fails naming it (and naming a test written over,
+whose old bytes are gone). generate and verify hold the problem folder alone, the other commands
+share it with each other; one that has to wait says so.
 
 Exit codes: 0 done and sound; 1 not sound, or a step failed; 2 a usage error or a package that
 cannot be read; 130 interrupted.
@@ -190,20 +194,21 @@ int dispatch(const std::string& command, const Options& options) {
     const char* name;
     int (*run)(Session&);
     bool takesArguments;
+    bool writesTests;
   };
   const Entry entries[] = {
-      {"build", buildCommand, false},       {"generate", generateCommand, false},
-      {"validate", validateCommand, false}, {"run", runCommand, true},
-      {"verify", verifyCommand, false},     {"report", reportCommand, true},
-      {"stress", stressCommand, true},      {"export", exportCommand, true}};
+      {"build", buildCommand, false, false},       {"generate", generateCommand, false, true},
+      {"validate", validateCommand, false, false}, {"run", runCommand, true, false},
+      {"verify", verifyCommand, false, true},      {"report", reportCommand, true, false},
+      {"stress", stressCommand, true, false},      {"export", exportCommand, true, false}};
   for (const Entry& entry : entries) {
     if (command != entry.name) continue;
     if (!entry.takesArguments && !options.arguments.empty()) {
       throw Failure(command + " takes no arguments (see --help)", 2);
     }
     prepareRunner();
-    Session session(options);
-    return entry.run(session);
+    Session session(options, entry.writesTests);
+    return runGuarded(session, entry.run);
   }
   if (command.empty()) throw Failure("no command given (see --help)", 2);
   throw Failure("unknown command " + command + " (see --help)", 2);

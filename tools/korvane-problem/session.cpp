@@ -39,8 +39,10 @@ fs::path ScratchFolder::fresh(const std::string& name) const {
   return folder;
 }
 
-Session::Session(const Options& options)
-    : options_(options), problem_(loadProblem(options.problem)) {}
+Session::Session(const Options& options, bool writesTests)
+    : options_(options),
+      problem_(loadProblem(options.problem)),
+      guard_(problem_.root, writesTests) {}
 
 void Session::build() {
   if (commands_) return;
@@ -154,6 +156,51 @@ void Session::answer(const fs::path& input, const fs::path& answer, const std::s
   std::error_code error;
   fs::copy_file(output, answer, fs::copy_options::overwrite_existing, error);
   if (error) throw Failure("cannot write " + answer.string() + ": " + error.message());
+}
+
+void Session::place(const fs::path& staged, const fs::path& target) {
+  std::error_code error;
+  fs::rename(staged, target, error);
+  if (error) throw Failure("cannot move " + staged.string() + " into place: " + error.message());
+  guard_.placed(target);
+}
+
+void Session::writeTogether(const std::vector<std::pair<fs::path, std::string>>& files) {
+  writeFilesTogether(files);
+  for (const auto& file : files) guard_.placed(file.first);
+}
+
+void Session::retire(const fs::path& file) {
+  std::error_code error;
+  fs::remove(file, error);
+  if (error) throw Failure("cannot remove " + file.string() + ": " + error.message());
+  guard_.placed(file);
+}
+
+void Session::makeFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) throw Failure("cannot make " + folder.string() + ": " + error.message(), 2);
+  guard_.placed(folder);
+}
+
+std::string Session::undoForeignChanges() {
+  constexpr std::size_t shown = 10;
+  const std::vector<std::string> changes = guard_.undoForeignChanges();
+  if (changes.empty()) return "";
+  std::string message =
+      "a program wrote into data/ behind the command, which changes it only by renaming its own "
+      "files into place:";
+  for (std::size_t i = 0; i < changes.size() && i < shown; ++i) message += "\n  " + changes[i];
+  if (changes.size() > shown) {
+    message += "\n  and " + std::to_string(changes.size() - shown) + " more";
+  }
+  return message;
+}
+
+void Session::refuseForeignChanges() {
+  const std::string changes = undoForeignChanges();
+  if (!changes.empty()) throw Failure(changes);
 }
 
 std::string firstLine(const std::string& text) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "build.h"
+#include "folder_guard.h"
 #include "problem.h"
 #include "process.h"
 
@@ -49,7 +50,8 @@ struct ValidatorVerdict {
 
 class Session {
  public:
-  explicit Session(const Options& options);
+  // A command that writes tests holds the problem folder alone (FolderGuard).
+  Session(const Options& options, bool writesTests);
   const Options& options() const { return options_; }
   const Problem& problem() const { return problem_; }
   const ScratchFolder& scratch() const { return scratch_; }
@@ -77,10 +79,24 @@ class Session {
   void answer(const fs::path& input, const fs::path& answer, const std::string& testName,
               const fs::path& work) const;
 
+  // The command's own changes to the problem folder, which the folder guard then expects: a file
+  // renamed from a staging area into place, files written beside their places and renamed there
+  // together, a file removed, a folder made.
+  void place(const fs::path& staged, const fs::path& target);
+  void writeTogether(const std::vector<std::pair<fs::path, std::string>>& files);
+  void retire(const fs::path& file);
+  void makeFolder(const fs::path& folder);
+  // What programs changed in data/ behind the command, undone where it can be (FolderGuard):
+  // empty when nothing, else a message naming each change.
+  std::string undoForeignChanges();
+  // The same, failing when there was any: before a command lists the tests its programs ran on.
+  void refuseForeignChanges();
+
  private:
   Options options_;
   Problem problem_;
   ScratchFolder scratch_;
+  FolderGuard guard_;
   std::optional<Commands> commands_;
 };
 
