@@ -10,7 +10,7 @@ rows=(cache new-verify build-error duplicate-tests generator-fails generator-inv
       unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin
       hostile-submissions fork-limit interrupt colours usage report mutants stress stress-bisection
       coverage file-io korvane-keys script-generator export export-file-io export-verifyproblem
-      yaml-limits test-names cache-tamper folder-guard)
+      yaml-limits test-names cache-tamper folder-guard jury-limits jury-limits-programs)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -946,6 +946,65 @@ folder-guard)  # data/ changes only by the command's own renames: what a program
   kp generate; expect_code 1
   expect_in err "the reference solution submissions/accepted/sum fails on data/secret/b: exit code 1"
   [[ $(fingerprint) == "$before" ]] || fail "a failed generate wrote an answer" ;;
+
+jury-limits)  # validators under limits.validation_time and validation_memory, each limit named
+  generated
+  sed -i 's/^  time_limit: 1.0$/&\n  validation_time: 1\n  validation_memory: 64/' p/problem.yaml
+  cat > p/input_validators/hostile.c <<'C'
+/* Accepts every test but three: "spin" spins on the CPU, "sleep" sleeps, "eat" allocates. */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+int main(void) {
+  char word[8] = "";
+  if (scanf("%7s", word) == 1 && strcmp(word, "spin") == 0)
+    for (volatile unsigned long i = 0;; ++i) {
+    }
+  if (strcmp(word, "sleep") == 0) pause();
+  while (strcmp(word, "eat") == 0) {
+    char* block = malloc(1 << 20);
+    if (!block) abort();
+    memset(block, 1, 1 << 20);
+  }
+  return 42;
+}
+C
+  for word in spin sleep eat; do printf '%s\r\n' $word > p/data/secret/$word.in; printf '0\n' > p/data/secret/$word.ans; done
+  kp validate; expect_code 1
+  # On a loaded machine the spinning one may meet the wall limit, twice the CPU limit, first.
+  grep -qE "^data/secret/spin.in: input_validators/hostile broke: timed out at its limit of (1 s of CPU|2 s of wall) time$" out ||
+    fail "the spinning validator not timed out: $(cat out)"
+  expect_in out "data/secret/sleep.in: input_validators/hostile broke: timed out at its limit of 2 s of wall time"
+  expect_in out "data/secret/eat.in: input_validators/hostile broke: ran out of memory at its limit of 64 MiB" ;;
+
+jury-limits-programs)  # a generator and a checker under limits.validation_time, the limit named
+  generated
+  sed -i 's/^  time_limit: 1.0$/&\n  validation_time: 1/' p/problem.yaml
+  cp "$here/hostile/sleeps.c" p/generators/
+  printf 'sleeps\n' >> p/generators/script.txt
+  kp generate; expect_code 1
+  expect_in err "generators/script.txt line 8 (sleeps) fails: timed out at its limit of 2 s of wall time"
+  kp --draws 1 stress wrong_answer/difference accepted/sum -- sleeps; expect_code 1
+  expect_in err "the generator fails on sleeps stress-1: timed out at its limit of 2 s of wall time"
+  sed -i '$d' p/generators/script.txt
+  # A checker of the package format that spins on the test whose answer is 0 (gen 0 writes 0 0).
+  rm p/output_validator/checker.cpp
+  cat > p/output_validator/checker.c <<'C'
+#include <stdio.h>
+int main(int argc, char* argv[]) {
+  long long expected, found;
+  FILE* answer = argc > 3 ? fopen(argv[2], "r") : NULL;
+  if (!answer || fscanf(answer, "%lld", &expected) != 1) return 1;
+  while (expected == 0) {
+  }
+  return scanf("%lld", &found) == 1 && found == expected ? 42 : 43;
+}
+C
+  kp run; expect_code 1
+  expect_in out "accepted/sum: AC 6 JE 1; slowest"
+  [[ $(grep -cE "NOT judged: judge error on secret/gen-001: the checker timed out at its limit of (1 s of CPU|2 s of wall) time$" out) == 2 ]] ||
+    fail "the spinning checker not timed out on both submissions: $(cat out)" ;;
 
 *) fail "no row $row" ;;
 esac

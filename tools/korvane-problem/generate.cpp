@@ -120,11 +120,12 @@ void makeTest(const Session& session, const ScriptLine& line, const fs::path& st
   spec.stdoutPath = input.string();
   spec.stderrPath = (work / "generator.err").string();
   spec.workDir = work.string();
-  spec.limits = session.judgeLimits();
+  spec.limits = session.generatorLimits();
   const RunResult run = runProcess(spec);
   if (run.failed()) {
     const std::string said = firstLine(readFile(spec.stderrPath) + readFile(input));
-    throw Failure(where(line) + " fails: " + describeEnd(run) + (said.empty() ? "" : ": " + said));
+    throw Failure(where(line) + " fails: " + describeJuryEnd(run, spec.limits) +
+                  (said.empty() ? "" : ": " + said));
   }
   for (const Program& validator : session.problem().inputValidators) {
     const ValidatorVerdict verdict = session.validate(validator, input, work);

@@ -111,6 +111,11 @@ cgroup has no such limit. A process that left its group without a cgroup is kill
 ends.
 An interactive problem (type: interactive) runs each submission with its korvane interactor
 through interact, by its rules, under the same limits; times and memory are then the pair's.
+Validators, the output validator and generators run under limits.validation_time of CPU time
+(default 60 s) and twice that of wall time, and limits.validation_memory of address space
+(default 2048 MiB); each file a validator or checker writes is capped at validation_output
+(default 8 MiB, at least limits.output), each test a generator writes at 1 GiB. One stopped at a
+limit is named with it: "timed out at its limit of 60 s of CPU time".
 
 Runs work in a scratch folder in $TMPDIR, or /dev/shm when TMPDIR is not set, or /tmp.
 A command changes data/ only by renaming its own files into place: a file that a program wrote

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "verdict.h"
+
 namespace korvane_problem {
 
 namespace {
@@ -74,9 +76,19 @@ Limits Session::submissionLimits() const {
 }
 
 Limits Session::judgeLimits() const {
+  const ProblemLimits& given = problem_.limits;
   Limits limits;
-  limits.cpuSeconds = problem_.limits.validationTime;
-  limits.wallSeconds = problem_.limits.validationTime * 2;
+  limits.cpuSeconds = given.validationTime;
+  limits.wallSeconds = given.validationTime * 2;
+  limits.memoryBytes = given.validationMemoryMiB << 20;
+  // At least the submissions' output limit: an interactive run's submission is started under
+  // the file size limit of the runner that pairs it with the interactor, and cannot raise it.
+  limits.outputBytes = std::max(given.validationOutputMiB, given.outputMiB) << 20;
+  return limits;
+}
+
+Limits Session::generatorLimits() const {
+  Limits limits = judgeLimits();
   limits.outputBytes = 1ll << 30;
   return limits;
 }
@@ -111,7 +123,8 @@ ValidatorVerdict Session::validate(const Program& validator, const fs::path& inp
     if (run.exitCode == 0 || run.exitCode == 42) return {ValidatorVerdict::valid, line, output};
     if (run.exitCode == 3 || run.exitCode == 43) return {ValidatorVerdict::invalid, line, output};
   }
-  return {ValidatorVerdict::broken, describeEnd(run) + (line.empty() ? "" : ": " + line), output};
+  return {ValidatorVerdict::broken,
+          describeJuryEnd(run, spec.limits) + (line.empty() ? "" : ": " + line), output};
 }
 
 RunSpec Session::submissionRun(const Program& program, const fs::path& input,
@@ -216,6 +229,11 @@ std::string describeEnd(const RunResult& run) {
   if (run.wallLimitHit) return "killed at the time limit";
   if (!run.exited) return "killed by signal " + std::to_string(run.termSignal);
   return "exit code " + std::to_string(run.exitCode);
+}
+
+std::string describeJuryEnd(const RunResult& run, const Limits& limits) {
+  const std::string hit = juryLimitHit(run, limits);
+  return hit.empty() ? describeEnd(run) : hit;
 }
 
 }  // namespace korvane_problem

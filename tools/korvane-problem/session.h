@@ -62,7 +62,11 @@ class Session {
 
   double timeLimit() const;
   Limits submissionLimits() const;  // wall time: the time limit times time_limit_to_tle
-  Limits judgeLimits() const;       // validators, checkers, generators
+  // The jury's programs (input and output validators, generators): CPU time at
+  // limits.validation_time and twice that of wall time, address space at validation_memory; each
+  // file a validator writes at validation_output, each test a generator writes at a gibibyte.
+  Limits judgeLimits() const;
+  Limits generatorLimits() const;
 
   // A validator of the package format exits 42 on a valid test and 43 on an invalid one; a
   // korvane validator exits 0 and 3. Anything else is a broken validator.
@@ -102,6 +106,9 @@ class Session {
 
 std::string firstLine(const std::string& text);
 std::string describeEnd(const RunResult& run);
+// The limit a run of a jury program stopped at (juryLimitHit), or how it ended as describeEnd
+// says.
+std::string describeJuryEnd(const RunResult& run, const Limits& limits);
 
 }  // namespace korvane_problem
 

@@ -16,8 +16,8 @@ constexpr int drawsDefault = 500;
 constexpr int shrinkChecks = 600;  // at most, for each of the two shrinking stages
 
 struct Outcome {
-  enum Kind { invalid, passes, fails } kind;
-  std::string why;  // for fails: the verdict and its message
+  enum Kind { invalid, broken, passes, fails } kind;
+  std::string why;  // for fails: the verdict and its message; for broken: the validator and why
 };
 
 class Stress {
@@ -36,12 +36,13 @@ class Stress {
     spec.stdoutPath = (work / "drawn").string();
     spec.stderrPath = (work / "error").string();
     spec.workDir = work.string();
-    spec.limits = session_.judgeLimits();
+    spec.limits = session_.generatorLimits();
     const RunResult run = runProcess(spec);
     if (run.failed()) {
-      if (error)
-        *error = describeEnd(run) + ": " +
-                 firstLine(readFile(spec.stderrPath) + readFile(spec.stdoutPath));
+      if (error) {
+        const std::string said = firstLine(readFile(spec.stderrPath) + readFile(spec.stdoutPath));
+        *error = describeJuryEnd(run, spec.limits) + (said.empty() ? "" : ": " + said);
+      }
       return std::nullopt;
     }
     return readFile(spec.stdoutPath);
@@ -52,8 +53,10 @@ class Stress {
     Test test{"stress", work / "test.in"};
     writeFileAtomically(test.input, bytes);
     for (const Program& validator : session_.problem().inputValidators) {
-      if (session_.validate(validator, test.input, work).kind != ValidatorVerdict::valid) {
-        return {Outcome::invalid, ""};
+      const ValidatorVerdict verdict = session_.validate(validator, test.input, work);
+      if (verdict.kind == ValidatorVerdict::invalid) return {Outcome::invalid, ""};
+      if (verdict.kind == ValidatorVerdict::broken) {
+        return {Outcome::broken, validator.name + " breaks on: " + verdict.line};
       }
     }
     const Cell reference = judgeRun(session_, reference_, answered(test, work), scratch + "-r");
@@ -134,6 +137,9 @@ int stressCommand(Session& session) {
       if (outcomes[i].kind == Outcome::invalid) {
         throw Failure(commandLine(generatorName, drawn) +
                       " writes a test that a validator rejects");
+      }
+      if (outcomes[i].kind == Outcome::broken) {
+        throw Failure(commandLine(generatorName, drawn) + " writes a test that " + outcomes[i].why);
       }
     });
     for (int i = 0; i < batch && !found; ++i) {
