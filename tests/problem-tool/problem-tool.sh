@@ -9,7 +9,8 @@ rows=(cache new-verify build-error duplicate-tests generator-fails generator-inv
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
       unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin
       hostile-submissions box fork-limit interrupt colours usage report mutants stress stress-bisection
-      coverage file-io korvane-keys script-generator export export-file-io export-verifyproblem)
+      coverage file-io korvane-keys script-generator export export-file-io export-verifyproblem
+      yaml-limits test-names cache-tamper folder-guard jury-limits jury-limits-programs)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -865,6 +866,192 @@ export-verifyproblem)  # problemtools' verifyproblem on the package in each vers
                  grep -v '^WARNING Support for version 2023-07-draft is very incomplete')
     [[ -z $unexpected ]] || fail "$format: $unexpected"
   done ;;
+
+yaml-limits)  # problem.yaml read like input: each limit finite and in its range, each key once
+  fresh
+  head=$(sed '/^limits:/,$d' p/problem.yaml)  # five lines
+  seconds="a number of seconds above 0 and at most 3600"
+  mib="a whole number of MiB from 1 to 1048576"
+  while IFS='|' read -r yaml message; do
+    printf '%s\n%b' "$head" "$yaml" > p/problem.yaml
+    kp build; expect_code 2; expect_in err "korvane-problem: problem.yaml: $message"
+  done <<ROWS
+limits:\n  time_limit: .nan\n|limits.time_limit is .nan: it must be $seconds
+limits:\n  time_limit: .inf\n|limits.time_limit is .inf: it must be $seconds
+limits:\n  validation_time: -.inf\n|limits.validation_time is -.inf: it must be $seconds
+limits:\n  time_resolution: 0\n|limits.time_resolution is 0: it must be $seconds
+limits:\n  time_limit: 3601\n|limits.time_limit is 3601: it must be $seconds
+limits:\n  memory: 9223372036854775807\n|limits.memory is 9223372036854775807: it must be $mib
+limits:\n  memory: 9223372036854775808\n|limits.memory is 9223372036854775808: it must be $mib
+limits:\n  output: -8\n|limits.output is -8: it must be $mib
+limits:\n  validation_memory: 1048577\n|limits.validation_memory is 1048577: it must be $mib
+limits:\n  validation_output: 1.5\n|limits.validation_output is 1.5: it must be $mib
+limits:\n  time_multipliers:\n    ac_to_time_limit: 0.5\n|limits.time_multipliers.ac_to_time_limit is 0.5: it must be a number from 1 to 100
+limits:\n  time_multipliers:\n    time_limit_to_tle: .nan\n|limits.time_multipliers.time_limit_to_tle is .nan: it must be a number from 1 to 100
+limits:\n  time_multipliers: 2\n|limits.time_multipliers is not a map
+limits:\n  time_limit: 1\n  time_limit: 2\n|line 8: limits.time_limit is given twice
+limits:\n  time_limit: 1\nlimits:\n  memory: 9223372036854775807\n|line 8: limits is given twice
+name: again\n|line 6: name is given twice
+credits:\n  authors: [{name: A, name: B}]\n|line 7: credits.authors[0].name is given twice
+limits: {}\n---\nlimits: {}\n|line 7: a second document follows the first
+ROWS
+  # Unknown keys are warned of, by name, and the command goes on.
+  printf '%s\nlimit:\n  time_limit: 1\nlimits:\n  memroy: 512\n  time_multipliers: {ac_to_tl: 3}\n' "$head" > p/problem.yaml
+  kp build; expect_code 0; expect_in out "built 5 programs"
+  for key in limit limits.memroy limits.time_multipliers.ac_to_tl; do
+    expect_in err "korvane-problem: warning: problem.yaml: $key is not a key of version 2025-09: ignored"
+  done
+  [[ $(grep -c warning err) == 3 ]] || fail "other warnings: $(cat err)"
+  # The highest values of every limit, which no product of the runs overflows.
+  printf '%s\nlimits:\n  time_limit: 3600\n  memory: 1048576\n  output: 1048576\n  validation_time: 3600\n  validation_memory: 1048576\n  validation_output: 1048576\n  time_multipliers: {ac_to_time_limit: 100, time_limit_to_tle: 100}\n' "$head" > p/problem.yaml
+  limits=(-j 4)
+  kp run accepted/sum; expect_code 0; expect_in out "accepted/sum: AC 1;"
+  kp --time-limit 3601 run; expect_code 2
+  expect_in err "korvane-problem: --time-limit is at most 3600 seconds, as limits.time_limit is"
+  # A problem.yaml beyond 1 MiB is refused before it is read; one just within it is read.
+  printf '%s\n#' "$head" > p/problem.yaml; head -c 1048000 /dev/zero | tr '\0' x >> p/problem.yaml
+  kp build; expect_code 0
+  head -c 1000 /dev/zero | tr '\0' x >> p/problem.yaml
+  kp build; expect_code 2
+  expect_in err "korvane-problem: problem.yaml holds $(stat -c %s p/problem.yaml) bytes, more than the 1048576 (1 MiB) this tool reads" ;;
+
+test-names)  # a test named with control bytes is printed with them escaped, everywhere
+  generated
+  odd=$'odd\033[31m\nname' shown='odd\x1b[31m\x0aname'
+  cp p/data/sample/1.in "p/data/secret/$odd.in"
+  kp generate; expect_code 1
+  expect_in err "data/sample/1.in and data/secret/$shown.in are the same test"
+  printf '2 2\r\n' > "p/data/secret/$odd.in"; printf '4\n' > "p/data/secret/$odd.ans"
+  kp run; expect_code 0
+  expect_in out "secret/$shown  AC "
+  printf '1  2\r\n' > p/data/secret/$'bad\a\x7f.in'; printf '3\n' > p/data/secret/$'bad\a\x7f.ans'
+  kp validate; expect_code 1
+  expect_in out 'data/secret/bad\x07\x7f.in: rejected by input_validators/validator: FAIL'
+  kp report "$work/report.html"; expect_code 1
+  expect_in report.html "<td class=\"test\">secret/$shown</td>"
+  for file in out err report.html; do
+    ! LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' $file || fail "a control byte in $file: $(cat -v $file)"
+  done ;;
+
+cache-tamper)  # a cached binary changed after its build is found by its digest and built again
+  generated
+  cache=$work/cache  # its own, whose binaries the row changes
+  printf '#include <cstdio>\nint main() {\n  long long a, b;\n  if (std::scanf("%%lld %%lld", &a, &b) != 2) return 1;\n  std::printf("%%lld\\n", a - b);\n}\n' > p/submissions/wrong_answer/minus.cpp
+  kp build; expect_code 0
+  sum='' minus=''
+  for binary in "$cache"/*; do
+    [[ $binary == *.digest ]] && continue
+    case $(timeout 5 "$binary" <<< '1 2' 2>/dev/null) in 3) sum=$binary ;; -1) minus=$binary ;; esac
+  done
+  [[ -n $sum && -n $minus ]] || fail "the binaries of sum and minus not found in $(ls "$cache")"
+  # The wrong solution in the reference's place would be AC on every test.
+  cp "$minus" "$sum"
+  kp run accepted/sum; expect_code 0; expect_in out "accepted/sum: AC 7;"
+  expect_in err "korvane-problem: warning: the build cache's submissions/accepted/sum, $sum, changed since it was built: built again"
+  kp run accepted/sum; expect_code 0
+  [[ ! -s err ]] || fail "a rebuilt binary warned of again: $(cat err)"
+  # A binary without its digest, as an older cache holds it, is built again without a warning.
+  rm "$sum.digest" && cp "$minus" "$sum"
+  kp run accepted/sum; expect_code 0; expect_in out "accepted/sum: AC 7;"
+  [[ ! -s err && -s $sum.digest ]] || fail "no digest written, or a warning: $(cat err)" ;;
+
+folder-guard)  # data/ changes only by the command's own renames: what a program wrote there goes
+  # (the box gives no program a way there; unboxed, the guard is what holds)
+  generated
+  # A generator that writes a test into the problem folder by the path it is given.
+  printf 'import sys\nopen(sys.argv[1], "w").write("5 5\\r\\n")\nprint("1 1\\r")\nsys.exit(int(sys.argv[2]))\n' > p/generators/plant.py
+  for status in 0 3; do
+    sed -i '/^plant /d' p/generators/script.txt
+    printf 'plant %s %s\n' "$PWD/p/data/secret/planted.in" $status >> p/generators/script.txt
+    before=$(fingerprint)
+    kp --unboxed generate; expect_code 1
+    expect_in err "a program wrote into data/ behind the command, which changes it only by renaming its own files into place:"
+    expect_in err $'\n  data/secret/planted.in appeared: removed'
+    [[ $(fingerprint) == "$before" ]] || fail "a failed generate changed the problem folder"
+  done
+  expect_in err "generators/script.txt line 8 (plant $PWD/p/data/secret/planted.in 3) fails: exit code 3: 1 1"
+  # Boxed, the generator finds no such folder.
+  before=$(fingerprint)
+  kp generate; expect_code 1
+  expect_in err "generators/script.txt line 8 (plant $PWD/p/data/secret/planted.in 3) fails: exit code 1"
+  [[ $(fingerprint) == "$before" ]] || fail "a boxed generator changed the problem folder"
+  # A test written over cannot be restored: named.
+  sed -i "s|^plant .*|plant $PWD/p/data/sample/1.in 0|" p/generators/script.txt
+  kp --unboxed generate; expect_code 1; expect_in err "  data/sample/1.in changed: its old bytes are lost"
+  printf '1 2\r\n' > p/data/sample/1.in
+  sed -i '/^plant /d' p/generators/script.txt && rm p/generators/plant.py
+  # An input validator that plants an invalid test as it accepts.
+  printf 'import sys\nopen(%s, "w").write("x")\nsys.exit(42)\n' "'$PWD/p/data/invalid_input/planted.in'" > p/input_validators/plant.py
+  before=$(fingerprint)
+  kp --unboxed validate; expect_code 1; expect_in err "  data/invalid_input/planted.in appeared: removed"
+  [[ $(fingerprint) == "$before" ]] || fail "validate left the planted test"
+  rm p/input_validators/plant.py
+  # The answers of hand-made tests appear together with the generated tests or not at all: the
+  # reference fails on the second, and the first gets none.
+  printf '3 4\r\n' > p/data/secret/a.in; printf 'x\r\n' > p/data/secret/b.in
+  before=$(fingerprint)
+  kp generate; expect_code 1
+  expect_in err "the reference solution submissions/accepted/sum fails on data/secret/b: exit code 1"
+  [[ $(fingerprint) == "$before" ]] || fail "a failed generate wrote an answer" ;;
+
+jury-limits)  # validators under limits.validation_time and validation_memory, each limit named
+  generated
+  sed -i 's/^  time_limit: 1.0$/&\n  validation_time: 1\n  validation_memory: 64/' p/problem.yaml
+  cat > p/input_validators/hostile.c <<'C'
+/* Accepts every test but three: "spin" spins on the CPU, "sleep" sleeps, "eat" allocates. */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+int main(void) {
+  char word[8] = "";
+  if (scanf("%7s", word) == 1 && strcmp(word, "spin") == 0)
+    for (volatile unsigned long i = 0;; ++i) {
+    }
+  if (strcmp(word, "sleep") == 0) pause();
+  while (strcmp(word, "eat") == 0) {
+    char* block = malloc(1 << 20);
+    if (!block) abort();
+    memset(block, 1, 1 << 20);
+  }
+  return 42;
+}
+C
+  for word in spin sleep eat; do printf '%s\r\n' $word > p/data/secret/$word.in; printf '0\n' > p/data/secret/$word.ans; done
+  kp validate; expect_code 1
+  # On a loaded machine the spinning one may meet the wall limit, twice the CPU limit, first.
+  grep -qE "^data/secret/spin.in: input_validators/hostile broke: timed out at its limit of (1 s of CPU|2 s of wall) time$" out ||
+    fail "the spinning validator not timed out: $(cat out)"
+  expect_in out "data/secret/sleep.in: input_validators/hostile broke: timed out at its limit of 2 s of wall time"
+  expect_in out "data/secret/eat.in: input_validators/hostile broke: ran out of memory at its limit of 64 MiB" ;;
+
+jury-limits-programs)  # a generator and a checker under limits.validation_time, the limit named
+  generated
+  sed -i 's/^  time_limit: 1.0$/&\n  validation_time: 1/' p/problem.yaml
+  cp "$here/hostile/sleeps.c" p/generators/
+  printf 'sleeps\n' >> p/generators/script.txt
+  kp generate; expect_code 1
+  expect_in err "generators/script.txt line 8 (sleeps) fails: timed out at its limit of 2 s of wall time"
+  kp --draws 1 stress wrong_answer/difference accepted/sum -- sleeps; expect_code 1
+  expect_in err "the generator fails on sleeps stress-1: timed out at its limit of 2 s of wall time"
+  sed -i '$d' p/generators/script.txt
+  # A checker of the package format that spins on the test whose answer is 0 (gen 0 writes 0 0).
+  rm p/output_validator/checker.cpp
+  cat > p/output_validator/checker.c <<'C'
+#include <stdio.h>
+int main(int argc, char* argv[]) {
+  long long expected, found;
+  FILE* answer = argc > 3 ? fopen(argv[2], "r") : NULL;
+  if (!answer || fscanf(answer, "%lld", &expected) != 1) return 1;
+  while (expected == 0) {
+  }
+  return scanf("%lld", &found) == 1 && found == expected ? 42 : 43;
+}
+C
+  kp run; expect_code 1
+  expect_in out "accepted/sum: AC 6 JE 1; slowest"
+  [[ $(grep -cE "NOT judged: judge error on secret/gen-001: the checker timed out at its limit of (1 s of CPU|2 s of wall) time$" out) == 2 ]] ||
+    fail "the spinning checker not timed out on both submissions: $(cat out)" ;;
 
 *) fail "no row $row" ;;
 esac

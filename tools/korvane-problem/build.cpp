@@ -48,6 +48,28 @@ Plan planFor(const Program& program, const BuildSettings& settings, const std::s
   return {&program, line, settings.cache / key.hex()};
 }
 
+// A binary of the cache is found by its name, the hash of what it was built from, and anything
+// that can write to the cache (a program run from it, say) could replace it: its bytes are
+// checked against the digest written beside it when it was built.
+fs::path digestFile(const fs::path& binary) { return binary.string() + ".digest"; }
+
+std::string digestOf(const fs::path& binary) {
+  Hasher hash;
+  const std::uintmax_t size = hash.addFile(binary);
+  return hash.hex() + " " + std::to_string(size) + "\n";
+}
+
+// The cached binary is the one built: there, with its digest (an older cache's binary has none,
+// and is built again), and its bytes those of the digest. A changed one is warned of.
+bool builtIntact(const Plan& plan) {
+  std::error_code error;
+  if (!fs::exists(plan.binary, error) || !fs::exists(digestFile(plan.binary), error)) return false;
+  if (readFile(digestFile(plan.binary)) == digestOf(plan.binary)) return true;
+  warn("the build cache's " + plan.program->name + ", " + plan.binary.string() +
+       ", changed since it was built: built again");
+  return false;
+}
+
 std::vector<std::string> pythonCommand(const Program& program) {
   fs::path entry = program.files.front();
   for (const fs::path& file : program.files) {
@@ -89,7 +111,7 @@ Commands buildPrograms(const std::vector<const Program*>& programs, const BuildS
   std::vector<std::string> failures(plans.size());
   runParallel(plans.size(), settings.jobs, [&](std::size_t i) {
     const Plan& plan = plans[i];
-    if (plan.compile.empty() || fs::exists(plan.binary)) return;
+    if (plan.compile.empty() || builtIntact(plan)) return;
     const std::string temporary =
         plan.binary.string() + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(i);
     RunSpec spec;
@@ -109,6 +131,10 @@ Commands buildPrograms(const std::vector<const Program*>& programs, const BuildS
                     (result.startError.empty() ? "" : ": " + result.startError) + "\n" + log;
       return;
     }
+    // The digest first, so that a binary never stands without the digest of its bytes; written
+    // under this build's own name, since two programs of the same sources share one binary.
+    writeFileAtomically(digestFile(temporary), digestOf(temporary));
+    fs::rename(digestFile(temporary), digestFile(plan.binary), ignored);
     fs::rename(temporary, plan.binary, ignored);
   });
   std::string message;

@@ -10,6 +10,20 @@ int buildCommand(Session& session) {
   return 0;
 }
 
+int runGuarded(Session& session, int (*command)(Session&)) {
+  int code = 0;
+  try {
+    code = command(session);
+  } catch (const std::exception& error) {
+    const std::string changes = session.undoForeignChanges();
+    if (changes.empty()) throw;
+    const auto* failure = dynamic_cast<const Failure*>(&error);
+    throw Failure(std::string(error.what()) + "\n" + changes, failure ? failure->exitCode : 2);
+  }
+  session.refuseForeignChanges();
+  return code;
+}
+
 int verifyCommand(Session& session) {
   struct Step {
     const char* name;
@@ -22,7 +36,7 @@ int verifyCommand(Session& session) {
   for (const Step& step : steps) {
     std::printf("== %s\n", step.name);
     std::fflush(stdout);
-    const int code = step.command(session);
+    const int code = runGuarded(session, step.command);
     if (code != 0) {
       std::printf("the problem is NOT sound: %s failed\n", step.name);
       return code;

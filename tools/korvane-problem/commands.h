@@ -18,6 +18,11 @@ int reportCommand(Session& session);
 int stressCommand(Session& session);
 int exportCommand(Session& session);
 
+// The command, then the changes that programs made to data/ behind it undone where they can be
+// (Session::undoForeignChanges): they follow the message of a command that failed, and fail one
+// that succeeded.
+int runGuarded(Session& session, int (*command)(Session&));
+
 // The parts of run that report shares: every submission named (all when none is) on every test, the
 // plain or coloured matrix, and the assessment with its exit code.
 Results judgeAll(Session& session, const std::vector<std::string>& submissions);

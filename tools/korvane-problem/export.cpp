@@ -156,7 +156,7 @@ class Exporter {
         if (file.extension() == ".in") {
           fs::create_directories(target.parent_path());
           writeFileAtomically(target, tested(readFile(file)));
-          tests_.push_back({relativeName(target, package_), target, true, std::nullopt});
+          tests_.push_back({printable(relativeName(target, package_)), target, true, std::nullopt});
         } else if (file.extension() != ".verdict") {
           copyTree(file, target);
         }
@@ -339,9 +339,7 @@ int exportCommand(Session& session) {
   Staging staging(target);
   Exporter exporter(session, options.format, staging.path(), target.filename().string());
   exporter.write();
-  for (const std::string& warning : exporter.warnings()) {
-    std::fprintf(stderr, "korvane-problem: warning: %s\n", warning.c_str());
-  }
+  for (const std::string& warning : exporter.warnings()) warn(warning);
   exporter.check();
   const fs::path zip = target.string() + ".zip";
   const fs::path zipped = options.zip ? writeZip(session, staging.path(), zip) : fs::path();

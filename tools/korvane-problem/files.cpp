@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -18,19 +19,24 @@ std::string readFile(const fs::path& path) {
   return bytes.str();
 }
 
-void writeFileAtomically(const fs::path& path, const std::string& bytes) {
+namespace {
+
+// The sibling temporary of the path, holding the bytes; nothing is left when it cannot be written.
+fs::path writeBeside(const fs::path& path, const std::string& bytes) {
   const fs::path temporary =
       path.parent_path() / ("." + path.filename().string() + ".tmp" + std::to_string(getpid()));
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      throw Failure("cannot write " + path.string());
-    }
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw Failure("cannot write " + path.string());
   }
+  return temporary;
+}
+
+void renameOver(const fs::path& temporary, const fs::path& path) {
   std::error_code error;
   fs::rename(temporary, path, error);
   if (error) {
@@ -39,14 +45,77 @@ void writeFileAtomically(const fs::path& path, const std::string& bytes) {
   }
 }
 
-void Hasher::add(const std::string& bytes) {
-  for (unsigned char c : bytes) {
-    state ^= c;
-    state *= 1099511628211ull;
+}  // namespace
+
+void warn(const std::string& message) {
+  std::fprintf(stderr, "korvane-problem: warning: %s\n", message.c_str());
+}
+
+void writeFileAtomically(const fs::path& path, const std::string& bytes) {
+  renameOver(writeBeside(path, bytes), path);
+}
+
+void writeFilesTogether(const std::vector<std::pair<fs::path, std::string>>& files) {
+  std::vector<fs::path> temporaries;
+  auto removeTemporaries = [&](std::size_t from) {
+    std::error_code ignored;
+    for (std::size_t i = from; i < temporaries.size(); ++i) fs::remove(temporaries[i], ignored);
+  };
+  try {
+    for (const auto& [path, bytes] : files) temporaries.push_back(writeBeside(path, bytes));
+  } catch (const Failure&) {
+    removeTemporaries(0);
+    throw;
   }
-  // A separator, so that ("ab", "c") and ("a", "bc") differ.
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    try {
+      renameOver(temporaries[i], files[i].first);
+    } catch (const Failure&) {
+      removeTemporaries(i + 1);
+      throw;
+    }
+  }
+}
+
+void Hasher::mix(const char* bytes, std::size_t size) {
+  std::size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + at, sizeof word);
+    state ^= word;
+    state *= prime;
+  }
+  for (; at < size; ++at) {
+    state ^= static_cast<unsigned char>(bytes[at]);
+    state *= prime;
+  }
+}
+
+void Hasher::separate() {
+  // So that ("ab", "c") and ("a", "bc") differ.
   state ^= 0xff;
-  state *= 1099511628211ull;
+  state *= prime;
+}
+
+void Hasher::add(const std::string& bytes) {
+  mix(bytes.data(), bytes.size());
+  separate();
+}
+
+std::uintmax_t Hasher::addFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Failure("cannot read " + path.string());
+  // Whole blocks of whole words, so that the hash is add's of the whole file.
+  char block[1 << 16];
+  std::uintmax_t size = 0;
+  do {
+    in.read(block, sizeof block);
+    mix(block, static_cast<std::size_t>(in.gcount()));
+    size += static_cast<std::uintmax_t>(in.gcount());
+  } while (in);
+  if (in.bad()) throw Failure("cannot read " + path.string());
+  separate();
+  return size;
 }
 
 std::string Hasher::hex() const {
@@ -83,6 +152,21 @@ std::vector<fs::path> filesBelow(const fs::path& folder, const std::string& exte
 
 std::string relativeName(const fs::path& path, const fs::path& base) {
   return path.lexically_relative(base).generic_string();
+}
+
+std::string printable(const std::string& name) {
+  std::string shown;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      shown += c;
+      continue;
+    }
+    char escape[5];
+    std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+    shown += escape;
+  }
+  return shown;
 }
 
 }  // namespace korvane_problem

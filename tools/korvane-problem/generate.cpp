@@ -59,10 +59,10 @@ std::vector<ScriptLine> readScript(const Problem& problem) {
     } else if (!problem.generator(line.generator)) {
       std::string second;
       if (!(words >> second) || !problem.generator(second)) {
-        throw Failure(where + ": no program " + line.generator + " in generators/", 2);
+        throw Failure(where + ": no program " + printable(line.generator) + " in generators/", 2);
       }
       if (!validTestName(line.generator) || !names.insert(line.generator).second) {
-        throw Failure(where + ": " + line.generator + " is no test name of its own", 2);
+        throw Failure(where + ": " + printable(line.generator) + " is no test name of its own", 2);
       }
       line.testName = line.generator;
       line.generator = second;
@@ -83,7 +83,8 @@ std::vector<ScriptLine> readScript(const Problem& problem) {
 }
 
 std::string where(const ScriptLine& line) {
-  return "generators/script.txt line " + std::to_string(line.number) + " (" + line.text + ")";
+  return "generators/script.txt line " + std::to_string(line.number) + " (" + printable(line.text) +
+         ")";
 }
 
 bool isGenerated(const fs::path& file) {
@@ -119,13 +120,14 @@ void makeTest(const Session& session, const ScriptLine& line, const fs::path& st
   spec.stdoutPath = input.string();
   spec.stderrPath = (work / "generator.err").string();
   spec.workDir = work.string();
-  spec.limits = session.judgeLimits();
+  spec.limits = session.generatorLimits();
   spec.boxed = true;
   spec.box = session.programPaths(*session.problem().generator(line.generator));
   const RunResult run = runProcess(spec);
   if (run.failed()) {
     const std::string said = firstLine(readFile(spec.stderrPath) + readFile(input));
-    throw Failure(where(line) + " fails: " + describeEnd(run) + (said.empty() ? "" : ": " + said));
+    throw Failure(where(line) + " fails: " + describeJuryEnd(run, spec.limits) +
+                  (said.empty() ? "" : ": " + said));
   }
   for (const Program& validator : session.problem().inputValidators) {
     const ValidatorVerdict verdict = session.validate(validator, input, work);
@@ -163,9 +165,8 @@ int generateCommand(Session& session) {
   const std::vector<ScriptLine> lines = readScript(problem);
   session.build();
   const fs::path secret = problem.data() / "secret";
+  session.makeFolder(secret);
   std::error_code error;
-  fs::create_directories(secret, error);
-  if (error) throw Failure("cannot make " + secret.string() + ": " + error.message(), 2);
   // A staging folder of a run that was killed is removed, one of a run still going is not; this
   // run's has its own name.
   const std::string staged = ".staging-";
@@ -189,6 +190,7 @@ int generateCommand(Session& session) {
 
   runParallel(lines.size(), session.options().jobs,
               [&](std::size_t i) { makeTest(session, lines[i], staging, i); });
+  session.refuseForeignChanges();
 
   std::vector<std::pair<std::string, fs::path>> all;
   std::vector<Test> handMade;
@@ -201,26 +203,30 @@ int generateCommand(Session& session) {
     all.emplace_back(where(line), staging / (line.testName + ".in"));
   requireDistinct(all);
 
-  // Hand-made tests without an answer get the reference's, written beside them atomically.
+  // Hand-made tests without an answer get the reference's.
+  std::vector<std::pair<fs::path, std::string>> answers;
   for (const Test& test : handMade) {
     if (fs::exists(test.answer())) continue;
-    if (problem.interactive) {
-      writeFileAtomically(test.answer(), "");
-      continue;
+    std::string answer;
+    if (!problem.interactive) {
+      const fs::path work = session.scratch().fresh("answer");
+      session.answer(test.input, work / "answer", "data/" + test.name, work);
+      answer = readFile(work / "answer");
     }
-    const fs::path work = session.scratch().fresh("answer");
-    session.answer(test.input, work / "answer", "data/" + test.name, work);
-    writeFileAtomically(test.answer(), readFile(work / "answer"));
+    answers.emplace_back(test.answer(), answer);
   }
 
-  // Commit: stale generated tests go, then each new one is renamed into place.
+  session.refuseForeignChanges();
+
+  // Commit: the answers, then stale generated tests go and each new one is renamed into place.
+  session.writeTogether(answers);
   for (const fs::path& file : listFolder(secret)) {
-    if (isGenerated(file) && !fs::exists(staging / file.filename())) fs::remove(file);
+    if (isGenerated(file) && !fs::exists(staging / file.filename())) session.retire(file);
   }
   for (const ScriptLine& line : lines) {
     for (const char* extension : {".in", ".ans"}) {
       const std::string name = line.testName + extension;
-      fs::rename(staging / name, secret / name);
+      session.place(staging / name, secret / name);
     }
   }
   std::printf("generated %zu tests into data/secret, %zu hand-made tests beside them\n",

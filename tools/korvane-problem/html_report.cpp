@@ -168,7 +168,7 @@ int reportCommand(Session& session) {
   const int code = printAssessment(results) != 0 || validation.faults ? 1 : 0;
   std::error_code error;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
-  writeFileAtomically(file, page(results, validation, session.problem()));
+  session.writeTogether({{file, page(results, validation, session.problem())}});
   std::printf("report written to %s\n", file.string().c_str());
   return code;
 }

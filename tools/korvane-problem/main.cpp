@@ -26,7 +26,9 @@ print for it. When no test holds a CR, korvane validators get each LF as CR LF.
 Commands:
   new <folder>      make a skeleton problem (validator, checker, generator and its script,
                     reference and wrong solutions, a sample, invalid tests) that verify passes
-  build             compile every program once, in parallel, into a cache keyed by its sources
+  build             compile every program once, in parallel, into a cache keyed by its sources;
+                    a cached binary is checked against the digest of its bytes before it is
+                    used, and one changed since its build is built again, with a warning
   generate          run the script into data/secret/gen-*.in, validate each test, answer it with
                     the reference (the first program of submissions/accepted), and give hand-made
                     tests without an answer the reference's; two identical tests are an error
@@ -90,6 +92,12 @@ problem.yaml's own korvane keys, under korvane:
                             writing none is WA
   script_generator          every line of generators/script.txt is this generator's arguments
 
+problem.yaml is read as strictly as a test: at most 1 MiB, each key once in its map, a key that
+version 2025-09 does not define warned of and ignored. time_limit, time_resolution and
+validation_time (and --time-limit) are numbers of seconds above 0 and at most 3600; memory,
+output, validation_memory and validation_output whole MiB from 1 to 1048576 (1 TiB); the time
+multipliers from 1 to 100. A test's name is printed with each control byte as \xNN.
+
 Each submission runs in its own process group. More CPU time than the time limit is TLE; it is
 stopped at the limit times time_limit_to_tle of CPU time (rounded up to whole seconds) or twice
 that of wall time. limits.memory caps its address space and limits.output each file it writes.
@@ -117,8 +125,17 @@ CPU time to the run's. Where no box can be made (no user namespaces, say), the t
 stops; --unboxed then runs the programs with the tool's own rights.
 An interactive problem (type: interactive) runs each submission with its korvane interactor
 through interact, by its rules, under the same limits; times and memory are then the pair's.
+Validators, the output validator and generators run under limits.validation_time of CPU time
+(default 60 s) and twice that of wall time, and limits.validation_memory of address space
+(default 2048 MiB); each file a validator or checker writes is capped at validation_output
+(default 8 MiB, at least limits.output), each test a generator writes at 1 GiB. One stopped at a
+limit is named with it: "timed out at its limit of 60 s of CPU time".
 
 Runs work in a scratch folder in $TMPDIR, or /dev/shm when TMPDIR is not set, or /tmp.
+A command changes data/ only by renaming its own files into place: a file that a program wrote
+there meanwhile is removed, and the command fails naming it (and naming a test written over,
+whose old bytes are gone). generate and verify hold the problem folder alone, the other commands
+share it with each other; one that has to wait says so.
 
 Exit codes: 0 done and sound; 1 not sound, or a step failed; 2 a usage error or a package that
 cannot be read; 130 interrupted.
@@ -152,6 +169,11 @@ Options parse(int argc, char* argv[], std::string& command) {
       options.jobs = static_cast<int>(number(a, value()));
     } else if (a == "--time-limit") {
       options.timeLimit = number(a, value());
+      if (*options.timeLimit > mostSeconds) {
+        throw Failure(a + " is at most " + std::to_string(static_cast<int>(mostSeconds)) +
+                          " seconds, as limits.time_limit is",
+                      2);
+      }
     } else if (a == "--draws") {
       options.draws = static_cast<int>(number(a, value()));
     } else if (a == "--") {
@@ -193,12 +215,13 @@ int dispatch(const std::string& command, const Options& options) {
     const char* name;
     int (*run)(Session&);
     bool takesArguments;
+    bool writesTests;
   };
   const Entry entries[] = {
-      {"build", buildCommand, false},       {"generate", generateCommand, false},
-      {"validate", validateCommand, false}, {"run", runCommand, true},
-      {"verify", verifyCommand, false},     {"report", reportCommand, true},
-      {"stress", stressCommand, true},      {"export", exportCommand, true}};
+      {"build", buildCommand, false, false},       {"generate", generateCommand, false, true},
+      {"validate", validateCommand, false, false}, {"run", runCommand, true, false},
+      {"verify", verifyCommand, false, true},      {"report", reportCommand, true, false},
+      {"stress", stressCommand, true, false},      {"export", exportCommand, true, false}};
   for (const Entry& entry : entries) {
     if (command != entry.name) continue;
     if (!entry.takesArguments && !options.arguments.empty()) {
@@ -213,8 +236,8 @@ int dispatch(const std::string& command, const Options& options) {
                           " (--unboxed runs them with the tool's own rights)",
                       2);
     }
-    Session session(options);
-    return entry.run(session);
+    Session session(options, entry.writesTests);
+    return runGuarded(session, entry.run);
   }
   if (command.empty()) throw Failure("no command given (see --help)", 2);
   throw Failure("unknown command " + command + " (see --help)", 2);

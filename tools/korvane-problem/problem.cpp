@@ -1,11 +1,13 @@
 #include "problem.h"
 
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
+#include <set>
 #include <sstream>
-#include <type_traits>
 
 namespace korvane_problem {
 namespace {
@@ -91,33 +93,122 @@ std::vector<Program> programsIn(const fs::path& folder, const fs::path& root) {
   return programs;
 }
 
-template <typename T>
-void readValue(const YAML::Node& node, const char* key, T& value, const std::string& where) {
+void readText(const YAML::Node& node, const char* key, std::string& value,
+              const std::string& where) {
   const YAML::Node field = node[key];
   if (!field) return;
   try {
-    value = field.as<T>();
+    value = field.as<std::string>();
   } catch (const YAML::Exception&) {
-    const char* const kind = std::is_arithmetic<T>::value ? " is not a number" : " is not a text";
-    throw Failure("problem.yaml: " + where + key + kind, 2);
+    throw Failure("problem.yaml: " + where + key + " is not a text", 2);
+  }
+}
+
+// A limit's range: above 0 (a limit of 0 would be none) or from lowest, and at most highest; a
+// whole number where the format's limit is an int.
+struct LimitRange {
+  double lowest;
+  double highest;
+  bool whole;
+  const char* unit;  // "seconds", "MiB", or empty for a bare number
+};
+
+const LimitRange secondsRange{0, mostSeconds, false, "seconds"};
+const LimitRange mebibytesRange{1, static_cast<double>(mostMiB), true, "MiB"};
+const LimitRange multiplierRange{1, mostMultiplier, false, ""};
+
+std::string rangeText(const LimitRange& range) {
+  char text[128];
+  std::snprintf(text, sizeof text, "%s%s%s %s %.10g%s %.10g",
+                range.whole ? "a whole number" : "a number", *range.unit ? " of " : "", range.unit,
+                range.lowest == 0 ? "above" : "from", range.lowest,
+                range.lowest == 0 ? " and at most" : " to", range.highest);
+  return text;
+}
+
+// The limit at key, when it is given; a number beyond its range (NaN and the infinities among
+// them) fails, naming the key.
+std::optional<double> readLimit(const YAML::Node& map, const char* key, const std::string& where,
+                                const LimitRange& range) {
+  const YAML::Node field = map[key];
+  if (!field) return std::nullopt;
+  const std::string name = "problem.yaml: " + where + key;
+  double value;
+  try {
+    value = field.as<double>();
+  } catch (const YAML::Exception&) {
+    throw Failure(name + " is not a number", 2);
+  }
+  // A whole number is written as one: 1e3 and 2.0 are not.
+  bool whole = true;
+  try {
+    if (range.whole) field.as<long long>();
+  } catch (const YAML::Exception&) {
+    whole = false;
+  }
+  const bool above = range.lowest == 0 ? value > 0 : value >= range.lowest;
+  if (!whole || !above || !(value <= range.highest)) {
+    throw Failure(name + " is " + printable(field.Scalar()) + ": it must be " + rangeText(range),
+                  2);
+  }
+  return value;
+}
+
+void readLimit(const YAML::Node& map, const char* key, const std::string& where,
+               const LimitRange& range, double& into) {
+  if (const std::optional<double> value = readLimit(map, key, where, range)) into = *value;
+}
+
+void readLimit(const YAML::Node& map, const char* key, const std::string& where,
+               const LimitRange& range, long long& into) {
+  if (const std::optional<double> value = readLimit(map, key, where, range)) {
+    into = static_cast<long long>(*value);
+  }
+}
+
+// The keys of version 2025-09 (with korvane's own at the top), each map's; a key of any other
+// name is a mistake that would otherwise go unseen, and is warned of.
+// clang-format off
+const std::vector<std::string> topKeys = {
+    "problem_format_version", "type", "name", "uuid", "version", "credits", "source", "license",
+    "rights_owner", "embargo_until", "limits", "keywords", "languages", "allow_file_writing",
+    "constants", "korvane"};
+const std::vector<std::string> limitKeys = {
+    "time_multipliers", "time_limit", "time_resolution", "memory", "output", "code",
+    "compilation_time", "compilation_memory", "validation_time", "validation_memory",
+    "validation_output", "validation_passes"};
+// clang-format on
+const std::vector<std::string> multiplierKeys = {"ac_to_time_limit", "time_limit_to_tle"};
+
+void warnOfUnknownKeys(const YAML::Node& map, const std::vector<std::string>& known,
+                       const std::string& where) {
+  for (const auto& entry : map) {
+    const std::string key = entry.first.Scalar();
+    if (std::find(known.begin(), known.end(), key) == known.end()) {
+      warn("problem.yaml: " + where + printable(key) + " is not a key of version 2025-09: ignored");
+    }
   }
 }
 
 void readLimits(const YAML::Node& limits, ProblemLimits& into) {
   if (!limits) return;
   if (!limits.IsMap()) throw Failure("problem.yaml: limits is not a map", 2);
+  warnOfUnknownKeys(limits, limitKeys, "limits.");
   if (limits["time_limit"]) into.timeLimitGiven = true;
-  readValue(limits, "time_limit", into.timeLimit, "limits.");
-  readValue(limits, "time_resolution", into.timeResolution, "limits.");
-  readValue(limits, "memory", into.memoryMiB, "limits.");
-  readValue(limits, "output", into.outputMiB, "limits.");
-  readValue(limits, "validation_time", into.validationTime, "limits.");
+  readLimit(limits, "time_limit", "limits.", secondsRange, into.timeLimit);
+  readLimit(limits, "time_resolution", "limits.", secondsRange, into.timeResolution);
+  readLimit(limits, "memory", "limits.", mebibytesRange, into.memoryMiB);
+  readLimit(limits, "output", "limits.", mebibytesRange, into.outputMiB);
+  readLimit(limits, "validation_time", "limits.", secondsRange, into.validationTime);
+  readLimit(limits, "validation_memory", "limits.", mebibytesRange, into.validationMemoryMiB);
+  readLimit(limits, "validation_output", "limits.", mebibytesRange, into.validationOutputMiB);
   if (const YAML::Node multipliers = limits["time_multipliers"]) {
-    readValue(multipliers, "ac_to_time_limit", into.acToTimeLimit, "limits.time_multipliers.");
-    readValue(multipliers, "time_limit_to_tle", into.timeLimitToTle, "limits.time_multipliers.");
-  }
-  if (into.timeLimit <= 0 || into.memoryMiB <= 0 || into.outputMiB <= 0) {
-    throw Failure("problem.yaml: every limit must be positive", 2);
+    if (!multipliers.IsMap())
+      throw Failure("problem.yaml: limits.time_multipliers is not a map", 2);
+    const std::string where = "limits.time_multipliers.";
+    warnOfUnknownKeys(multipliers, multiplierKeys, where);
+    readLimit(multipliers, "ac_to_time_limit", where, multiplierRange, into.acToTimeLimit);
+    readLimit(multipliers, "time_limit_to_tle", where, multiplierRange, into.timeLimitToTle);
   }
 }
 
@@ -161,9 +252,9 @@ void readKorvaneKeys(const YAML::Node& korvane, Problem& problem) {
                     2);
     }
   }
-  readValue(korvane, "input_file", problem.inputFile, "korvane.");
-  readValue(korvane, "output_file", problem.outputFile, "korvane.");
-  readValue(korvane, "script_generator", problem.scriptGenerator, "korvane.");
+  readText(korvane, "input_file", problem.inputFile, "korvane.");
+  readText(korvane, "output_file", problem.outputFile, "korvane.");
+  readText(korvane, "script_generator", problem.scriptGenerator, "korvane.");
   if (problem.inputFile.empty() != problem.outputFile.empty()) {
     throw Failure("problem.yaml: korvane.input_file and korvane.output_file come together", 2);
   }
@@ -177,25 +268,114 @@ void readKorvaneKeys(const YAML::Node& korvane, Problem& problem) {
   }
 }
 
-void readYaml(Problem& problem) {
-  const fs::path file = problem.root / "problem.yaml";
+// Follows problem.yaml's parse events: a key given twice in one map is an error, which the loaded
+// tree would hide by keeping the first, and so is a second document, which the tree leaves out.
+// An alias is one event, not a copy of what it names, so the walk is as long as the file.
+class KeyCheck : public YAML::EventHandler {
+ public:
+  void OnDocumentStart(const YAML::Mark& mark) override {
+    if (++documents_ > 1) fail(mark, "a second document follows the first");
+  }
+  void OnDocumentEnd() override {}
+  void OnNull(const YAML::Mark& mark, YAML::anchor_t) override { place(mark, nullptr); }
+  void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override { place(mark, nullptr); }
+  void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                const std::string& value) override {
+    place(mark, &value);
+  }
+  void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                       YAML::EmitterStyle::value) override {
+    open(mark, false);
+  }
+  void OnSequenceEnd() override { levels_.pop_back(); }
+  void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                  YAML::EmitterStyle::value) override {
+    open(mark, true);
+  }
+  void OnMapEnd() override { levels_.pop_back(); }
+
+ private:
+  struct Level {
+    bool map;
+    std::string path;   // limits.time_multipliers, credits.authors[1]
+    bool atKey = true;  // in a map: the next node is a key
+    std::string key;    // in a map: the last key, empty for one that is no text
+    std::set<std::string> keys;
+    std::size_t items = 0;  // in a sequence: the nodes so far
+  };
+
+  [[noreturn]] static void fail(const YAML::Mark& mark, const std::string& what) {
+    throw Failure("problem.yaml: line " + std::to_string(mark.line + 1) + ": " + what, 2);
+  }
+
+  void open(const YAML::Mark& mark, bool map) {
+    Level level;
+    level.path = place(mark, nullptr);
+    level.map = map;
+    levels_.push_back(std::move(level));
+  }
+
+  // A node starts: the path of its place in its parent, a key checked against the map's others.
+  std::string place(const YAML::Mark& mark, const std::string* text) {
+    if (levels_.empty()) return "";
+    Level& parent = levels_.back();
+    if (!parent.map) return parent.path + "[" + std::to_string(parent.items++) + "]";
+    parent.atKey = !parent.atKey;
+    if (!parent.atKey) {
+      parent.key = text ? *text : "";
+      if (text && !parent.keys.insert(*text).second) {
+        fail(mark, printable(pathOf(parent)) + " is given twice");
+      }
+    }
+    return pathOf(parent);
+  }
+
+  static std::string pathOf(const Level& map) {
+    return map.path.empty() ? map.key : map.path + "." + map.key;
+  }
+
+  std::vector<Level> levels_;
+  int documents_ = 0;
+};
+
+// problem.yaml's tree; it is read whole and its tree takes several times its size, so a file
+// beyond any real one is refused.
+YAML::Node loadYaml(const fs::path& file) {
+  constexpr std::uintmax_t mostBytes = 1 << 20;
   if (!fs::exists(file)) throw Failure(file.string() + " does not exist", 2);
-  YAML::Node yaml;
+  if (!fs::is_regular_file(file)) throw Failure("problem.yaml is not a regular file", 2);
+  const std::uintmax_t size = fs::file_size(file);
+  if (size > mostBytes) {
+    throw Failure("problem.yaml holds " + std::to_string(size) + " bytes, more than the " +
+                      std::to_string(mostBytes) + " (1 MiB) this tool reads",
+                  2);
+  }
+  const std::string text = readFile(file);
   try {
-    yaml = YAML::Load(readFile(file));
+    std::istringstream events(text);
+    YAML::Parser parser(events);
+    KeyCheck check;
+    while (parser.HandleNextDocument(check)) {
+    }
+    return YAML::Load(text);
   } catch (const YAML::Exception& e) {
     throw Failure("problem.yaml: line " + std::to_string(e.mark.line + 1) + ", column " +
                       std::to_string(e.mark.column + 1) + ": " + e.msg,
                   2);
   }
+}
+
+void readYaml(Problem& problem) {
+  const YAML::Node yaml = loadYaml(problem.root / "problem.yaml");
   if (!yaml.IsMap()) throw Failure("problem.yaml holds no map of keys", 2);
   std::string version;
-  readValue(yaml, "problem_format_version", version, "");
+  readText(yaml, "problem_format_version", version, "");
   if (version != "2025-09") {
-    throw Failure("problem.yaml: problem_format_version is \"" + version +
+    throw Failure("problem.yaml: problem_format_version is \"" + printable(version) +
                       "\"; this tool reads version 2025-09",
                   2);
   }
+  warnOfUnknownKeys(yaml, topKeys, "");
   problem.interactive = readType(yaml["type"]);
   problem.name = problem.root.filename().string();
   if (const YAML::Node name = yaml["name"]) {
@@ -217,7 +397,7 @@ void readYaml(Problem& problem) {
 std::vector<Test> testsIn(const fs::path& folder, const fs::path& data) {
   std::vector<Test> tests;
   for (const fs::path& input : filesBelow(folder, ".in")) {
-    tests.push_back({relativeName(fs::path(input).replace_extension(), data), input});
+    tests.push_back({printable(relativeName(fs::path(input).replace_extension(), data)), input});
   }
   return tests;
 }

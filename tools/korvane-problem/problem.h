@@ -35,6 +35,14 @@ struct Submission {
   std::string expectation;  // the folder below submissions/
 };
 
+// The most a limit of problem.yaml may be: far beyond any real problem, and low enough that every
+// product the runs compute stays well inside its type (seconds times a multiplier, doubled for the
+// wall time, in milliseconds in an int; MiB in bytes).
+constexpr double mostSeconds = 3600;
+constexpr long long mostMiB = 1 << 20;  // 1 TiB
+constexpr double mostMultiplier = 100;
+
+// limits: the submissions' (time, memory, output) and the jury programs' (validation_*).
 struct ProblemLimits {
   double timeLimit = 1.0;  // seconds
   bool timeLimitGiven = false;
@@ -44,10 +52,13 @@ struct ProblemLimits {
   long long memoryMiB = 2048;
   long long outputMiB = 8;
   double validationTime = 60;
+  long long validationMemoryMiB = 2048;
+  long long validationOutputMiB = 8;
 };
 
 struct Test {
-  std::string name;  // relative to data/, without .in
+  // Relative to data/, without .in, as printed (printable): names are only ever shown.
+  std::string name;
   fs::path input;
   fs::path answer() const { return fs::path(input).replace_extension(".ans"); }
 };

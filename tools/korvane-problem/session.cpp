@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "verdict.h"
+
 namespace korvane_problem {
 
 namespace {
@@ -39,8 +41,10 @@ fs::path ScratchFolder::fresh(const std::string& name) const {
   return folder;
 }
 
-Session::Session(const Options& options)
-    : options_(options), problem_(loadProblem(options.problem)) {
+Session::Session(const Options& options, bool writesTests)
+    : options_(options),
+      problem_(loadProblem(options.problem)),
+      guard_(problem_.root, writesTests) {
   hideFromBoxes(fs::absolute(problem_.root).lexically_normal().string());
   hideFromBoxes(cacheFolder().string());
   hideFromBoxes(scratch_.path().string());
@@ -81,9 +85,19 @@ Limits Session::submissionLimits() const {
 }
 
 Limits Session::judgeLimits() const {
+  const ProblemLimits& given = problem_.limits;
   Limits limits;
-  limits.cpuSeconds = problem_.limits.validationTime;
-  limits.wallSeconds = problem_.limits.validationTime * 2;
+  limits.cpuSeconds = given.validationTime;
+  limits.wallSeconds = given.validationTime * 2;
+  limits.memoryBytes = given.validationMemoryMiB << 20;
+  // At least the submissions' output limit: an interactive run's submission is started under
+  // the file size limit of the runner that pairs it with the interactor, and cannot raise it.
+  limits.outputBytes = std::max(given.validationOutputMiB, given.outputMiB) << 20;
+  return limits;
+}
+
+Limits Session::generatorLimits() const {
+  Limits limits = judgeLimits();
   limits.outputBytes = 1ll << 30;
   return limits;
 }
@@ -130,7 +144,8 @@ ValidatorVerdict Session::validate(const Program& validator, const fs::path& inp
     if (run.exitCode == 0 || run.exitCode == 42) return {ValidatorVerdict::valid, line, output};
     if (run.exitCode == 3 || run.exitCode == 43) return {ValidatorVerdict::invalid, line, output};
   }
-  return {ValidatorVerdict::broken, describeEnd(run) + (line.empty() ? "" : ": " + line), output};
+  return {ValidatorVerdict::broken,
+          describeJuryEnd(run, spec.limits) + (line.empty() ? "" : ": " + line), output};
 }
 
 RunSpec Session::submissionRun(const Program& program, const fs::path& input,
@@ -179,6 +194,51 @@ void Session::answer(const fs::path& input, const fs::path& answer, const std::s
   if (error) throw Failure("cannot write " + answer.string() + ": " + error.message());
 }
 
+void Session::place(const fs::path& staged, const fs::path& target) {
+  std::error_code error;
+  fs::rename(staged, target, error);
+  if (error) throw Failure("cannot move " + staged.string() + " into place: " + error.message());
+  guard_.placed(target);
+}
+
+void Session::writeTogether(const std::vector<std::pair<fs::path, std::string>>& files) {
+  writeFilesTogether(files);
+  for (const auto& file : files) guard_.placed(file.first);
+}
+
+void Session::retire(const fs::path& file) {
+  std::error_code error;
+  fs::remove(file, error);
+  if (error) throw Failure("cannot remove " + file.string() + ": " + error.message());
+  guard_.placed(file);
+}
+
+void Session::makeFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) throw Failure("cannot make " + folder.string() + ": " + error.message(), 2);
+  guard_.placed(folder);
+}
+
+std::string Session::undoForeignChanges() {
+  constexpr std::size_t shown = 10;
+  const std::vector<std::string> changes = guard_.undoForeignChanges();
+  if (changes.empty()) return "";
+  std::string message =
+      "a program wrote into data/ behind the command, which changes it only by renaming its own "
+      "files into place:";
+  for (std::size_t i = 0; i < changes.size() && i < shown; ++i) message += "\n  " + changes[i];
+  if (changes.size() > shown) {
+    message += "\n  and " + std::to_string(changes.size() - shown) + " more";
+  }
+  return message;
+}
+
+void Session::refuseForeignChanges() {
+  const std::string changes = undoForeignChanges();
+  if (!changes.empty()) throw Failure(changes);
+}
+
 std::string firstLine(const std::string& text) {
   std::string line = text.substr(0, text.find('\n'));
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -192,6 +252,11 @@ std::string describeEnd(const RunResult& run) {
   if (run.wallLimitHit) return "killed at the time limit";
   if (!run.exited) return "killed by signal " + std::to_string(run.termSignal);
   return "exit code " + std::to_string(run.exitCode);
+}
+
+std::string describeJuryEnd(const RunResult& run, const Limits& limits) {
+  const std::string hit = juryLimitHit(run, limits);
+  return hit.empty() ? describeEnd(run) : hit;
 }
 
 }  // namespace korvane_problem

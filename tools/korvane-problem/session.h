@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "build.h"
+#include "folder_guard.h"
 #include "problem.h"
 #include "process.h"
 
@@ -50,7 +51,8 @@ struct ValidatorVerdict {
 
 class Session {
  public:
-  explicit Session(const Options& options);
+  // A command that writes tests holds the problem folder alone (FolderGuard).
+  Session(const Options& options, bool writesTests);
   const Options& options() const { return options_; }
   const Problem& problem() const { return problem_; }
   const ScratchFolder& scratch() const { return scratch_; }
@@ -61,7 +63,11 @@ class Session {
 
   double timeLimit() const;
   Limits submissionLimits() const;  // wall time: the time limit times time_limit_to_tle
-  Limits judgeLimits() const;       // validators, checkers, generators
+  // The jury's programs (input and output validators, generators): CPU time at
+  // limits.validation_time and twice that of wall time, address space at validation_memory; each
+  // file a validator writes at validation_output, each test a generator writes at a gibibyte.
+  Limits judgeLimits() const;
+  Limits generatorLimits() const;
   // A boxed run of the program: what it needs to see besides its command line's paths.
   BoxPaths programPaths(const Program& program) const;
 
@@ -80,16 +86,33 @@ class Session {
   void answer(const fs::path& input, const fs::path& answer, const std::string& testName,
               const fs::path& work) const;
 
+  // The command's own changes to the problem folder, which the folder guard then expects: a file
+  // renamed from a staging area into place, files written beside their places and renamed there
+  // together, a file removed, a folder made.
+  void place(const fs::path& staged, const fs::path& target);
+  void writeTogether(const std::vector<std::pair<fs::path, std::string>>& files);
+  void retire(const fs::path& file);
+  void makeFolder(const fs::path& folder);
+  // What programs changed in data/ behind the command, undone where it can be (FolderGuard):
+  // empty when nothing, else a message naming each change.
+  std::string undoForeignChanges();
+  // The same, failing when there was any: before a command lists the tests its programs ran on.
+  void refuseForeignChanges();
+
  private:
   Options options_;
   Problem problem_;
   ScratchFolder scratch_;
+  FolderGuard guard_;
   std::optional<Commands> commands_;
   fs::path cacheFolder() const;
 };
 
 std::string firstLine(const std::string& text);
 std::string describeEnd(const RunResult& run);
+// The limit a run of a jury program stopped at (juryLimitHit), or how it ended as describeEnd
+// says.
+std::string describeJuryEnd(const RunResult& run, const Limits& limits);
 
 }  // namespace korvane_problem
 

@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "companions.h"
@@ -70,8 +72,12 @@ Judgement checkWithKorvane(const CheckContext& c) {
   const RunResult run = runProcess(spec);
   if (run.interrupted) return {Verdict::JE, "interrupted"};
   if (!run.startError.empty()) return {Verdict::JE, "the checker: " + run.startError};
-  if (!run.exited)
-    return {Verdict::JE, "the checker was killed by signal " + std::to_string(run.termSignal)};
+  if (!run.exited) {
+    const std::string hit = juryLimitHit(run, c.limits);
+    return {Verdict::JE,
+            "the checker " +
+                (hit.empty() ? "was killed by signal " + std::to_string(run.termSignal) : hit)};
+  }
   std::string text;
   std::error_code error;
   if (fs::exists(report, error)) text = readFile(report);
@@ -129,6 +135,9 @@ Judgement checkWithFormat(const CheckContext& c) {
   while (!message.empty() && isBlank(message.back())) message.pop_back();
   if (run.exited && run.exitCode == 42) return {Verdict::AC, message};
   if (run.exited && run.exitCode == 43) return {Verdict::WA, message};
+  if (const std::string hit = juryLimitHit(run, c.limits); !hit.empty()) {
+    return {Verdict::JE, "the checker " + hit};
+  }
   return {Verdict::JE,
           "the checker ended with " + (run.exited ? "exit code " + std::to_string(run.exitCode)
                                                   : "signal " + std::to_string(run.termSignal))};
@@ -155,11 +164,37 @@ bool outOfMemory(const RunResult& run, long long memoryBytes) {
   return memoryBytes > 0 && run.peakMemoryBytes * 2 >= memoryBytes;
 }
 
+std::string juryLimitHit(const RunResult& run, const Limits& limits) {
+  char seconds[32];
+  if (run.interrupted || !run.startError.empty()) return "";
+  if (run.wallLimitHit) {
+    std::snprintf(seconds, sizeof seconds, "%g", limits.wallSeconds);
+    return "timed out at its limit of " + std::string(seconds) + " s of wall time";
+  }
+  // The kernel kills at the CPU limit, in whole seconds, and the CPU time it then accounts for may
+  // fall short of it (by a tenth on a loaded machine): a kill after half of it is taken for it.
+  const bool killed = !run.exited && (run.termSignal == SIGKILL || run.termSignal == SIGXCPU);
+  if (killed && limits.cpuSeconds > 0 && run.cpuSeconds * 2 >= std::ceil(limits.cpuSeconds)) {
+    std::snprintf(seconds, sizeof seconds, "%g", limits.cpuSeconds);
+    return "timed out at its limit of " + std::string(seconds) + " s of CPU time";
+  }
+  if (!run.exited && run.termSignal == SIGXFSZ) {
+    return "wrote a file beyond its limit of " + std::to_string(limits.outputBytes >> 20) + " MiB";
+  }
+  if (run.failed() && outOfMemory(run, limits.memoryBytes)) {
+    return "ran out of memory at its limit of " + std::to_string(limits.memoryBytes >> 20) + " MiB";
+  }
+  return "";
+}
+
 Judgement checkOutput(const CheckContext& context) {
   if (context.checker.empty()) {
     CheckContext standard = context;
     standard.checker = {defaultOutputValidator().string()};
     standard.boxed = false;
+    // The tool's own program, which reads in blocks, needs no memory cap of the problem's (and a
+    // sanitized build of it cannot start under one).
+    standard.limits.memoryBytes = 0;
     return checkWithFormat(standard);
   }
   return context.korvaneChecker ? checkWithKorvane(context) : checkWithFormat(context);

@@ -22,6 +22,9 @@ const char* verdictName(Verdict verdict);
 std::optional<Verdict> runVerdict(const RunResult& run, double timeLimit, long long memoryBytes);
 // Whether a failed run held half its memory limit or more (none: no limit).
 bool outOfMemory(const RunResult& run, long long memoryBytes);
+// The limit at which a run of a jury program stopped, with its value ("timed out at its limit of
+// 60 s of CPU time"); empty when it stopped at none.
+std::string juryLimitHit(const RunResult& run, const Limits& limits);
 
 struct Judgement {
   Verdict verdict;
