@@ -240,6 +240,9 @@ expectation-unmet)
 
 time-margin)
   generated; limits=()
+  # The wall limit is twice the limit times time_limit_to_tle: at 10, the 0.6 s of CPU time below
+  # fit in it on a machine loaded many times over, and only CPU time decides.
+  sed -i 's/^  time_limit: 1.0$/  time_limit: 1.0\n  time_multipliers: {time_limit_to_tle: 10}/' p/problem.yaml
   # Accepted, but at 0.6 s of CPU time on a 1 s limit, more than half of it.
   cat > p/submissions/accepted/slow.c <<'C'
 #include <stdio.h>
