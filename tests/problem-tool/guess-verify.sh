@@ -50,7 +50,12 @@ if ! diff "$golden" "$work/table.txt"; then
   failures=$((failures + 1))
 fi
 
-# The submission's own limits hold in the dialogue: CPU time and memory.
+# The submission's own limits hold in the dialogue: CPU time and memory. 32 MiB of memory take a
+# few hundredths of a second of CPU time to fill, so the allocator meets that limit long before
+# the wall limit, even with a small share of a loaded machine.
+sed -i 's/^  memory: 256$/  memory: 32/' "$work/guess/problem.yaml"
+grep -qx '  memory: 32' "$work/guess/problem.yaml" ||
+  { echo "FAIL no memory limit of 256 MiB to lower in problem.yaml"; failures=$((failures + 1)); }
 cat >"$work/guess/submissions/time_limit_exceeded/spins.cpp" <<'CPP'
 int main() {
   for (volatile unsigned long i = 0;; ++i) {
