@@ -227,12 +227,18 @@ void killTask(const Task& task) {
 }
 
 // Kills every process left below the runner and reaps what comes to it, until none is left: a
-// process killed as it forks leaves a child, orphaned to the runner in turn.
+// process killed as it forks leaves a child, orphaned to the runner in turn. While the runner has
+// no child, nothing is below it, and /proc is not read.
 void clearBelow() {
-  for (std::vector<Task> left; !(left = tasksBelow()).empty();) {
+  for (;;) {
+    pid_t reaped;
+    while ((reaped = waitpid(-1, nullptr, WNOHANG)) > 0) {
+    }
+    if (reaped < 0) return;
+    const std::vector<Task> left = tasksBelow();
+    if (left.empty()) return;
     for (const Task& task : left) killTask(task);
-    if (waitpid(-1, nullptr, 0) < 0 && errno == ECHILD) return;
-    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    while (waitpid(-1, nullptr, 0) < 0 && errno == EINTR) {
     }
   }
 }
