@@ -1,17 +1,25 @@
 // Runs one test of an interactive problem: a korvane interactor and a solution, each in its own
-// process group, connected by two pipes, under one wall-time limit for the pair. Prints one
-// verdict line and exits with its code (see usage() and the README's table).
+// process group, under one wall-time limit for the pair. Prints one verdict line and exits with
+// its code (see usage() and the README's table).
 //
-// Which side ended first is certain: the runner holds each pipe's write end until it has reaped
-// the process that writes to it, so the reader sees the end of its input only after the writer's
-// end is known. Both children start with SIGPIPE ignored, so a write to a side that has gone fails
-// instead of killing the writer.
+// Which side ended first is certain. Until it has reaped the interactor, the runner holds the
+// write end of the interactor's output and the read end of the solution's output, so that the
+// solution cannot learn of the interactor's end (by the end of its input or a refused write)
+// before the runner knows of it. The interactor learns of the solution's end at once; so a
+// solution that is exiting when the interactor is seen to end is the one that ended first: the
+// kernel marks a process as exiting before it closes its descriptors. An interactor that closes
+// its output while it runs on lets the runner's end of it go too. Both children start with
+// SIGPIPE ignored, so a write to a side that has gone fails instead of killing the writer.
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -71,7 +79,6 @@ struct Child {
   bool running = false;
   int status = 0;
   int order = 0;  // 1 for the first to end, 2 for the second; 0 if it was running at the limit
-  int ownWriteEnd = -1;  // the write end of the pipe this child writes to, held by the runner
 };
 
 // Starts the program in a process group of its own with the given standard input, output and
@@ -111,6 +118,129 @@ std::string readFile(const std::string& path) {
     text.append(block, got);
   std::fclose(file);
   return text;
+}
+
+// The fields of a /proc stat file from the third, the state, on (the program's name before it may
+// hold blanks and parentheses); none once the process is gone.
+std::vector<std::string> statFields(const std::string& path) {
+  const std::string text = readFile(path);
+  std::vector<std::string> fields;
+  const std::size_t name = text.rfind(')');
+  if (name == std::string::npos) return fields;
+  for (std::size_t at = name + 1; (at = text.find_first_not_of(" \n", at)) != std::string::npos;) {
+    const std::size_t end = text.find_first_of(" \n", at);
+    fields.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return fields;
+}
+
+// Indexes into statFields, and the kernel's PF_EXITING among the task's flags.
+constexpr std::size_t kParentField = 1, kFlagsField = 6, kStartField = 19;
+constexpr unsigned long kExitingFlag = 0x4;
+
+// Whether every thread of the child is exiting: it is then closing its descriptors on its way to
+// its end. A thread that closes its output while the process runs on is not exiting. Without
+// /proc, no child is seen exiting.
+bool exiting(const Child& child) {
+  const std::string tasks = "/proc/" + std::to_string(child.pid) + "/task";
+  DIR* const folder = opendir(tasks.c_str());
+  if (folder == nullptr) return false;
+  bool all = true;
+  while (const dirent* entry = readdir(folder)) {
+    if (entry->d_name[0] == '.') continue;
+    const std::vector<std::string> fields = statFields(tasks + "/" + entry->d_name + "/stat");
+    if (fields.size() > kFlagsField &&
+        (std::strtoul(fields[kFlagsField].c_str(), nullptr, 10) & kExitingFlag) == 0) {
+      all = false;
+    }
+  }
+  closedir(folder);
+  return all;
+}
+
+// Whether the child has the pipe open in any of its descriptors; where they cannot be read, it is
+// taken to have.
+bool holds(const Child& child, int pipe) {
+  struct stat end;
+  if (fstat(pipe, &end) != 0) return true;
+  const std::string wanted = "pipe:[" + std::to_string(end.st_ino) + "]";
+  const std::string descriptors = "/proc/" + std::to_string(child.pid) + "/fd";
+  DIR* const folder = opendir(descriptors.c_str());
+  if (folder == nullptr) return true;
+  bool found = false;
+  while (const dirent* entry = readdir(folder)) {
+    char target[64];
+    const ssize_t size = readlinkat(dirfd(folder), entry->d_name, target, sizeof target);
+    found = found || (size == static_cast<ssize_t>(wanted.size()) &&
+                      wanted.compare(0, wanted.size(), target, wanted.size()) == 0);
+  }
+  closedir(folder);
+  return found;
+}
+
+struct Task {
+  pid_t pid;
+  pid_t parent;
+  std::string started;  // the start time, which tells the process from a later one with its pid
+};
+
+// Every process below the runner but `except` (when not 0) and those below it. The runner is a
+// child subreaper, so a process orphaned below it comes to it, and one that left its group or
+// session is still found.
+std::vector<Task> tasksBelow(pid_t except = 0) {
+  std::vector<Task> all;
+  DIR* const proc = opendir("/proc");
+  if (proc == nullptr) return all;
+  while (const dirent* entry = readdir(proc)) {
+    if (entry->d_name[0] < '1' || entry->d_name[0] > '9') continue;
+    const std::vector<std::string> fields =
+        statFields(std::string("/proc/") + entry->d_name + "/stat");
+    if (fields.size() > kStartField) {
+      all.push_back(
+          {std::atoi(entry->d_name), std::atoi(fields[kParentField].c_str()), fields[kStartField]});
+    }
+  }
+  closedir(proc);
+  std::vector<Task> below;
+  std::vector<pid_t> parents{getpid()};
+  for (std::size_t at = 0; at < parents.size(); ++at) {
+    for (const Task& task : all) {
+      if (task.parent != parents[at] || task.pid == except) continue;
+      below.push_back(task);
+      parents.push_back(task.pid);
+    }
+  }
+  return below;
+}
+
+// Through a pidfd opened before the start time is checked once more: a process that ended in the
+// meantime and left its pid to another is not the one hit.
+void killTask(const Task& task) {
+  const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, task.pid, 0));
+  if (pidfd < 0) return;
+  const std::vector<std::string> fields = statFields("/proc/" + std::to_string(task.pid) + "/stat");
+  if (fields.size() > kStartField && fields[kStartField] == task.started) {
+    syscall(SYS_pidfd_send_signal, pidfd, SIGKILL, nullptr, 0);
+  }
+  close(pidfd);
+}
+
+// Kills every process left below the runner and reaps what comes to it, until none is left: a
+// process killed as it forks leaves a child, orphaned to the runner in turn. While the runner has
+// no child, nothing is below it, and /proc is not read.
+void clearBelow() {
+  for (;;) {
+    pid_t reaped;
+    while ((reaped = waitpid(-1, nullptr, WNOHANG)) > 0) {
+    }
+    if (reaped < 0) return;
+    const std::vector<Task> left = tasksBelow();
+    if (left.empty()) return;
+    for (const Task& task : left) killTask(task);
+    while (waitpid(-1, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
 }
 
 std::string printable(std::string text) {
@@ -241,12 +371,24 @@ Options parseArguments(int argc, char* argv[]) {
   return options;
 }
 
+bool endedWell(const Child& child) {
+  return WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0;
+}
+
 // The pair's run, as far as the verdict needs it.
 struct Run {
   Child interactor, solution;
+  // The runner's ends, held while the interactor runs: of the interactor's output, the write end
+  // (-1 also once the interactor has closed its own), and of the solution's output, the read end.
+  int interactorOutput = -1, solutionOutput = -1;
   std::optional<Verdict> interactorVerdict;  // once the interactor has ended
+  int ends = 0;
   bool timedOut = false;
 };
+
+// How often the runner looks whether the interactor has closed its output, while it holds its
+// own end of it.
+constexpr double kLookEvery = 0.01;
 
 sigset_t childSignalSet() {
   sigset_t set;
@@ -255,49 +397,97 @@ sigset_t childSignalSet() {
   return set;
 }
 
-bool endedWell(const Child& child) {
-  return WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0;
+void closeEnd(int& end) {
+  if (end >= 0) close(end);
+  end = -1;
 }
 
-// Waits for the children until both are reaped or the limit comes. A child is reaped as soon as
-// it ends: its pipe's write end is closed then, and its group killed.
+// What the solution left behind once it has ended, out of its group too: every process below the
+// runner but the interactor and its own. It could hold the interactor's input open, and the
+// interactor would wait for the end of it to the limit.
+void killLeftBehind(const Run& run) {
+  for (const Task& task : tasksBelow(run.interactor.pid)) killTask(task);
+}
+
+// The child that has ended and is to be reaped next, or none. The solution comes first: the
+// interactor may have ended on the end of the solution's output, so while the solution is
+// exiting, the interactor waits.
+pid_t nextEnded(const Run& run) {
+  siginfo_t info{};
+  if (run.solution.running &&
+      waitid(P_PID, static_cast<id_t>(run.solution.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+      info.si_pid != 0) {
+    return info.si_pid;
+  }
+  info = {};
+  if (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) != 0) return 0;
+  if (info.si_pid == run.interactor.pid && run.solution.running && exiting(run.solution)) return 0;
+  return info.si_pid;
+}
+
+// Reaps every child that has ended. A side's group is killed before it is reaped, while its zombie
+// still holds the group's id: after that the id may be another process's. Orphans that came to
+// the runner are reaped, and once the solution has ended, whatever it left is killed.
+void reapEnded(Run& run, const std::string& report, const std::string& console) {
+  for (pid_t pid; (pid = nextEnded(run)) != 0;) {
+    const bool interactor = pid == run.interactor.pid;
+    Child* const child = interactor                ? &run.interactor
+                         : pid == run.solution.pid ? &run.solution
+                                                   : nullptr;
+    // What it left in its group goes with it.
+    if (child != nullptr) killGroup(*child);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (child != nullptr) {
+      child->running = false;
+      child->status = status;
+      child->order = ++run.ends;
+    }
+    if (!interactor && !run.solution.running && run.interactor.running) killLeftBehind(run);
+    if (child == nullptr) continue;
+    if (interactor) {
+      closeEnd(run.interactorOutput);
+      closeEnd(run.solutionOutput);
+      run.interactorVerdict = interactorVerdict(status, readFile(report), readFile(console));
+      // A rejection stands whatever the solution does next: it need not be waited for.
+      if (run.interactorVerdict->code != kAccepted && run.solution.running) {
+        killGroup(run.solution);
+      }
+    } else if (!endedWell(*child) && run.interactor.running) {
+      // A solution that crashed or failed first decides the run: the interactor is not needed.
+      killGroup(run.interactor);
+    }
+  }
+}
+
+// An interactor that has closed its output and runs on: the solution is to see the end of its
+// input, so the runner's end goes too. Checked after its descriptors: a process exiting closes
+// them.
+void releaseClosedOutput(Run& run) {
+  if (run.interactorOutput >= 0 && !holds(run.interactor, run.interactorOutput) &&
+      !exiting(run.interactor)) {
+    closeEnd(run.interactorOutput);
+  }
+}
+
+// Waits for the children until both are reaped or the limit comes.
 void waitForPair(Run& run, double limit, const std::string& report, const std::string& console) {
   // SIGCHLD stays blocked and is only waited for.
   const sigset_t childSignal = childSignalSet();
   const double started = now();
-  int ends = 0;
-  while (run.interactor.running || run.solution.running) {
-    int status;
-    const pid_t pid = waitpid(-1, &status, WNOHANG);
-    if (pid > 0) {
-      Child& child = pid == run.interactor.pid ? run.interactor : run.solution;
-      child.running = false;
-      child.status = status;
-      child.order = ++ends;
-      close(child.ownWriteEnd);
-      // What it left in its group could hold the pipe open and stall the other side.
-      killGroup(child);
-      if (&child == &run.interactor) {
-        run.interactorVerdict = interactorVerdict(status, readFile(report), readFile(console));
-        // A rejection stands whatever the solution does next: it need not be waited for.
-        if (run.interactorVerdict->code != kAccepted && run.solution.running) {
-          killGroup(run.solution);
-        }
-      } else if (!endedWell(child) && run.interactor.running) {
-        // A solution that crashed or failed first decides the run: the interactor is not needed.
-        killGroup(run.interactor);
-      }
-      continue;
-    }
-    if (pid < 0 && errno != EINTR) runnerFailed("waitpid");
+  for (;;) {
+    reapEnded(run, report, console);
+    if (!run.interactor.running && !run.solution.running) return;
+    releaseClosedOutput(run);
     const double left = limit - (now() - started);
     if (left <= 0) break;
+    const double pause = run.interactorOutput >= 0 ? std::min(left, kLookEvery) : left;
     timespec wait;
-    wait.tv_sec = static_cast<time_t>(left);
-    wait.tv_nsec = static_cast<long>((left - std::floor(left)) * 1e9);
+    wait.tv_sec = static_cast<time_t>(pause);
+    wait.tv_nsec = static_cast<long>((pause - std::floor(pause)) * 1e9);
     sigtimedwait(&childSignal, nullptr, &wait);
   }
-  if (!run.interactor.running && !run.solution.running) return;
   // The limit: whoever still runs is killed and reaped, with no order.
   run.timedOut = true;
   for (Child* child : {&run.interactor, &run.solution}) {
@@ -351,6 +541,8 @@ int main(int argc, char* argv[]) {
   const sigset_t childSignal = childSignalSet();
   sigprocmask(SIG_BLOCK, &childSignal, nullptr);
   signal(SIGPIPE, SIG_IGN);
+  // Orphans below the runner come to it, so that what leaves its group is still found.
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
 
   int toSolution[2], toInteractor[2];
   if (pipe2(toSolution, O_CLOEXEC) != 0 || pipe2(toInteractor, O_CLOEXEC) != 0) {
@@ -362,18 +554,17 @@ int main(int argc, char* argv[]) {
   Run run;
   run.interactor.pid = start({options.interactor, options.input, options.output, report, "-appes"},
                              toInteractor[0], toSolution[1], consoleFile);
-  run.interactor.ownWriteEnd = toSolution[1];
   run.solution.pid = start(options.solution, toSolution[0], toInteractor[1], 2);
-  run.solution.ownWriteEnd = toInteractor[1];
   run.interactor.running = run.solution.running = true;
+  run.interactorOutput = toSolution[1];
+  run.solutionOutput = toInteractor[0];
   close(toSolution[0]);
-  close(toInteractor[0]);
+  close(toInteractor[1]);
   close(consoleFile);
 
   waitForPair(run, options.limit, report, console);
-  // Whatever the two left behind in their groups goes with them.
-  killGroup(run.interactor);
-  killGroup(run.solution);
+  // Whatever the two left behind, in their groups or out of them, goes with them.
+  clearBelow();
   std::remove(report.c_str());
   std::remove(console.c_str());
   rmdir(work.c_str());

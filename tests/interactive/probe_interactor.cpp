@@ -3,6 +3,8 @@
 //   partial           ends with _pc(7) "seven" at once
 //   escapes           ends with _wa and a message that XML escapes
 //   accept            writes "hello", then ends with _ok "accepted" (waits for the output's end)
+//   ask               writes "hello", reads one token, then ends with _ok "answered <token>"
+//   close             writes "hello" and closes its output, then ends as accept does
 //   read-then-flood   reads one token, then writes 1 MiB (the solution has gone), then _wa
 //   crash             aborts
 //   no-verdict        returns from main without a verdict
@@ -23,6 +25,15 @@ int main(int argc, char* argv[]) {
   if (action == "escapes") quitf(_wa, "a<b & \"c\" > d&amp;");
   if (action == "accept") {
     std::printf("hello\n");
+    quitf(_ok, "accepted");
+  }
+  if (action == "ask") {
+    std::printf("hello\n");
+    quitf(_ok, "answered %s", outputFile.readToken().c_str());
+  }
+  if (action == "close") {
+    std::printf("hello\n");
+    std::fclose(stdout);
     quitf(_ok, "accepted");
   }
   if (action == "read-then-flood") {

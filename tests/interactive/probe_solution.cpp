@@ -7,6 +7,9 @@
 //   close-then-hang     reads a line, closes its output, sleeps for ever
 //   flood               writes for ever, whatever the writes return
 //   leave-child         starts a child that keeps the output open and sleeps, then exits with 0
+//   escape              starts a child that keeps the output open and sleeps in a session of its
+//                       own, out of the group; exits with 0 once the child is out
+//   drain <code>        reads its input to the end, then exits with the code
 #include <unistd.h>
 
 #include <csignal>
@@ -49,6 +52,22 @@ int main(int argc, char* argv[]) {
   if (std::strcmp(action, "leave-child") == 0) {
     if (fork() == 0) sleepForever();
     return 0;
+  }
+  if (std::strcmp(action, "escape") == 0) {
+    int out[2];
+    if (pipe(out) != 0) return 104;
+    if (fork() == 0) {
+      setsid();
+      if (write(out[1], "x", 1) != 1) return 105;
+      sleepForever();
+    }
+    char done;
+    return read(out[0], &done, 1) == 1 ? 0 : 106;
+  }
+  if (std::strcmp(action, "drain") == 0 && argc == 3) {
+    while (std::getchar() != EOF) {
+    }
+    return std::atoi(argv[2]);
   }
   return 103;
 }

@@ -46,6 +46,16 @@ row accept 5 'runtime-error: the solution exited with code 1' 30 close-then 1
 row accept 0 'accepted: accepted' 30 close-then 0
 row accept 4 'time-limit-exceeded: the solution ran past 1 s' 1 close-then-hang
 row accept 4 'time-limit-exceeded: the solution ran past 0.5 s' 0.5 hang
+# A side that closes its output, or ends, ends the other's input at once, whatever is left of it.
+row ask 2 'presentation-error: Unexpected end of file - token expected' 30 close-then-hang
+row close 0 'accepted: accepted' 30 drain 0
+row ask 2 'presentation-error: Unexpected end of file - token expected' 30 escape
+row accept 0 'accepted: accepted' 30 escape
+# Which side ended first is certain, every time: the one whose end the other saw.
+for _ in $(seq 20); do
+  row ask 5 'runtime-error: the solution was killed by signal 15 (Terminated)' 30 signal
+  row reject 1 'wrong-answer: rejected' 30 drain 3
+done
 # Neither side dies of a write to the other after it has gone.
 row read-then-flood 1 'wrong-answer: read gone, wrote into a closed pipe' 30 write gone
 # What the solution leaves behind in its group goes with it.
@@ -67,7 +77,7 @@ for arguments in "" "--time-limit 0 a b c d" "--time-limit x a b c d" "a b c"; d
   fi
 done
 
-# No probe process may be left (the sleeping child of leave-child included).
+# No probe process may be left (the sleeping children of leave-child and escape included).
 sleep 0.2
 if pgrep -f "^$solution " >/dev/null || pgrep -f "^$interactor " >/dev/null; then
   echo "FAIL processes left behind:"

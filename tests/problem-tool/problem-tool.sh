@@ -241,6 +241,9 @@ expectation-unmet)
 
 time-margin)
   generated; limits=()
+  # The wall limit is twice the limit times time_limit_to_tle: at 10, the 0.6 s of CPU time below
+  # fit in it on a machine loaded many times over, and only CPU time decides.
+  sed -i 's/^  time_limit: 1.0$/  time_limit: 1.0\n  time_multipliers: {time_limit_to_tle: 10}/' p/problem.yaml
   # Accepted, but at 0.6 s of CPU time on a 1 s limit, more than half of it.
   cat > p/submissions/accepted/slow.c <<'C'
 #include <stdio.h>
@@ -364,12 +367,16 @@ fork-limit)  # a fork bomb: a definite verdict, never more processes than the li
     "$tool" --problem guess --cache "$cache" -j 2 run run_time_error/forks >out 2>err; code=$?
     expect_code 0; expect_in out "run_time_error/forks: RTE 16;"
     # The cgroup of a tool killed before it removed it (its pid is gone), a process still in it:
-    # the next tool kills it and removes the cgroup.
-    stale=$cgroup_base/korvane-problem-999999999-0
-    mkdir "$stale" || fail "cannot make $stale"
-    (echo 0 > "$stale/cgroup.procs" && exec sleep 300) &
+    # the next tool kills it and removes the cgroup. Any tool that starts is the next, one of
+    # another test too: the cgroup is filled under the name of this shell, alive, and only then
+    # given the name of a gone tool.
+    stale=$cgroup_base/korvane-problem-999999999-$$
+    filling=$cgroup_base/korvane-problem-$$-0
+    mkdir "$filling" || fail "cannot make $filling"
+    (echo 0 > "$filling/cgroup.procs" && exec sleep 300) &
     sleeper=$!
-    until grep -q . "$stale/cgroup.procs"; do sleep 0.01; done
+    until grep -q . "$filling/cgroup.procs"; do sleep 0.01; done
+    mv -T "$filling" "$stale" || fail "cannot rename $filling to $stale"
     "$tool" --problem p --cache "$cache" run accepted/sum >out 2>err; code=$?; expect_code 0
     [[ ! -e $stale ]] || { kill $sleeper; wait $sleeper; rmdir "$stale"; fail "a stale cgroup kept"; }
     wait $sleeper  # emptied: killed
