@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -56,8 +57,8 @@ struct Verdict {
 
 [[noreturn]] void usage(const char* why) {
   std::fprintf(stderr,
-               "%s\nusage: interact [--time-limit <seconds>] <interactor> <input-file> "
-               "<output-file> <solution> [<argument>...]\n",
+               "%s\nusage: interact [--time-limit <seconds>] [--interactor-memory <bytes>] "
+               "<interactor> <input-file> <output-file> <solution> [<argument>...]\n",
                why);
   std::printf("fail: the runner was called wrongly\n");
   std::fflush(stdout);
@@ -82,8 +83,10 @@ struct Child {
 };
 
 // Starts the program in a process group of its own with the given standard input, output and
-// error, SIGPIPE ignored and the signal mask of a fresh process.
-pid_t start(const std::vector<std::string>& command, int input, int output, int error) {
+// error, SIGPIPE ignored, the signal mask of a fresh process and, when given, its address space
+// capped at memory bytes.
+pid_t start(const std::vector<std::string>& command, int input, int output, int error,
+            long long memory = 0) {
   std::vector<char*> argv;
   for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
   argv.push_back(nullptr);
@@ -96,6 +99,10 @@ pid_t start(const std::vector<std::string>& command, int input, int output, int 
     sigprocmask(SIG_SETMASK, &none, nullptr);
     signal(SIGPIPE, SIG_IGN);
     if (dup2(input, 0) < 0 || dup2(output, 1) < 0 || dup2(error, 2) < 0) std::_Exit(127);
+    if (memory > 0) {
+      const rlimit space{static_cast<rlim_t>(memory), static_cast<rlim_t>(memory)};
+      setrlimit(RLIMIT_AS, &space);
+    }
     execvp(argv[0], argv.data());
     std::fprintf(stderr, "interact: cannot run %s: %s\n", argv[0], std::strerror(errno));
     std::_Exit(127);
@@ -183,6 +190,7 @@ struct Task {
   pid_t pid;
   pid_t parent;
   std::string started;  // the start time, which tells the process from a later one with its pid
+  bool ending;          // exiting, or ended and not yet reaped
 };
 
 // Every process below the runner but `except` (when not 0) and those below it. The runner is a
@@ -197,8 +205,10 @@ std::vector<Task> tasksBelow(pid_t except = 0) {
     const std::vector<std::string> fields =
         statFields(std::string("/proc/") + entry->d_name + "/stat");
     if (fields.size() > kStartField) {
-      all.push_back(
-          {std::atoi(entry->d_name), std::atoi(fields[kParentField].c_str()), fields[kStartField]});
+      const bool ended = fields[0] == "Z" || fields[0] == "X" ||
+                         (std::strtoul(fields[kFlagsField].c_str(), nullptr, 10) & kExitingFlag);
+      all.push_back({std::atoi(entry->d_name), std::atoi(fields[kParentField].c_str()),
+                     fields[kStartField], ended});
     }
   }
   closedir(proc);
@@ -212,6 +222,23 @@ std::vector<Task> tasksBelow(pid_t except = 0) {
     }
   }
   return below;
+}
+
+// Whether the child, or a process below it, is on its way to its end. A solution in a box is the
+// box's launcher, which passes on the end of the program below it: the program's end shows from
+// the moment its descriptors close, as the box keeps it unreaped until the box's own end.
+bool ending(const Child& child) {
+  if (exiting(child)) return true;
+  std::vector<pid_t> parents{child.pid};
+  const std::vector<Task> below = tasksBelow();
+  for (std::size_t at = 0; at < parents.size(); ++at) {
+    for (const Task& task : below) {
+      if (task.parent != parents[at]) continue;
+      if (task.ending) return true;
+      parents.push_back(task.pid);
+    }
+  }
+  return false;
 }
 
 // Through a pidfd opened before the start time is checked once more: a process that ended in the
@@ -347,7 +374,8 @@ Verdict interactorVerdict(int status, const std::string& report, const std::stri
 }
 
 struct Options {
-  double limit = 2;  // seconds of wall time for the pair
+  double limit = 2;                // seconds of wall time for the pair
+  long long interactorMemory = 0;  // the interactor's address space; 0: no limit
   std::string interactor, input, output;
   std::vector<std::string> solution;
 };
@@ -355,13 +383,22 @@ struct Options {
 Options parseArguments(int argc, char* argv[]) {
   Options options;
   int first = 1;
-  if (argc > 2 && std::strcmp(argv[1], "--time-limit") == 0) {
+  for (; first + 1 < argc && std::strncmp(argv[first], "--", 2) == 0; first += 2) {
+    const char* value = argv[first + 1];
     char* end = nullptr;
-    options.limit = std::strtod(argv[2], &end);
-    if (*argv[2] == '\0' || *end != '\0' || !(options.limit > 0) || options.limit > 1e6) {
-      usage("the time limit must be a number of seconds above 0");
+    if (std::strcmp(argv[first], "--time-limit") == 0) {
+      options.limit = std::strtod(value, &end);
+      if (*value == '\0' || *end != '\0' || !(options.limit > 0) || options.limit > 1e6) {
+        usage("the time limit must be a number of seconds above 0");
+      }
+    } else if (std::strcmp(argv[first], "--interactor-memory") == 0) {
+      options.interactorMemory = std::strtoll(value, &end, 10);
+      if (*value == '\0' || *end != '\0' || options.interactorMemory <= 0) {
+        usage("the interactor's memory must be a number of bytes above 0");
+      }
+    } else {
+      usage("unknown option");
     }
-    first = 3;
   }
   if (argc - first < 4) usage("too few arguments");
   options.interactor = argv[first];
@@ -413,15 +450,21 @@ void killLeftBehind(const Run& run) {
 // interactor may have ended on the end of the solution's output, so while the solution is
 // exiting, the interactor waits.
 pid_t nextEnded(const Run& run) {
+  // Asked again after the interactor is seen: it may have ended on the solution's end since.
+  const auto solutionEnded = [&run] {
+    siginfo_t info{};
+    return run.solution.running &&
+           waitid(P_PID, static_cast<id_t>(run.solution.pid), &info, WEXITED | WNOHANG | WNOWAIT) ==
+               0 &&
+           info.si_pid != 0;
+  };
+  if (solutionEnded()) return run.solution.pid;
   siginfo_t info{};
-  if (run.solution.running &&
-      waitid(P_PID, static_cast<id_t>(run.solution.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-      info.si_pid != 0) {
-    return info.si_pid;
-  }
-  info = {};
   if (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) != 0) return 0;
-  if (info.si_pid == run.interactor.pid && run.solution.running && exiting(run.solution)) return 0;
+  if (info.si_pid == run.interactor.pid && run.solution.running) {
+    if (solutionEnded()) return run.solution.pid;
+    if (ending(run.solution)) return 0;
+  }
   return info.si_pid;
 }
 
@@ -553,7 +596,7 @@ int main(int argc, char* argv[]) {
 
   Run run;
   run.interactor.pid = start({options.interactor, options.input, options.output, report, "-appes"},
-                             toInteractor[0], toSolution[1], consoleFile);
+                             toInteractor[0], toSolution[1], consoleFile, options.interactorMemory);
   run.solution.pid = start(options.solution, toSolution[0], toInteractor[1], 2);
   run.interactor.running = run.solution.running = true;
   run.interactorOutput = toSolution[1];

@@ -161,13 +161,23 @@ int openFile(const std::string& path, int flags) {
   return open(path.c_str(), flags | O_CLOEXEC, 0644);
 }
 
-// Kills what is left of the group and reaps it: the program's children, orphaned to this
-// process, keep the group's id.
-void clearGroup(pid_t group) {
+struct Usage {
+  double cpuSeconds = 0;
+  long maxResidentKiB = 0;
+  void add(const rusage& usage) {
+    cpuSeconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    maxResidentKiB = std::max(maxResidentKiB, usage.ru_maxrss);
+  }
+};
+
+// Kills what is left of the group and reaps it, adding its usage to the run's: the program's
+// children, orphaned to this process, keep the group's id (a box's first process, which has
+// reaped the program and the rest of the box, among them).
+void clearGroup(pid_t group, Usage& usage) {
   for (int round = 0; round < 10000; ++round) {
     kill(-group, SIGKILL);
-    while (waitpid(-group, nullptr, WNOHANG) > 0) {
-    }
+    rusage more{};
+    while (wait4(-group, nullptr, WNOHANG, &more) > 0) usage.add(more);
     if (kill(-group, 0) != 0 && errno == ESRCH) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -331,12 +341,14 @@ RunResult runProcess(const RunSpec& spec) {
   }
   kill(-pid, SIGKILL);
   int status = 0;
-  rusage usage{};
-  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  rusage own{};
+  while (wait4(pid, &status, 0, &own) < 0 && errno == EINTR) {
   }
+  Usage usage;
+  usage.add(own);
   result.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  clearGroup(pid);
+  clearGroup(pid, usage);
   result.processLimitHit = result.processLimitHit || processLimitReached(cgroup);
   const std::string cgroupFolder = cgroup.folder;
   releaseRunCgroup(cgroup);
@@ -366,8 +378,8 @@ RunResult runProcess(const RunSpec& spec) {
   result.exited = WIFEXITED(status);
   result.exitCode = result.exited ? WEXITSTATUS(status) : 0;
   result.termSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-  result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-  result.peakMemoryBytes = static_cast<long long>(usage.ru_maxrss) * 1024;
+  result.cpuSeconds = usage.cpuSeconds;
+  result.peakMemoryBytes = static_cast<long long>(usage.maxResidentKiB) * 1024;
   return result;
 }
 

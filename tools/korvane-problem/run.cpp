@@ -72,6 +72,8 @@ Cell judgeInteractive(const Session& session, const Submission& submission, cons
   spec.argv = {interactiveRunner().string(),
                "--time-limit",
                wall,
+               "--interactor-memory",
+               std::to_string(session.judgeLimits().memoryBytes),
                interactor[0],
                fs::absolute(test.input).string(),
                (work / "dialogue").string(),
@@ -88,7 +90,8 @@ Cell judgeInteractive(const Session& session, const Submission& submission, cons
   spec.stdoutPath = (work / "verdict").string();
   spec.stderrPath = (work / "error").string();
   spec.workDir = work.string();
-  spec.limits.wallSeconds = limits.wallSeconds + 1;
+  // Room for interact to start the pair and end it however loaded the machine.
+  spec.limits.wallSeconds = 2 * limits.wallSeconds + 1;
   spec.limits.outputBytes = session.judgeLimits().outputBytes;
   spec.startsBoxes = true;
   // interact and the interactor beside the submission's own.

@@ -423,6 +423,25 @@ void giveToBoxUser(const std::string& path) {
 
 // --- The box's first process ------------------------------------------------------------------
 
+// Reaps every process of the box, all killed, but the program's zombie: those still below a
+// process that has not been reaped yet come to this one, the box's reaper, in turn.
+void reapAllBut(pid_t program) {
+  for (bool others = true; others;) {
+    others = false;
+    bool reaped = false;
+    DIR* proc = opendir("/proc");
+    if (proc == nullptr) return;
+    while (const dirent* entry = readdir(proc)) {
+      const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+      if (pid <= 1 || pid == program) continue;
+      others = true;
+      reaped |= waitpid(pid, nullptr, 0) == pid;
+    }
+    closedir(proc);
+    if (others && !reaped) usleep(100);
+  }
+}
+
 // Waits for the program, then kills and reaps whatever is left: the box's processes are its own
 // orphans, and reaping them adds their CPU time to its. The program's wait status goes to status.
 [[noreturn]] void initProcess(int status) {
@@ -437,17 +456,23 @@ void giveToBoxUser(const std::string& path) {
   close(options.reportFd);
   prctl(PR_SET_DUMPABLE, 0);
   dropIdentity();
-  int programStatus = 0;
+  // The program's zombie is kept to the end, reaped as this process exits: whoever watches the box
+  // from outside (the runner of an interactive test) sees the program's end from the moment its
+  // descriptors close.
+  siginfo_t ended{};
   for (;;) {
-    int got = 0;
-    const pid_t pid = waitpid(-1, &got, 0);
-    if (pid == program) {
-      programStatus = got;
-      kill(-1, SIGKILL);
-    } else if (pid < 0 && errno == ECHILD) {
-      break;
+    ended = {};
+    if (waitid(P_ALL, 0, &ended, WEXITED | WNOWAIT) != 0) {
+      if (errno == EINTR) continue;
+      _exit(127);
     }
+    if (ended.si_pid == program) break;
+    waitpid(ended.si_pid, nullptr, 0);
   }
+  kill(-1, SIGKILL);
+  reapAllBut(program);
+  const int programStatus =
+      ended.si_code == CLD_EXITED ? (ended.si_status & 0xff) << 8 : ended.si_status & 0x7f;
   [[maybe_unused]] const ssize_t w = write(status, &programStatus, sizeof programStatus);
   _exit(0);
 }
@@ -490,13 +515,16 @@ int main(int argc, char** argv) {
   }
   close(status[1]);
   close(options.reportFd);
+  // Told the program's end, this process ends as it did at once, the first process left to the
+  // reaper above (the tool or interact), which counts its CPU time and the program's: from
+  // outside, the program's zombie, then the first process, then this one show the box ending.
+  int programStatus = 0;
+  if (read(status[0], &programStatus, sizeof programStatus) == sizeof programStatus)
+    endAs(programStatus);
+  // Told nothing: the first process failed before the program ended (its setup, reported) or was
+  // killed.
   int waited = 0;
   while (waitpid(init, &waited, 0) < 0 && errno == EINTR) {
   }
-  int programStatus = 0;
-  if (read(status[0], &programStatus, sizeof programStatus) != sizeof programStatus) {
-    // The first process failed before the program ended (its setup, reported) or was killed.
-    endAs(waited);
-  }
-  endAs(programStatus);
+  endAs(waited);
 }
