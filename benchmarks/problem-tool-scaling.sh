@@ -70,7 +70,7 @@ if ((${#job_counts[@]} == 0)); then
   u=$(printf '%s\n' "${unboxed[@]}" | median)
   awk -v b="$b" -v t="$t" -v u="$u" -v n="$count" 'BEGIN {
     printf "spawn and check alone:        %.3f ms a run\n", b / n / 1000
-    printf "korvane-problem run, boxed:   %.3f ms a run, its own cost %.3f ms (target <= 3 ms)\n", t / n / 1000, (t - b) / n / 1000
+    printf "korvane-problem run, boxed:   %.3f ms a run, its own cost %.3f ms, %.3f ms a box (target <= 3 ms)\n", t / n / 1000, (t - b) / n / 1000, ((t - b) / n / 1000 - (u - b) / n / 1000) / 2 + (u - b) / n / 1000
     printf "korvane-problem run, unboxed: %.3f ms a run, its own cost %.3f ms\n", u / n / 1000, (u - b) / n / 1000 }'
 fi
 echo "== scaling: $submissions submissions x $count tests = $((submissions * count)) runs"

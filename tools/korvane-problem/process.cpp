@@ -176,8 +176,14 @@ struct Usage {
 void clearGroup(pid_t group, Usage& usage) {
   for (int round = 0; round < 10000; ++round) {
     kill(-group, SIGKILL);
+    // Waited for while one is this process's child (a box's first process ending), which is
+    // sooner than a round of sleep.
     rusage more{};
-    while (wait4(-group, nullptr, WNOHANG, &more) > 0) usage.add(more);
+    if (wait4(-group, nullptr, 0, &more) > 0) {
+      usage.add(more);
+      continue;
+    }
+    if (errno == EINTR) continue;
     if (kill(-group, 0) != 0 && errno == ESRCH) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }

@@ -19,8 +19,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
-#include <seccomp.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
@@ -324,69 +325,14 @@ void dropIdentity() {
           "take the box's user");
 }
 
-// What the namespaces leave open, refused with EPERM: a terminal's input (TIOCSTI, TIOCLINUX),
-// tracing and reading other processes, kernel keys, new namespaces, mounts, and the kernel's own
-// facilities; clone3, whose flags a filter cannot see, as not there, so that the C library falls
-// back to clone.
+// The seccomp filter, made from its rules as the launcher is built (make_filter.cpp).
 void installFilter() {
-  scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
-  require(filter != nullptr, "make the seccomp filter");
-  seccomp_arch_add(filter, SCMP_ARCH_X86);
-  seccomp_arch_add(filter, SCMP_ARCH_X32);
-  const int refused[] = {SCMP_SYS(ptrace),
-                         SCMP_SYS(process_vm_readv),
-                         SCMP_SYS(process_vm_writev),
-                         SCMP_SYS(keyctl),
-                         SCMP_SYS(add_key),
-                         SCMP_SYS(request_key),
-                         SCMP_SYS(bpf),
-                         SCMP_SYS(perf_event_open),
-                         SCMP_SYS(userfaultfd),
-                         SCMP_SYS(unshare),
-                         SCMP_SYS(setns),
-                         SCMP_SYS(mount),
-                         SCMP_SYS(umount2),
-                         SCMP_SYS(pivot_root),
-                         SCMP_SYS(chroot),
-                         SCMP_SYS(open_tree),
-                         SCMP_SYS(move_mount),
-                         SCMP_SYS(fsopen),
-                         SCMP_SYS(fsconfig),
-                         SCMP_SYS(fsmount),
-                         SCMP_SYS(fspick),
-                         SCMP_SYS(mount_setattr),
-                         SCMP_SYS(kexec_load),
-                         SCMP_SYS(kexec_file_load),
-                         SCMP_SYS(init_module),
-                         SCMP_SYS(finit_module),
-                         SCMP_SYS(delete_module),
-                         SCMP_SYS(acct),
-                         SCMP_SYS(swapon),
-                         SCMP_SYS(swapoff),
-                         SCMP_SYS(reboot),
-                         SCMP_SYS(name_to_handle_at),
-                         SCMP_SYS(open_by_handle_at),
-                         SCMP_SYS(quotactl),
-                         SCMP_SYS(ioperm),
-                         SCMP_SYS(iopl),
-                         SCMP_SYS(lookup_dcookie)};
-  bool made = true;
-  for (const int call : refused)
-    made &= call < 0 || seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), call, 0) == 0;
-  for (const unsigned long request : {TIOCSTI, TIOCLINUX}) {
-    made &= seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(ioctl), 1,
-                             SCMP_A1(SCMP_CMP_MASKED_EQ, 0xFFFFFFFFu, request)) == 0;
-  }
-  for (const unsigned long flag : {CLONE_NEWNS, CLONE_NEWUTS, CLONE_NEWIPC, CLONE_NEWUSER,
-                                   CLONE_NEWPID, CLONE_NEWNET, CLONE_NEWCGROUP}) {
-    made &= seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(clone), 1,
-                             SCMP_A0(SCMP_CMP_MASKED_EQ, flag, flag)) == 0;
-  }
-  made &= seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(clone3), 0) == 0;
-  made &= seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(memfd_create), 0) == 0;
-  require(made, "add the seccomp filter's rules");
-  require(seccomp_load(filter) == 0, "load the seccomp filter");
-  seccomp_release(filter);
+  static sock_filter instructions[] = {
+#include "box_filter.inc"
+  };
+  const sock_fprog program{static_cast<unsigned short>(sizeof instructions / sizeof *instructions),
+                           instructions};
+  require(prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0, "load the seccomp filter");
 }
 
 [[noreturn]] void runProgram() {
