@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "box/kernel_files.h"
 #include "companions.h"
 
 namespace korvane_problem {
@@ -29,14 +30,6 @@ Shared& shared() {
   return namespaces;
 }
 
-bool writeText(const char* path, const std::string& text) {
-  const int fd = open(path, O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  close(fd);
-  return written;
-}
-
 // In a child that holds the namespaces until the tool has opened them: makes them, says so with
 // 0 or its errno on ready, and waits for hold to close. Only system calls: the tool may have
 // threads.
@@ -47,8 +40,9 @@ bool writeText(const char* path, const std::string& text) {
     if (unshare(CLONE_NEWNET) != 0) error = errno;
   } else if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) {
     error = errno;
-  } else if (!writeText("/proc/self/setgroups", "deny") ||
-             !writeText("/proc/self/uid_map", uidMap) || !writeText("/proc/self/gid_map", gidMap)) {
+  } else if (!writeKernelFile("/proc/self/setgroups", "deny") ||
+             !writeKernelFile("/proc/self/uid_map", uidMap) ||
+             !writeKernelFile("/proc/self/gid_map", gidMap)) {
     error = errno ? errno : EPERM;
   }
   [[maybe_unused]] const ssize_t w = write(ready, &error, sizeof error);
@@ -58,8 +52,7 @@ bool writeText(const char* path, const std::string& text) {
 }
 
 std::string makeNamespaces() {
-  const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
-  const std::string uidMap = uid + " " + uid + " 1", gidMap = gid + " " + gid + " 1";
+  const std::string uidMap = selfMap(getuid()), gidMap = selfMap(getgid());
   int ready[2], hold[2];
   if (pipe2(ready, O_CLOEXEC) != 0) return std::strerror(errno);
   if (pipe2(hold, O_CLOEXEC) != 0) {

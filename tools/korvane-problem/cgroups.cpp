@@ -1,5 +1,7 @@
 #include "cgroups.h"
 
+#include "box/kernel_files.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
@@ -48,14 +50,6 @@ std::string fileText(const std::string& path) {
   return text.str();
 }
 
-bool writeText(const std::string& path, const std::string& text) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  close(fd);
-  return written;
-}
-
 std::string uniqueName() {
   static std::atomic<unsigned long> next{0};
   return "korvane-problem-" + std::to_string(getpid()) + "-" + std::to_string(next++);
@@ -65,7 +59,7 @@ std::string uniqueName() {
 bool canMakeIn(const std::string& folder) {
   const std::string probe = folder + "/" + uniqueName();
   if (mkdir(probe.c_str(), 0755) != 0) return false;
-  const bool limited = writeText(probe + "/pids.max", "1");
+  const bool limited = writeKernelFile((probe + "/pids.max").c_str(), "1");
   rmdir(probe.c_str());
   return limited;
 }
@@ -276,7 +270,7 @@ RunCgroup makeRunCgroup(int processes) {
     cgroup.procs = folder + "/cgroup.procs";
     cgroup.events = open((folder + "/pids.events").c_str(), O_RDONLY | O_CLOEXEC);
   }
-  if (!writeText(cgroup.folder + "/pids.max", std::to_string(processes))) {
+  if (!writeKernelFile((cgroup.folder + "/pids.max").c_str(), std::to_string(processes))) {
     destroy(cgroup);
     return cgroup;
   }

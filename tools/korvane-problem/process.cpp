@@ -21,6 +21,7 @@
 #include <fstream>
 #include <thread>
 
+#include "box/kernel_files.h"
 #include "box/start_step.h"
 #include "cgroups.h"
 
@@ -57,13 +58,6 @@ struct ProcessCount {
   std::string uidMap, gidMap;  // the user and group ids kept in a namespace of the run's own
 };
 
-void writeText(const char* path, const std::string& text) {
-  const int fd = open(path, O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return;
-  [[maybe_unused]] const ssize_t w = write(fd, text.data(), text.size());
-  close(fd);
-}
-
 [[noreturn]] void reportAndExit(int report, StartStep step = StartStep::exec) {
   const int failure[2] = {static_cast<int>(step), errno};
   [[maybe_unused]] const ssize_t w = write(report, failure, sizeof failure);
@@ -80,9 +74,9 @@ void holdToProcessCount(const ProcessCount& count, int report) {
   if (count.rlimit.value <= 0) return;
   if (count.rlimit.ownNamespace) {
     if (unshare(CLONE_NEWUSER) != 0) reportAndExit(report, StartStep::userNamespace);
-    writeText("/proc/self/setgroups", "deny");
-    writeText("/proc/self/uid_map", count.uidMap);
-    writeText("/proc/self/gid_map", count.gidMap);
+    writeKernelFile("/proc/self/setgroups", "deny");
+    writeKernelFile("/proc/self/uid_map", count.uidMap);
+    writeKernelFile("/proc/self/gid_map", count.gidMap);
   }
   setLimit(RLIMIT_NPROC, static_cast<rlim_t>(count.rlimit.value));
 }
@@ -271,9 +265,8 @@ RunResult runProcess(const RunSpec& spec) {
       // tool's, which they enter.
     } else {
       count.rlimit = processRlimit(processes);
-      const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
-      count.uidMap = uid + " " + uid + " 1";
-      count.gidMap = gid + " " + gid + " 1";
+      count.uidMap = selfMap(getuid());
+      count.gidMap = selfMap(getgid());
     }
   }
 

@@ -42,11 +42,14 @@
 #include <string>
 #include <vector>
 
+#include "kernel_files.h"
 #include "start_step.h"
 
 namespace {
 
+using korvane_problem::selfMap;
 using korvane_problem::StartStep;
+using korvane_problem::writeKernelFile;
 
 struct Options {
   int reportFd = -1;
@@ -143,22 +146,13 @@ void parse(int argc, char** argv) {
   usage("no -- before the program");
 }
 
-bool writeText(const char* path, const std::string& text) {
-  const int fd = open(path, O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  close(fd);
-  return written;
-}
-
 // A user namespace of the box's own below the current one, the same user inside: a process limit
 // by RLIMIT_NPROC then counts the box's processes alone.
 void enterOwnUserNamespace() {
-  const std::string uid = std::to_string(geteuid()), gid = std::to_string(getegid());
   require(unshare(CLONE_NEWUSER) == 0, "unshare a user namespace");
-  require(writeText("/proc/self/setgroups", "deny"), "write setgroups");
-  require(writeText("/proc/self/uid_map", uid + " " + uid + " 1"), "write uid_map");
-  require(writeText("/proc/self/gid_map", gid + " " + gid + " 1"), "write gid_map");
+  require(writeKernelFile("/proc/self/setgroups", "deny"), "write setgroups");
+  require(writeKernelFile("/proc/self/uid_map", selfMap(geteuid())), "write uid_map");
+  require(writeKernelFile("/proc/self/gid_map", selfMap(getegid())), "write gid_map");
   // Set in the namespace, not before it: the namespace keeps the limit it was made under as a
   // bound on the count of the namespace above, where every box's processes count.
   if (options.processes > 0) {
