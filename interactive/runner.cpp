@@ -226,7 +226,9 @@ std::vector<Task> tasksBelow(pid_t except = 0) {
 
 // Whether the child, or a process below it, is on its way to its end. A solution in a box is the
 // box's launcher, which passes on the end of the program below it: the program's end shows from
-// the moment its descriptors close, as the box keeps it unreaped until the box's own end.
+// the moment its descriptors close, as the box keeps its zombie until the launcher is exiting. A
+// program gone from the list read was so after the launcher began to exit: the launcher is
+// looked at once more after the list.
 bool ending(const Child& child) {
   if (exiting(child)) return true;
   std::vector<pid_t> parents{child.pid};
@@ -238,7 +240,7 @@ bool ending(const Child& child) {
       parents.push_back(task.pid);
     }
   }
-  return false;
+  return exiting(child);
 }
 
 // Through a pidfd opened before the start time is checked once more: a process that ended in the

@@ -83,14 +83,16 @@ rm "$work/guess/submissions/time_limit_exceeded/spins.cpp" \
   "$work/guess/submissions/run_time_error/allocates.cpp"
 
 # The end of the solution's output reaches the interactor when the solution closes it, or when
-# the solution ends, whatever it left behind: the interactor's verdict, not the time limit. The
-# runner's own part, unboxed: a box's processes hold the solution's streams until its end.
+# the solution ends, whatever it left behind: the interactor's verdict, not the time limit, from
+# the runner alone and through the box.
 cp "$here/hostile/closes_output.c" "$here/hostile/leaves_session.c" "$work/guess/submissions/wrong_answer/"
-"$tool" --problem "$work/guess" --cache "$cache" --unboxed run wrong_answer/closes_output \
-  wrong_answer/leaves_session >"$work/closes.txt" 2>&1
-for line in "wrong_answer/closes_output: PE 16;" "wrong_answer/leaves_session: PE 16;"; do
-  grep -qF "$line" "$work/closes.txt" ||
-    { echo "FAIL no \"$line\" in:"; cat "$work/closes.txt"; failures=$((failures + 1)); }
+for boxing in --unboxed ""; do
+  "$tool" --problem "$work/guess" --cache "$cache" $boxing run wrong_answer/closes_output \
+    wrong_answer/leaves_session >"$work/closes.txt" 2>&1
+  for line in "wrong_answer/closes_output: PE 16;" "wrong_answer/leaves_session: PE 16;"; do
+    grep -qF "$line" "$work/closes.txt" ||
+      { echo "FAIL ${boxing:-boxed}: no \"$line\" in:"; cat "$work/closes.txt"; failures=$((failures + 1)); }
+  done
 done
 left=$(for exe in /proc/[0-9]*/exe; do readlink "$exe" 2>/dev/null; done | grep -c "^$cache/" || true)
 if ((left != 0)); then

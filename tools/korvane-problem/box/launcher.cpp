@@ -361,6 +361,12 @@ void giveToBoxUser(const std::string& path) {
   for (const std::string& entry : entries) giveToBoxUser(entry);
 }
 
+// The program's streams are its own: a copy held here would keep a pipe open after the program
+// closed its end (the runner of an interactive test would not see the output end).
+void closeStreams() {
+  for (int fd = 0; fd <= 2; ++fd) close(fd);
+}
+
 // --- The box's first process ------------------------------------------------------------------
 
 // Reaps every process of the box, all killed, but the program's zombie: those still below a
@@ -385,7 +391,6 @@ void reapAllBut(pid_t program) {
 // Waits for the program, then kills and reaps whatever is left: the box's processes are its own
 // orphans, and reaping them adds their CPU time to its. The program's wait status goes to status.
 [[noreturn]] void initProcess(int status) {
-  prctl(PR_SET_PDEATHSIG, SIGKILL);
   enterRoot();
   const pid_t program = fork();
   require(program >= 0, "start the program");
@@ -394,11 +399,14 @@ void reapAllBut(pid_t program) {
     runProgram();
   }
   close(options.reportFd);
+  closeStreams();
   prctl(PR_SET_DUMPABLE, 0);
   dropIdentity();
-  // The program's zombie is kept to the end, reaped as this process exits: whoever watches the box
-  // from outside (the runner of an interactive test) sees the program's end from the moment its
-  // descriptors close.
+  // After the change of user, which clears it.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // The program's zombie is kept until the launcher ends, and reaped as this process then exits:
+  // whoever watches the box from outside (the runner of an interactive test) sees the program's
+  // end from the moment its descriptors close, as the program's zombie or the launcher ending.
   siginfo_t ended{};
   for (;;) {
     ended = {};
@@ -413,8 +421,8 @@ void reapAllBut(pid_t program) {
   reapAllBut(program);
   const int programStatus =
       ended.si_code == CLD_EXITED ? (ended.si_status & 0xff) << 8 : ended.si_status & 0x7f;
-  [[maybe_unused]] const ssize_t w = write(status, &programStatus, sizeof programStatus);
-  _exit(0);
+  if (write(status, &programStatus, sizeof programStatus) != sizeof programStatus) _exit(127);
+  for (;;) pause();
 }
 
 // Ends as the program ended: its exit code, or its signal, without a core.
@@ -455,9 +463,10 @@ int main(int argc, char** argv) {
   }
   close(status[1]);
   close(options.reportFd);
-  // Told the program's end, this process ends as it did at once, the first process left to the
-  // reaper above (the tool or interact), which counts its CPU time and the program's: from
-  // outside, the program's zombie, then the first process, then this one show the box ending.
+  closeStreams();
+  // Told the program's end, this process ends as it did at once; its end kills the first process,
+  // left to the reaper above (the tool or interact), which counts its CPU time and the program's.
+  // From outside, the program's zombie lasts until this process is exiting.
   int programStatus = 0;
   if (read(status[0], &programStatus, sizeof programStatus) == sizeof programStatus)
     endAs(programStatus);
