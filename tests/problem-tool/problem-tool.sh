@@ -304,14 +304,28 @@ box)  # submissions that reach for what is outside their box: each judged by its
   for s in terminal network fills kills; do cp "$here/hostile/$s.c" p/submissions/accepted/; done
   cp "$here/hostile/spies.c" p/submissions/wrong_answer/
   cp "$here/hostile/orphans.c" p/submissions/time_limit_exceeded/
+  # Whether the user of "$@" may make memory cgroups (cgroup v1's hierarchy, or v2 with memory
+  # delegated): then the files that fills writes count as its memory, which is MLE.
+  memory_cgroups() {
+    local v1 v2 path
+    v1=$(findmnt -rn -t cgroup -o TARGET,OPTIONS | awk '$2 ~ /(^|,)memory(,|$)/ { print $1; exit }')
+    path=$(awk -F: '$2 ~ /(^|,)memory(,|$)/ { print $3 }' /proc/self/cgroup)
+    if [[ -n $v1 && -n $path ]]; then "$@" test -w "$v1$path"; return; fi
+    v2=$(findmnt -rn -t cgroup2 -o TARGET | head -1)
+    path=$(awk -F: '$1 == 0 { print $3 }' /proc/self/cgroup)
+    [[ -n $v2 ]] && grep -qw memory "$v2$path/cgroup.subtree_control" 2>/dev/null && "$@" test -w "$v2$path"
+  }
   boxed() {  # boxed [<command that runs the tool>...]
+    local fills=AC
+    if memory_cgroups "$@"; then fills=MLE; fi
     "$@" "$tool" --problem p --cache "$cache" build >/dev/null 2>&1 || fail "build failed"
     local before
     before=$(fingerprint; sha256sum "$cache"/*)
     # On a terminal of its own (script(1)), which the submissions must not reach.
     script -qec "$* $tool --problem p --cache $cache -j 4 run" /dev/null > tty.txt < /dev/null
     sed 's/\x1b\[[0-9;]*[mK]//g' tty.txt | tr -d '\r' > out
-    for s in terminal network fills kills sum; do expect_in out "accepted/$s: AC 7;"; done
+    for s in terminal network kills sum; do expect_in out "accepted/$s: AC 7;"; done
+    expect_in out "accepted/fills: $fills 7;"
     expect_in out "wrong_answer/spies: WA 7;"
     expect_in out "time_limit_exceeded/orphans: TLE 7;"
     [[ $(fingerprint; sha256sum "$cache"/*) == "$before" ]] || fail "a submission changed the problem or the cache"

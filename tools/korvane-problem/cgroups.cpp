@@ -29,6 +29,22 @@ namespace {
 // processes: this many times a run's limit.
 constexpr long long sharedMargin = 4;
 
+// A memory cgroup holds the box's own processes and the kernel's objects of the run (namespaces,
+// mounts, page tables) beside the program: this much more than the run's limit.
+constexpr long long memoryMargin = 16ll << 20;
+
+// The memory controller's files: the limit, the limit with swap (none may be swapped), the peak,
+// and the counts that tell of a process killed at the limit ("oom_kill <count>").
+struct MemoryFiles {
+  const char* limit;
+  const char* swapLimit;
+  const char* peak;
+  const char* events;
+};
+constexpr MemoryFiles memoryV2{"memory.max", "memory.swap.max", "memory.peak", "memory.events"};
+constexpr MemoryFiles memoryV1{"memory.limit_in_bytes", "memory.memsw.limit_in_bytes",
+                               "memory.max_usage_in_bytes", "memory.oom_control"};
+
 std::vector<std::string> split(const std::string& text, char separator) {
   std::vector<std::string> parts;
   std::stringstream stream(text);
@@ -55,11 +71,11 @@ std::string uniqueName() {
   return "korvane-problem-" + std::to_string(getpid()) + "-" + std::to_string(next++);
 }
 
-// Whether a cgroup can be made in the folder, and is given a pids.max.
-bool canMakeIn(const std::string& folder) {
+// Whether a cgroup can be made in the folder, and is given a limit in its file of that name.
+bool canMakeIn(const std::string& folder, const char* limitFile, const char* value) {
   const std::string probe = folder + "/" + uniqueName();
   if (mkdir(probe.c_str(), 0755) != 0) return false;
-  const bool limited = writeKernelFile((probe + "/pids.max").c_str(), "1");
+  const bool limited = writeKernelFile((probe + "/" + limitFile).c_str(), value);
   rmdir(probe.c_str());
   return limited;
 }
@@ -68,8 +84,8 @@ struct Mount {
   std::string root, point;
 };
 
-// The mount of cgroup v2 (an empty point: none) and of the v1 hierarchy holding pids.
-void findMounts(Mount& v2, Mount& v1pids) {
+// The mount of cgroup v2 (an empty point: none) and of the v1 hierarchy holding the controller.
+void findMounts(const std::string& controller, Mount& v2, Mount& v1) {
   std::ifstream in("/proc/self/mountinfo");
   for (std::string line; std::getline(in, line);) {
     const std::vector<std::string> fields = split(line, ' ');
@@ -78,8 +94,8 @@ void findMounts(Mount& v2, Mount& v1pids) {
     if (fields.size() < 5 || dash + 3 >= fields.size()) continue;
     const std::string& type = fields[dash + 1];
     if (type == "cgroup2" && v2.point.empty()) v2 = {fields[3], fields[4]};
-    if (type == "cgroup" && contains(split(fields[dash + 3], ','), "pids")) {
-      v1pids = {fields[3], fields[4]};
+    if (type == "cgroup" && contains(split(fields[dash + 3], ','), controller)) {
+      v1 = {fields[3], fields[4]};
     }
   }
 }
@@ -91,33 +107,59 @@ std::string folderOf(const Mount& mount, const std::string& path) {
   return mount.point + (relative == "/" ? "" : relative);
 }
 
-// The folder under which the cgroups of runs are made, or the empty text.
-std::string findBase() {
-  Mount v2, v1pids;
-  findMounts(v2, v1pids);
-  std::string v2path, v1path;
+std::string enabledControllers(const std::string& folder) {
+  const std::string enabled = fileText(folder + "/cgroup.subtree_control");
+  return enabled.substr(0, enabled.find('\n'));
+}
+
+// Where the cgroups of runs are made: for the process count, and for the memory (the same folder
+// in cgroup v2, where one cgroup holds both).
+struct Bases {
+  std::string processes, memory;
+  bool memoryV2 = false;
+};
+
+Bases findBases() {
+  Mount v2, v1pids, v1memory;
+  findMounts("pids", v2, v1pids);
+  findMounts("memory", v2, v1memory);
+  std::string v2path, v1pidsPath, v1memoryPath;
   std::ifstream in("/proc/self/cgroup");
   for (std::string line; std::getline(in, line);) {
     const std::size_t first = line.find(':'), second = line.find(':', first + 1);
     if (second == std::string::npos) continue;
-    const std::string controllers = line.substr(first + 1, second - first - 1);
-    if (line.compare(0, first, "0") == 0 && controllers.empty()) v2path = line.substr(second + 1);
-    if (contains(split(controllers, ','), "pids")) v1path = line.substr(second + 1);
+    const std::vector<std::string> controllers =
+        split(line.substr(first + 1, second - first - 1), ',');
+    const std::string path = line.substr(second + 1);
+    if (line.compare(0, first, "0") == 0 && controllers.empty()) v2path = path;
+    if (contains(controllers, "pids")) v1pidsPath = path;
+    if (contains(controllers, "memory")) v1memoryPath = path;
   }
+  Bases bases;
   if (!v2.point.empty() && !v2path.empty()) {
     for (std::string path = v2path;; path = path.substr(0, path.rfind('/'))) {
       const std::string folder = folderOf(v2, path.empty() ? "/" : path);
-      std::string enabled = fileText(folder + "/cgroup.subtree_control");
-      enabled = enabled.substr(0, enabled.find('\n'));
-      if (contains(split(enabled, ' '), "pids") && canMakeIn(folder)) return folder;
+      const std::vector<std::string> enabled = split(enabledControllers(folder), ' ');
+      if (contains(enabled, "pids") && canMakeIn(folder, "pids.max", "1")) {
+        bases.processes = folder;
+        if (contains(enabled, "memory") && canMakeIn(folder, memoryV2.limit, "max")) {
+          bases.memory = folder;
+          bases.memoryV2 = true;
+        }
+        break;
+      }
       if (path.empty() || path == "/") break;
     }
   }
-  if (!v1pids.point.empty() && !v1path.empty()) {
-    const std::string folder = folderOf(v1pids, v1path);
-    if (canMakeIn(folder)) return folder;
+  if (bases.processes.empty() && !v1pids.point.empty() && !v1pidsPath.empty()) {
+    const std::string folder = folderOf(v1pids, v1pidsPath);
+    if (canMakeIn(folder, "pids.max", "1")) bases.processes = folder;
   }
-  return "";
+  if (bases.memory.empty() && !v1memory.point.empty() && !v1memoryPath.empty()) {
+    const std::string folder = folderOf(v1memory, v1memoryPath);
+    if (canMakeIn(folder, memoryV1.limit, "-1")) bases.memory = folder;
+  }
+  return bases;
 }
 
 std::vector<pid_t> members(const std::string& folder) {
@@ -130,11 +172,11 @@ std::vector<pid_t> members(const std::string& folder) {
 // Kills every process left in the cgroup until none is left (a fork may still be under way as
 // the first are killed) and reaps those orphaned to this process (their parents killed too); a
 // pid reaped by its parent meanwhile is not this process's child. Whether it is empty.
-bool emptyOut(const RunCgroup& cgroup) {
+bool emptyOut(const std::string& folder) {
   std::set<pid_t> killed;
   bool empty = false;
   for (int round = 0; round < 10000 && !empty; ++round) {
-    const std::vector<pid_t> left = members(cgroup.folder);
+    const std::vector<pid_t> left = members(folder);
     empty = left.empty();
     for (pid_t pid : left) {
       kill(pid, SIGKILL);
@@ -146,10 +188,16 @@ bool emptyOut(const RunCgroup& cgroup) {
   return empty;
 }
 
-void destroy(RunCgroup& cgroup) {
-  emptyOut(cgroup);
-  for (int round = 0; rmdir(cgroup.folder.c_str()) != 0 && errno == EBUSY && round < 1000; ++round)
+void removeFolder(const std::string& folder) {
+  emptyOut(folder);
+  for (int round = 0; rmdir(folder.c_str()) != 0 && errno == EBUSY && round < 1000; ++round)
     std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+void destroy(RunCgroup& cgroup) {
+  if (!cgroup.folder.empty()) removeFolder(cgroup.folder);
+  if (!cgroup.memoryFolder.empty() && cgroup.memoryFolder != cgroup.folder)
+    removeFolder(cgroup.memoryFolder);
   if (cgroup.events >= 0) close(cgroup.events);
   cgroup = RunCgroup{};
 }
@@ -198,6 +246,7 @@ long long refusals(int events) {
 // The cgroups of a tool that was killed before it could remove them, with whatever still runs
 // in them: those named after a process that is gone.
 void removeStale(const std::string& folder) {
+  if (folder.empty()) return;
   const std::string prefix = "korvane-problem-";
   std::vector<std::string> stale;
   DIR* dir = opendir(folder.c_str());
@@ -211,19 +260,51 @@ void removeStale(const std::string& folder) {
     }
   }
   closedir(dir);
-  for (const std::string& path : stale) {
-    RunCgroup cgroup{path, path + "/cgroup.procs", -1};
-    destroy(cgroup);
-  }
+  for (const std::string& path : stale) removeFolder(path);
 }
 
-const std::string& base() {
-  static const std::string folder = [] {
-    const std::string found = findBase();
-    if (!found.empty()) removeStale(found);
-    return found;
+const Bases& bases() {
+  static const Bases found = [] {
+    Bases made = findBases();
+    removeStale(made.processes);
+    if (made.memory != made.processes) removeStale(made.memory);
+    return made;
   }();
-  return folder;
+  return found;
+}
+
+// The value of "<key> <count>" in a cgroup's file of counts.
+long long countIn(const std::string& path, const std::string& key) {
+  std::istringstream lines(fileText(path));
+  for (std::string name; lines >> name;) {
+    long long value = 0;
+    lines >> value;
+    if (name == key) return value;
+  }
+  return 0;
+}
+
+const MemoryFiles& memoryFiles() { return bases().memoryV2 ? memoryV2 : memoryV1; }
+
+// The run's memory cgroup, made in the folder the process count uses (cgroup v2) or its own (v1).
+void limitMemory(RunCgroup& cgroup, long long bytes) {
+  if (bases().memoryV2) {
+    cgroup.memoryFolder = cgroup.folder;
+  } else {
+    const std::string folder = bases().memory + "/" + uniqueName();
+    if (mkdir(folder.c_str(), 0755) != 0) return;
+    cgroup.memoryFolder = folder;
+    cgroup.memoryProcs = folder + "/cgroup.procs";
+  }
+  const std::string limit = std::to_string(bytes + memoryMargin);
+  const std::string& folder = cgroup.memoryFolder;
+  // Without swap accounting the file of the swap limit is missing: then nothing is swapped to it.
+  const bool limited = writeKernelFile((folder + "/" + memoryFiles().limit).c_str(), limit);
+  writeKernelFile((folder + "/" + memoryFiles().swapLimit).c_str(), bases().memoryV2 ? "0" : limit);
+  if (limited) return;
+  if (!cgroup.memoryProcs.empty()) removeFolder(folder);
+  cgroup.memoryFolder.clear();
+  cgroup.memoryProcs.clear();
 }
 
 // The real user's processes and threads, as RLIMIT_NPROC counts them.
@@ -260,22 +341,38 @@ bool userNamespaces() {
 
 }  // namespace
 
-RunCgroup makeRunCgroup(int processes) {
+RunCgroup makeRunCgroup(int processes, long long memoryBytes) {
   RunCgroup cgroup;
-  if (base().empty()) return cgroup;
-  if (!idleCgroups().take(cgroup)) {
-    const std::string folder = base() + "/" + uniqueName();
-    if (mkdir(folder.c_str(), 0755) != 0) return cgroup;
-    cgroup.folder = folder;
-    cgroup.procs = folder + "/cgroup.procs";
-    cgroup.events = open((folder + "/pids.events").c_str(), O_RDONLY | O_CLOEXEC);
+  const bool memory = memoryBytes > 0 && !bases().memory.empty();
+  // A cgroup that holds the memory is made for the run: pages charged in an earlier run stay.
+  const bool fresh = memory && bases().memoryV2;
+  if ((processes > 0 || fresh) && !bases().processes.empty()) {
+    if (fresh || !idleCgroups().take(cgroup)) {
+      const std::string folder = bases().processes + "/" + uniqueName();
+      if (mkdir(folder.c_str(), 0755) != 0) return cgroup;
+      cgroup.folder = folder;
+      cgroup.procs = folder + "/cgroup.procs";
+      cgroup.events = open((folder + "/pids.events").c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    const std::string most = processes > 0 ? std::to_string(processes) : "max";
+    if (!writeKernelFile((cgroup.folder + "/pids.max").c_str(), most)) {
+      destroy(cgroup);
+      return cgroup;
+    }
+    cgroup.refusedBefore = refusals(cgroup.events);
   }
-  if (!writeKernelFile((cgroup.folder + "/pids.max").c_str(), std::to_string(processes))) {
-    destroy(cgroup);
-    return cgroup;
-  }
-  cgroup.refusedBefore = refusals(cgroup.events);
+  if (memory && (!bases().memoryV2 || !cgroup.folder.empty())) limitMemory(cgroup, memoryBytes);
   return cgroup;
+}
+
+long long memoryPeak(const RunCgroup& cgroup) {
+  if (cgroup.memoryFolder.empty()) return 0;
+  return std::atoll(fileText(cgroup.memoryFolder + "/" + memoryFiles().peak).c_str());
+}
+
+bool memoryLimitReached(const RunCgroup& cgroup) {
+  return !cgroup.memoryFolder.empty() &&
+         countIn(cgroup.memoryFolder + "/" + memoryFiles().events, "oom_kill") > 0;
 }
 
 bool processLimitReached(const RunCgroup& cgroup) {
@@ -283,9 +380,10 @@ bool processLimitReached(const RunCgroup& cgroup) {
 }
 
 void releaseRunCgroup(RunCgroup& cgroup) {
-  if (cgroup.folder.empty()) return;
+  if (cgroup.folder.empty() && cgroup.memoryFolder.empty()) return;
   // A zombie not yet reaped still counts against pids.max: such a cgroup is not lent again.
-  if (emptyOut(cgroup) && std::atoll(fileText(cgroup.folder + "/pids.current").c_str()) == 0) {
+  if (cgroup.memoryFolder.empty() && emptyOut(cgroup.folder) &&
+      std::atoll(fileText(cgroup.folder + "/pids.current").c_str()) == 0) {
     idleCgroups().keep(cgroup);
     cgroup = RunCgroup{};
   } else {

@@ -100,7 +100,10 @@ multipliers from 1 to 100. A test's name is printed with each control byte as \x
 
 Each submission runs in its own process group. More CPU time than the time limit is TLE; it is
 stopped at the limit times time_limit_to_tle of CPU time (rounded up to whole seconds) or twice
-that of wall time. limits.memory caps its address space and limits.output each file it writes.
+that of wall time. limits.memory caps its address space and, where the tool may make a memory
+cgroup (v2 with memory enabled beside pids, or the v1 memory hierarchy), everything it is charged
+(its /tmp and /dev/shm, its output, page cache), 16 MiB of the box's own besides; without one the
+address space alone. limits.output caps each file it writes.
 The whole group is killed when it ends, at a limit or on Ctrl-C. Verdicts: AC, WA, PE, TLE, RTE,
 MLE (a failure after using half the memory limit or more), OLE, JE (the judge failed).
 At most 64 processes and threads run at once (interact and the interactor besides). Where the

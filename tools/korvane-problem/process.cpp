@@ -53,6 +53,7 @@ void setLimit(int resource, rlim_t value) {
 
 // How the child holds to the process limit, prepared before vfork.
 struct ProcessCount {
+  const char* memoryProcs = nullptr;  // a memory cgroup of its own to enter (cgroup v1)
   const char* cgroupProcs = nullptr;  // the cgroup to enter, else:
   ProcessRlimit rlimit;
   std::string uidMap, gidMap;  // the user and group ids kept in a namespace of the run's own
@@ -64,11 +65,16 @@ struct ProcessCount {
   _exit(127);
 }
 
+void enterCgroup(const char* procs, int report) {
+  const int fd = open(procs, O_WRONLY | O_CLOEXEC);
+  if (fd < 0 || write(fd, "0", 1) != 1) reportAndExit(report, StartStep::cgroup);
+  close(fd);
+}
+
 void holdToProcessCount(const ProcessCount& count, int report) {
+  if (count.memoryProcs) enterCgroup(count.memoryProcs, report);
   if (count.cgroupProcs) {
-    const int fd = open(count.cgroupProcs, O_WRONLY | O_CLOEXEC);
-    if (fd < 0 || write(fd, "0", 1) != 1) reportAndExit(report, StartStep::cgroup);
-    close(fd);
+    enterCgroup(count.cgroupProcs, report);
     return;
   }
   if (count.rlimit.value <= 0) return;
@@ -249,13 +255,15 @@ RunResult runProcess(const RunSpec& spec) {
     return result;
   }
 
-  RunCgroup cgroup;
   ProcessCount count;
   long long boxProcesses = 0;  // RLIMIT_NPROC, which the launcher sets in its user namespace
-  if (spec.limits.processes > 0) {
-    // A box holds its launcher and its first process beside the program.
-    const int processes = spec.limits.processes + (boxed ? 2 : 0);
-    cgroup = makeRunCgroup(processes);
+  // A box holds its launcher and its first process beside the program.
+  const int processes = spec.limits.processes > 0 ? spec.limits.processes + (boxed ? 2 : 0) : 0;
+  // The memory of a runner of boxes is its boxes' own and its interactor's.
+  RunCgroup cgroup =
+      makeRunCgroup(processes, spec.startsBoxes ? 0 : std::max(0ll, spec.limits.memoryBytes));
+  if (!cgroup.memoryProcs.empty()) count.memoryProcs = cgroup.memoryProcs.c_str();
+  if (processes > 0) {
     if (!cgroup.folder.empty()) {
       count.cgroupProcs = cgroup.procs.c_str();
     } else if (boxed) {
@@ -349,7 +357,9 @@ RunResult runProcess(const RunSpec& spec) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   clearGroup(pid, usage);
   result.processLimitHit = result.processLimitHit || processLimitReached(cgroup);
-  const std::string cgroupFolder = cgroup.folder;
+  result.memoryLimitHit = memoryLimitReached(cgroup);
+  const long long cgroupPeak = memoryPeak(cgroup);
+  const std::string cgroupFolder = cgroup.folder.empty() ? cgroup.memoryFolder : cgroup.folder;
   releaseRunCgroup(cgroup);
 
   int step = 0, error = 0;
@@ -378,7 +388,8 @@ RunResult runProcess(const RunSpec& spec) {
   result.exitCode = result.exited ? WEXITSTATUS(status) : 0;
   result.termSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   result.cpuSeconds = usage.cpuSeconds;
-  result.peakMemoryBytes = static_cast<long long>(usage.maxResidentKiB) * 1024;
+  result.peakMemoryBytes =
+      std::max(static_cast<long long>(usage.maxResidentKiB) * 1024, cgroupPeak);
   return result;
 }
 

@@ -1,6 +1,6 @@
-// Running one program under limits: its own process group, CPU and wall time, address space,
-// output size and the number of processes (cgroups.h says how that holds), every process of the
-// group (and of its cgroup) killed when the program ends, at a limit or on an interrupt.
+// Running one program under limits: its own process group, CPU and wall time, address space and
+// memory, output size and the number of processes (cgroups.h says how that holds), every process of
+// the group (and of its cgroup) killed when the program ends, at a limit or on an interrupt.
 #ifndef KORVANE_PROBLEM_PROCESS_H
 #define KORVANE_PROBLEM_PROCESS_H
 
@@ -15,7 +15,7 @@ namespace korvane_problem {
 struct Limits {
   double cpuSeconds = 0;
   double wallSeconds = 0;
-  long long memoryBytes = 0;  // address space
+  long long memoryBytes = 0;  // address space, and all memory where a memory cgroup holds
   long long outputBytes = 0;  // each file written, standard output and error included
   int processes = 0;          // processes and threads at once, the program's own included
 };
@@ -43,6 +43,7 @@ struct RunResult {
   bool wallLimitHit = false;     // killed by the tool at the wall time limit
   bool interrupted = false;      // killed by the tool on SIGINT or SIGTERM
   bool processLimitHit = false;  // a fork refused at the process limit, and the run then killed
+  bool memoryLimitHit = false;   // a process killed at the memory cgroup's limit
   double cpuSeconds = 0;
   double wallSeconds = 0;
   long long peakMemoryBytes = 0;

@@ -161,7 +161,7 @@ std::optional<Verdict> runVerdict(const RunResult& run, double timeLimit, long l
 }
 
 bool outOfMemory(const RunResult& run, long long memoryBytes) {
-  return memoryBytes > 0 && run.peakMemoryBytes * 2 >= memoryBytes;
+  return memoryBytes > 0 && (run.memoryLimitHit || run.peakMemoryBytes * 2 >= memoryBytes);
 }
 
 std::string juryLimitHit(const RunResult& run, const Limits& limits) {

@@ -1,5 +1,7 @@
 /* Writes up to a gigabyte into each of /tmp and /dev/shm, in files below the output limit, and
-   leaves it there; holds 600 MiB in a memfd; answers right only if the memfd was refused. */
+   leaves it there; holds 600 MiB in a memfd; answers right only if the memfd was refused. The
+   files are its memory: MLE where a memory cgroup counts them, else as much as the box's /tmp
+   and /dev/shm hold. */
 #define _GNU_SOURCE
 #include <stdio.h>
 #include <string.h>

@@ -332,6 +332,8 @@ void installFilter() {
 [[noreturn]] void runProgram() {
   if (!options.workDir.empty())
     require(chdir(options.workDir.c_str()) == 0, "enter " + options.workDir);
+  // At a memory cgroup's limit, the program is the one killed, not the box's processes.
+  writeKernelFile("/proc/self/oom_score_adj", "1000");
   dropIdentity();
   require(prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0, "forbid new privileges");
   installFilter();
