@@ -106,13 +106,14 @@ std::string prepareBox() {
 void hideFromBoxes(const std::string& path) { shared().hidden.push_back(path); }
 
 std::vector<std::string> boxCommand(const BoxPaths& paths, const std::string& workDir, int reportFd,
-                                    long long tmpBytes, long long processes) {
+                                    int usageFd, long long tmpBytes, long long processes) {
   std::vector<std::string> line = {boxLauncher().string()};
   const auto add = [&](const char* option, const std::string& value) {
     line.push_back(option);
     line.push_back(value);
   };
   if (reportFd >= 0) add("--report-fd", std::to_string(reportFd));
+  if (usageFd >= 0) add("--usage-fd", std::to_string(usageFd));
   if (shared().user >= 0) add("--userns-fd", std::to_string(shared().user));
   add("--netns-fd", std::to_string(shared().network));
   if (getuid() == 0) {

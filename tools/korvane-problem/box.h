@@ -28,11 +28,12 @@ struct BoxPaths {
   std::vector<std::string> writable;
 };
 
-// The launcher's command line before the program's own, its setup failures reported to
-// reportFd (-1: none, then to standard error); /tmp and /dev/shm hold tmpBytes each; RLIMIT_NPROC
-// is processes in the box's own user namespace (0: none).
+// The launcher's command line before the program's own, its setup failures reported to reportFd
+// (-1: none, then to standard error) and the usage of the box's processes to usageFd (-1: none);
+// /tmp and /dev/shm hold tmpBytes each; RLIMIT_NPROC is processes in the box's own user
+// namespace (0: none).
 std::vector<std::string> boxCommand(const BoxPaths& paths, const std::string& workDir, int reportFd,
-                                    long long tmpBytes, long long processes);
+                                    int usageFd, long long tmpBytes, long long processes);
 // The descriptors the launcher is handed (the shared namespaces), which a run's child keeps open
 // across exec for it.
 std::vector<int> boxDescriptors();

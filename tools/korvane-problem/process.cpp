@@ -23,6 +23,7 @@
 
 #include "box/kernel_files.h"
 #include "box/start_step.h"
+#include "box/usage.h"
 #include "cgroups.h"
 
 namespace korvane_problem {
@@ -139,7 +140,8 @@ bool below(const std::string& path, const std::string& folder) {
 
 }  // namespace
 
-std::vector<std::string> boxedCommand(const RunSpec& spec, int report, long long processes) {
+std::vector<std::string> boxedCommand(const RunSpec& spec, int report, long long processes,
+                                      int usageFd) {
   BoxPaths paths = spec.box;
   if (!spec.workDir.empty()) paths.writable.push_back(spec.workDir);
   for (const std::string& argument : spec.argv) {
@@ -150,7 +152,8 @@ std::vector<std::string> boxedCommand(const RunSpec& spec, int report, long long
     if (!inWritable) paths.readOnly.push_back(argument);
   }
   const long long tmpBytes = spec.limits.memoryBytes > 0 ? spec.limits.memoryBytes : 1ll << 30;
-  std::vector<std::string> line = boxCommand(paths, spec.workDir, report, tmpBytes, processes);
+  std::vector<std::string> line =
+      boxCommand(paths, spec.workDir, report, usageFd, tmpBytes, processes);
   line.insert(line.end(), spec.argv.begin(), spec.argv.end());
   return line;
 }
@@ -168,25 +171,73 @@ struct Usage {
     cpuSeconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
     maxResidentKiB = std::max(maxResidentKiB, usage.ru_maxrss);
   }
+  void add(const BoxUsage& box) {
+    cpuSeconds += static_cast<double>(box.cpuMicroseconds) / 1e6;
+    maxResidentKiB = std::max(maxResidentKiB, box.maxResidentKiB);
+  }
 };
 
 // Kills what is left of the group and reaps it, adding its usage to the run's: the program's
 // children, orphaned to this process, keep the group's id (a box's first process, which has
-// reaped the program and the rest of the box, among them).
+// reaped the program and the rest of the box, among them). Every process left in the group is a
+// child of this process or below one; while one of them is not reaped, the group's id is the
+// run's, and after that it may be another's: it is not signalled then.
 void clearGroup(pid_t group, Usage& usage) {
-  for (int round = 0; round < 10000; ++round) {
-    kill(-group, SIGKILL);
-    // Waited for while one is this process's child (a box's first process ending), which is
-    // sooner than a round of sleep.
-    rusage more{};
-    if (wait4(-group, nullptr, 0, &more) > 0) {
-      usage.add(more);
-      continue;
+  for (;;) {
+    siginfo_t left{};
+    if (waitid(P_PGID, static_cast<id_t>(group), &left, WEXITED | WNOHANG | WNOWAIT) != 0) {
+      if (errno == EINTR) continue;
+      return;
     }
-    if (errno == EINTR) continue;
-    if (kill(-group, 0) != 0 && errno == ESRCH) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kill(-group, SIGKILL);
+    rusage more{};
+    if (wait4(-group, nullptr, 0, &more) > 0) usage.add(more);
   }
+}
+
+// A boxed run whose box's first process, having reported, still tears the box down (its mounts
+// and namespaces): reaped, and its cgroup released, when the same thread starts its next run or
+// ends, so that no run waits for it.
+class TearingBox {
+ public:
+  ~TearingBox() { finish(); }
+  void defer(pid_t group, RunCgroup& cgroup) {
+    finish();
+    group_ = group;
+    cgroup_ = cgroup;
+    cgroup = RunCgroup{};
+  }
+  void finish() {
+    if (group_ == 0) return;
+    Usage reported;  // in the box's report already
+    clearGroup(group_, reported);
+    releaseRunCgroup(cgroup_);
+    group_ = 0;
+  }
+
+ private:
+  pid_t group_ = 0;
+  RunCgroup cgroup_;
+};
+
+thread_local TearingBox tearingBox;
+
+// The box's report of its processes' usage, once its first process has reaped them all (just
+// after the launcher's end); false when it ended without one (killed, or the box never started),
+// or when none comes within a second (the launcher killed while the program runs on).
+bool readBoxUsage(int fd, BoxUsage& usage) {
+  pollfd ready{fd, POLLIN, 0};
+  while (poll(&ready, 1, 1000) < 0 && errno == EINTR) {
+  }
+  if ((ready.revents & (POLLIN | POLLHUP)) == 0) return false;
+  std::size_t got = 0;
+  while (got < sizeof usage) {
+    const ssize_t n = read(fd, reinterpret_cast<char*>(&usage) + got, sizeof usage - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    got += static_cast<std::size_t>(n);
+  }
+  return true;
 }
 
 // This process's children: those of each of its threads.
@@ -246,10 +297,11 @@ RunResult runProcess(const RunSpec& spec) {
   const int in = openFile(spec.stdinPath, O_RDONLY);
   const int out = openFile(spec.stdoutPath, O_WRONLY | O_CREAT | O_TRUNC);
   const int err = openFile(spec.stderrPath, O_WRONLY | O_CREAT | O_TRUNC);
-  int report[2] = {-1, -1};
-  if (in < 0 || out < 0 || err < 0 || pipe2(report, O_CLOEXEC) != 0) {
+  int report[2] = {-1, -1}, usagePipe[2] = {-1, -1};
+  if (in < 0 || out < 0 || err < 0 || pipe2(report, O_CLOEXEC) != 0 ||
+      (boxed && pipe2(usagePipe, O_CLOEXEC) != 0)) {
     result.startError = std::string("cannot open the files of a run: ") + std::strerror(errno);
-    for (int fd : {in, out, err, report[0], report[1]}) {
+    for (int fd : {in, out, err, report[0], report[1], usagePipe[0], usagePipe[1]}) {
       if (fd >= 0) close(fd);
     }
     return result;
@@ -279,13 +331,13 @@ RunResult runProcess(const RunSpec& spec) {
   }
 
   const std::vector<std::string> command =
-      boxed ? boxedCommand(spec, report[1], boxProcesses) : spec.argv;
+      boxed ? boxedCommand(spec, report[1], boxProcesses, usagePipe[1]) : spec.argv;
   std::vector<char*> argv;
   for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   std::vector<int> kept;
   if (boxed || spec.startsBoxes) kept = boxDescriptors();
-  if (boxed) kept.push_back(report[1]);
+  if (boxed) kept.insert(kept.end(), {report[1], usagePipe[1]});
   // A boxed program enters its working folder in the box.
   const std::string workDir = boxed ? "" : spec.workDir;
 
@@ -296,10 +348,13 @@ RunResult runProcess(const RunSpec& spec) {
   if (pid == 0)
     startChild(spec, workDir.empty() ? nullptr : workDir.c_str(), argv.data(), in, out, err,
                report[1], count, kept);
-  for (int fd : {in, out, err, report[1]}) close(fd);
+  for (int fd : {in, out, err, report[1], usagePipe[1]}) {
+    if (fd >= 0) close(fd);
+  }
   if (pid < 0) {
     result.startError = std::string("cannot start a process: ") + std::strerror(errno);
     close(report[0]);
+    if (usagePipe[0] >= 0) close(usagePipe[0]);
     releaseRunCgroup(cgroup);
     return result;
   }
@@ -346,7 +401,11 @@ RunResult runProcess(const RunSpec& spec) {
   siginfo_t info{};
   while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
   }
-  kill(-pid, SIGKILL);
+  // A box that reports has nothing left outside it but its first process, which ends by itself.
+  BoxUsage boxUsage{};
+  const bool reported = boxed && readBoxUsage(usagePipe[0], boxUsage);
+  if (usagePipe[0] >= 0) close(usagePipe[0]);
+  if (!reported) kill(-pid, SIGKILL);
   int status = 0;
   rusage own{};
   while (wait4(pid, &status, 0, &own) < 0 && errno == EINTR) {
@@ -355,12 +414,20 @@ RunResult runProcess(const RunSpec& spec) {
   usage.add(own);
   result.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  clearGroup(pid, usage);
+  if (reported) {
+    usage.add(boxUsage);
+  } else {
+    clearGroup(pid, usage);
+  }
   result.processLimitHit = result.processLimitHit || processLimitReached(cgroup);
   result.memoryLimitHit = memoryLimitReached(cgroup);
   const long long cgroupPeak = memoryPeak(cgroup);
   const std::string cgroupFolder = cgroup.folder.empty() ? cgroup.memoryFolder : cgroup.folder;
-  releaseRunCgroup(cgroup);
+  if (reported) {
+    tearingBox.defer(pid, cgroup);
+  } else {
+    releaseRunCgroup(cgroup);
+  }
 
   int step = 0, error = 0;
   if (failure.size() >= 2 * sizeof(int)) {

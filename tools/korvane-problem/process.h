@@ -58,10 +58,11 @@ bool interruptRequested();
 RunResult runProcess(const RunSpec& spec);
 
 // The command line of a boxed run: the launcher's, its setup failures reported to reportFd (-1:
-// to standard error), at most processes by RLIMIT_NPROC (0: none), then the program's. The
-// absolute paths among the program's arguments that exist are seen read-only, unless they lie in
-// a writable folder.
-std::vector<std::string> boxedCommand(const RunSpec& spec, int reportFd, long long processes = 0);
+// to standard error), at most processes by RLIMIT_NPROC (0: none), the box's usage reported to
+// usageFd (-1: none), then the program's. The absolute paths among the program's arguments that
+// exist are seen read-only, unless they lie in a writable folder.
+std::vector<std::string> boxedCommand(const RunSpec& spec, int reportFd, long long processes = 0,
+                                      int usageFd = -1);
 
 }  // namespace korvane_problem
 

@@ -14,13 +14,17 @@
 //
 // The box's first process waits for the program and, when it ends, kills whatever the program
 // left and reaps it, so that its CPU time is counted, and passes the program's end on: this
-// process then exits with the program's exit code or is killed by its signal. A setup failure is
-// written to --report-fd as [step, errno, text] (the steps of process.cpp) with exit code 127.
+// process then exits with the program's exit code or is killed by its signal. Once this process is
+// exiting, the first process reaps the program and writes to --usage-fd the CPU time and peak
+// memory of everything that ran in the box (a BoxUsage, usage.h), so that the reaper above need
+// not wait for the box's namespaces to be torn down. A setup failure is written to --report-fd as
+// [step, errno, text] (the steps of process.cpp) with exit code 127.
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -44,15 +48,18 @@
 
 #include "kernel_files.h"
 #include "start_step.h"
+#include "usage.h"
 
 namespace {
 
+using korvane_problem::BoxUsage;
 using korvane_problem::selfMap;
 using korvane_problem::StartStep;
 using korvane_problem::writeKernelFile;
 
 struct Options {
   int reportFd = -1;
+  int usageFd = -1;
   int userNamespaceFd = -1;  // the tool's user namespace, which owns the network namespace
   int networkFd = -1;
   int uid = -1, gid = -1;  // the program's ids, for a box made as root
@@ -101,6 +108,7 @@ long long number(const char* text) {
 // Sets the option's value; false for an option of no such name.
 bool setOption(const std::string& option, const char* value) {
   const std::pair<const char*, int*> descriptors[] = {{"--report-fd", &options.reportFd},
+                                                      {"--usage-fd", &options.usageFd},
                                                       {"--userns-fd", &options.userNamespaceFd},
                                                       {"--netns-fd", &options.networkFd},
                                                       {"--uid", &options.uid},
@@ -390,6 +398,19 @@ void reapAllBut(pid_t program) {
   }
 }
 
+// The CPU time and peak memory of the box's processes, all reaped, to --usage-fd.
+void reportUsage() {
+  if (options.usageFd < 0) return;
+  rusage self{}, reaped{};
+  getrusage(RUSAGE_SELF, &self);
+  getrusage(RUSAGE_CHILDREN, &reaped);
+  const auto micros = [](const timeval& t) { return t.tv_sec * 1000000ll + t.tv_usec; };
+  const BoxUsage usage{micros(self.ru_utime) + micros(self.ru_stime) + micros(reaped.ru_utime) +
+                           micros(reaped.ru_stime),
+                       std::max(self.ru_maxrss, reaped.ru_maxrss)};
+  [[maybe_unused]] const ssize_t w = write(options.usageFd, &usage, sizeof usage);
+}
+
 // Waits for the program, then kills and reaps whatever is left: the box's processes are its own
 // orphans, and reaping them adds their CPU time to its. The program's wait status goes to status.
 [[noreturn]] void initProcess(int status) {
@@ -398,6 +419,7 @@ void reapAllBut(pid_t program) {
   require(program >= 0, "start the program");
   if (program == 0) {
     close(status);
+    close(options.usageFd);
     runProgram();
   }
   close(options.reportFd);
@@ -406,9 +428,9 @@ void reapAllBut(pid_t program) {
   dropIdentity();
   // After the change of user, which clears it.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
-  // The program's zombie is kept until the launcher ends, and reaped as this process then exits:
-  // whoever watches the box from outside (the runner of an interactive test) sees the program's
-  // end from the moment its descriptors close, as the program's zombie or the launcher ending.
+  // The program's zombie is kept until the launcher is exiting: whoever watches the box from
+  // outside (the runner of an interactive test) sees the program's end from the moment its
+  // descriptors close, as the program's zombie or the launcher ending.
   siginfo_t ended{};
   for (;;) {
     ended = {};
@@ -424,7 +446,14 @@ void reapAllBut(pid_t program) {
   const int programStatus =
       ended.si_code == CLD_EXITED ? (ended.si_status & 0xff) << 8 : ended.si_status & 0x7f;
   if (write(status, &programStatus, sizeof programStatus) != sizeof programStatus) _exit(127);
-  for (;;) pause();
+  // Then the launcher ends, which closes its end of the status pipe; this process then reports.
+  prctl(PR_SET_PDEATHSIG, 0);
+  pollfd launcher{status, 0, 0};
+  while (poll(&launcher, 1, -1) < 0 || (launcher.revents & (POLLERR | POLLHUP)) == 0) {
+  }
+  waitpid(program, nullptr, 0);
+  reportUsage();
+  _exit(0);
 }
 
 // Ends as the program ended: its exit code, or its signal, without a core.
@@ -465,6 +494,7 @@ int main(int argc, char** argv) {
   }
   close(status[1]);
   close(options.reportFd);
+  close(options.usageFd);
   closeStreams();
   // Told the program's end, this process ends as it did at once; its end kills the first process,
   // left to the reaper above (the tool or interact), which counts its CPU time and the program's.
