@@ -35,10 +35,8 @@
 
 namespace {
 
-using namespace korvane_judge;
-
 struct Verdict {
-  InteractCode code;
+  korvane_judge::InteractCode code;
   std::string line;
 };
 
@@ -55,11 +53,12 @@ struct Verdict {
                why);
   std::printf("fail: the runner was called wrongly\n");
   std::fflush(stdout);
-  std::_Exit(kInteractUsage);
+  std::_Exit(korvane_judge::kInteractUsage);
 }
 
 [[noreturn]] void runnerFailed(const std::string& what) {
-  finish({kInteractJudgeError, "fail: runner: " + what + ": " + std::strerror(errno)});
+  finish(
+      {korvane_judge::kInteractJudgeError, "fail: runner: " + what + ": " + std::strerror(errno)});
 }
 
 double now() {
@@ -285,28 +284,29 @@ std::string ended(int status) {
 Verdict interactorVerdict(int status, const std::string& reportPath, const std::string& console) {
   const std::string printed = console.empty() ? "" : "; it printed: " + printable(console);
   const std::string fail = "fail: the interactor " + ended(status);
-  if (!WIFEXITED(status)) return {kInteractJudgeError, fail + printed};
-  const ReportFile file = readReport(reportPath, WEXITSTATUS(status));
-  const Report& report = file.report;
+  if (!WIFEXITED(status)) return {korvane_judge::kInteractJudgeError, fail + printed};
+  const korvane_judge::ReportFile file = korvane_judge::readReport(reportPath, WEXITSTATUS(status));
+  const korvane_judge::Report& report = file.report;
   switch (file.reading) {
-    case Reading::missing:
-    case Reading::garbled:
+    case korvane_judge::Reading::missing:
+    case korvane_judge::Reading::garbled:
       return {
-          kInteractJudgeError,
+          korvane_judge::kInteractJudgeError,
           fail + (file.text.empty() ? " without a report" : " with a garbled report") + printed};
-    case Reading::contradicted:
-      return {kInteractJudgeError,
+    case korvane_judge::Reading::contradicted:
+      return {korvane_judge::kInteractJudgeError,
               fail + ", which contradicts its report " + report.outcome + printed};
-    case Reading::agreed:
+    case korvane_judge::Reading::agreed:
       break;
   }
   if (report.outcome == "partially-correct") {
-    return {kInteractPartiallyCorrect,
+    return {korvane_judge::kInteractPartiallyCorrect,
             "partially-correct (" + report.points + " points): " + report.message};
   }
-  const InteractCode codes[] = {kInteractAccepted, kInteractWrongAnswer, kInteractPresentationError,
-                                kInteractJudgeError};
-  return {codes[exitCodeOf(report)], report.outcome + ": " + report.message};
+  const korvane_judge::InteractCode codes[] = {
+      korvane_judge::kInteractAccepted, korvane_judge::kInteractWrongAnswer,
+      korvane_judge::kInteractPresentationError, korvane_judge::kInteractJudgeError};
+  return {codes[korvane_judge::exitCodeOf(report)], report.outcome + ": " + report.message};
 }
 
 struct Options {
@@ -430,7 +430,7 @@ void reapEnded(Run& run, const std::string& report, const std::string& console) 
       closeEnd(run.solutionOutput);
       run.interactorVerdict = interactorVerdict(status, report, readFile(console));
       // A rejection stands whatever the solution does next: it need not be waited for.
-      if (run.interactorVerdict->code != kInteractAccepted && run.solution.running) {
+      if (run.interactorVerdict->code != korvane_judge::kInteractAccepted && run.solution.running) {
         killGroup(run.solution);
       }
     } else if (!endedWell(*child) && run.interactor.running) {
@@ -484,22 +484,24 @@ Verdict decide(const Run& run, double limit) {
   std::snprintf(seconds, sizeof seconds, "%g", limit);
   const Child& solution = run.solution;
   if (solution.order == 1 && !endedWell(solution)) {
-    return {kInteractRuntimeError, "runtime-error: the solution " + ended(solution.status)};
+    return {korvane_judge::kInteractRuntimeError,
+            "runtime-error: the solution " + ended(solution.status)};
   }
-  if (run.interactorVerdict && run.interactorVerdict->code != kInteractAccepted) {
+  if (run.interactorVerdict && run.interactorVerdict->code != korvane_judge::kInteractAccepted) {
     return *run.interactorVerdict;
   }
   if (run.timedOut && solution.order == 0) {
-    return {kInteractTimeLimit,
+    return {korvane_judge::kInteractTimeLimit,
             "time-limit-exceeded: the solution ran past " + std::string(seconds) + " s"};
   }
   if (run.timedOut) {
-    return {kInteractJudgeError, "fail: the interactor did not end within " + std::string(seconds) +
-                                     " s after the solution"};
+    return {korvane_judge::kInteractJudgeError, "fail: the interactor did not end within " +
+                                                    std::string(seconds) + " s after the solution"};
   }
   // Accepted: the solution must also have ended well, after the interactor as before it.
   if (!endedWell(solution)) {
-    return {kInteractRuntimeError, "runtime-error: the solution " + ended(solution.status)};
+    return {korvane_judge::kInteractRuntimeError,
+            "runtime-error: the solution " + ended(solution.status)};
   }
   return *run.interactorVerdict;
 }
