@@ -11,7 +11,7 @@ declaration='<?xml version="1.0" encoding="windows-1251"?>'
 
 # The shell reader's verdict in the table's words.
 shell_reading() {
-  KORVANE_OUTCOME=broken KORVANE_POINTS= KORVANE_MESSAGE=
+  KORVANE_OUTCOME=broken KORVANE_POINTS='' KORVANE_MESSAGE=''
   korvane_read_report "$1" "$2"
   case $KORVANE_OUTCOME:$KORVANE_MESSAGE in
     broken:*" without a report file") echo missing ;;
