@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Both readers of the XML report file, the shell's (adapters/lib/korvane-judge.sh) and the C++
-# one (adapters/lib/korvane_judge.h, through report_reading), against one table of reports:
-# tests/golden/report-readings.txt.
+# The readers of the XML report file against one table of reports,
+# tests/golden/report-readings.txt: the shell's (adapters/lib/korvane-judge.sh), the C++ one
+# (adapters/lib/korvane_judge.h, through report_reading), and the POSIX sh one of
+# adapters/icpc-interactor.sh, which a package ships alone (around a stand-in interactor that
+# leaves the row's file as its report and ends with the row's exit code).
 #
 #   report-readings.sh <source-dir> <report_reading>
 source "$(dirname "$0")/common.sh" "$1"
@@ -23,6 +25,30 @@ shell_reading() {
   esac
 }
 
+# The stand-in interactor: <input> <output> <report> -appes, its input naming the file to leave
+# and the exit code.
+stand_in=$work/stand-in
+printf '#!/bin/sh\nread -r file code <"$1"\n[ "$file" = none ] || cp "$file" "$3"\nexit "$code"\n' \
+  >"$stand_in"
+chmod +x "$stand_in"
+
+# The interactor adapter's verdict in the table's words; it tells no missing report from a
+# garbled one.
+interactor_reading() {
+  printf '%s %s\n' "${1:-none}" "$2" >"$work/stand-in.in"
+  rm -rf "$work/feedback" && mkdir "$work/feedback"
+  sh "$root/adapters/icpc-interactor.sh" "$stand_in" "$work/stand-in.in" /dev/null \
+    "$work/feedback" </dev/null >/dev/null 2>&1
+  local line
+  line=$(cat "$work/feedback/judgemessage.txt")
+  case $line in
+    "broken: "*" and no readable report") echo "missing or garbled" ;;
+    "broken: "*", which contradicts its report "*) echo contradicted ;;
+    "partially-correct ("*) sed 's/^partially-correct (\([0-9]*\) points)/partially-correct \1/' <<<"$line" ;;
+    *) echo "$line" ;;
+  esac
+}
+
 rows=0
 while IFS='|' read -r code file reading; do
   [[ -z $code || $code == '#'* ]] && continue
@@ -34,6 +60,11 @@ while IFS='|' read -r code file reading; do
   fi
   expect "row $rows" "the shell's reading" "$reading" "$(shell_reading "$report" "$code")"
   expect "row $rows" "the C++ reading" "$reading" "$("$report_reading" "$report" "$code")"
+  sh_reading=$reading
+  [[ $reading == missing || $reading == garbled ]] && sh_reading="missing or garbled"
+  [[ -f $report ]] || report=
+  expect "row $rows" "the interactor adapter's reading" "$sh_reading" \
+    "$(interactor_reading "$report" "$code")"
 done <"$root/tests/golden/report-readings.txt"
 ((rows >= 30)) || expect table rows "at least 30" "$rows"
 finish
