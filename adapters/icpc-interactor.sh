@@ -35,10 +35,14 @@ status=$?
 head='<?xml version="1.0" encoding="windows-1251"?><result outcome = "'
 outcome=''
 points=''
-if [ -f "$report" ] && [ "$(wc -l <"$report")" -eq 1 ]; then
+# One line and nothing after it; partially-correct with "0" or up to ten digits, no leading zero.
+if [ -f "$report" ] && [ "$(wc -l <"$report")" -eq 1 ] &&
+  [ "$(wc -c <"$report")" -eq "$(head -n 1 "$report" | wc -c)" ]; then
   outcome=$(sed -n "s/^$head\([a-z-]*\)\">[^<]*<\/result>\$/\1/p" "$report")
-  points=$(sed -n "s/^${head}partially-correct\" pctype = \"\([0-9][0-9]*\)\">[^<]*<\/result>\$/\1/p" \
+  points=$(sed -n "s/^${head}partially-correct\" pctype = \"\([0-9]\{1,10\}\)\">[^<]*<\/result>\$/\1/p" \
     "$report")
+  case $points in 0?*) points='' ;; esac
+  [ "$outcome" = partially-correct ] && outcome=''
   [ -n "$points" ] && outcome=partially-correct
 fi
 case $outcome in

@@ -8,12 +8,9 @@
 set -euo pipefail
 runs=${1:-5}
 root=$(cd "$(dirname "$0")/.." && pwd)
-problemtools=${2:-$root/../shared/tools/problemtools}
-[[ -d $problemtools || -n ${2-} ]] || problemtools=$root/../../shared/tools/problemtools
-build=$root/build/bench
+source "$root/benchmarks/configure.sh"
+problemtools=${2:-$shared/tools/problemtools}
 data=$build/data
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BUILD_TESTS=OFF \
-  -DKORVANE_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target make_input default-output-validator >/dev/null
 ours=$build/checkers/default-output-validator
 mkdir -p "$data" "$build/problemtools" "$build/feedback"

@@ -7,9 +7,7 @@
 set -euo pipefail
 runs=${1:-11}
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build/bench
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BUILD_TESTS=OFF \
-  -DKORVANE_BUILD_BENCHMARKS=ON >/dev/null
+source "$root/benchmarks/configure.sh"
 cmake --build "$build" --target generate_korvane generate_handwritten >/dev/null
 bin=$build/benchmarks
 scratch=$(mktemp -d)

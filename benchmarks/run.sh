@@ -3,9 +3,9 @@
 # makes the inputs, runs every program several times interleaved, and prints the medians, the
 # throughput, the ratios to the hand-written parser (wall time, and instructions counted by
 # valgrind, which repeat exactly) and the peak memory.
-# Then the same against the reference baseline in <reference-dir> (default ../shared/bench beside
-# the project; skipped when missing): its hand-written parser, built and run from there on its
-# own inputs (gen.py), beside the korvane program of each of its four modes; wall times are the
+# Then the same against the reference baseline in <reference-dir> (default bench/ in
+# KORVANE_SHARED_DIR; skipped when missing): its hand-written parser, built and run from there on
+# its own inputs (gen.py), beside the korvane program of each of its four modes; wall times are the
 # medians of the interleaved runs, instructions are counted by cachegrind on inputs ten times
 # smaller, as its README says.
 # A third argument runs only the rows whose label holds that text (and the rows they are compared
@@ -14,12 +14,10 @@
 set -euo pipefail
 runs=${1:-5}
 root=$(cd "$(dirname "$0")/.." && pwd)
-reference=${2:-$root/../shared/bench}
 only=${3:-}
-build=$root/build/bench
+source "$root/benchmarks/configure.sh"
+reference=${2:-$shared/bench}
 data=$build/data
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BUILD_TESTS=OFF \
-  -DKORVANE_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target make_input handwritten korvane_read korvane_patterns >/dev/null
 bin=$build/benchmarks
 mkdir -p "$data"

@@ -1,11 +1,11 @@
 // An interactor's dialogue over arbitrary replies. The input chooses n, the secret and the size
 // of the pieces in which the replies arrive; the rest is the solution's side of the dialogue. The
-// game of "guess the number" is played by an interactor registered with registerInteraction,
-// which reads its standard input as the pieces arrive (glibc builds, where standard input and
-// output can be swapped in-process; elsewhere only the second run). Every run must end as a
-// verdict on the solution (accepted, wrong answer or wrong output format, never a fail), write
-// n and then only "<", ">" or "=" lines, no more than the limit and "=" last, and end exactly as
-// the same game does when the replies are read from a file in one block.
+// guess problem's own interactor (problems/guess/output_validator) plays, its main run as from a
+// command line, reading its standard input as the pieces arrive (glibc builds, where standard
+// input and output can be swapped in-process; elsewhere only the second run). Every run must end as
+// a verdict on the solution (accepted, wrong answer or wrong output format, never a fail), write n
+// and then only "<", ">" or "=" lines, no more than the limit and "=" last, and end exactly as the
+// same game does when the replies are read from a file in one block.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,41 +19,17 @@
 #include <unistd.h>
 #endif
 
+// The interactor itself: its game, play() and lineLimit(), and its main under another name.
+#define main guessInteractorMain
+#include "../problems/guess/output_validator/interactor.cpp"
+#undef main
+
 namespace {
 
 using korvane::fuzzing::Bytes;
 using korvane::fuzzing::violated;
 
 constexpr int kSizes[] = {1, 2, 3, 10, 1000, 536870912, 536870913, 1000000000};
-
-int lineLimit(int n) {
-  int bits = 0;
-  while ((1LL << bits) < n) ++bits;
-  return bits + 1;
-}
-
-// The guess interactor's game on outputFile, replies to standard output.
-[[noreturn]] void play(int n, int secret, std::FILE* transcript) {
-  const int limit = lineLimit(n);
-  std::printf("%d\n", n);
-  for (int line = 1;; ++line) {
-    const std::string kind = outputFile.readToken();
-    if (kind != "?" && kind != "!") {
-      quitf(_pe, "line %d: expected \"?\" or \"!\", found \"%s\"", line, kind.c_str());
-    }
-    if (line > limit) quitf(_wa, "line %d is one more than the %d allowed", line, limit);
-    const int y = outputFile.readInt(1, n, "y");
-    if (kind == "!") {
-      std::fprintf(transcript, "! %d\n", y);
-      if (y != secret) quitf(_wa, "answered %d, the secret is %d", y, secret);
-      quitf(_ok, "%d answered after %d of %d lines", secret, line, limit);
-    }
-    const char* const reply = secret < y ? "<" : secret > y ? ">" : "=";
-    std::printf("%s\n", reply);
-    std::fprintf(transcript, "? %d %s\n", y, reply);
-    if (y == secret) quitf(_ok, "%d found after %d of %d lines", secret, line, limit);
-  }
-}
 
 struct Result {
   int exitCode;
@@ -112,7 +88,7 @@ std::string readFile(const std::string& path) {
   return text;
 }
 
-// The game as an interactor plays it: registered from a command line, the replies arriving on
+// The game as the interactor plays it, its main run with a command line, the replies arriving on
 // standard input over a socket in pieces of the given size, one read a piece.
 Result playInteractively(int n, int secret, const std::string& replies, std::size_t piece) {
   int ends[2];
@@ -148,10 +124,7 @@ Result playInteractively(int n, int secret, const std::string& replies, std::siz
   std::string argument[] = {"interactor", input, output, korvane::fuzzing::reportPath()};
   char* argv[] = {argument[0].data(), argument[1].data(), argument[2].data(), argument[3].data(),
                   nullptr};
-  const auto ending = korvane::fuzzing::runToReport([&] {
-    registerInteraction(4, argv);
-    play(n, secret, transcriptFile);
-  });
+  const auto ending = korvane::fuzzing::runToReport([&] { guessInteractorMain(4, argv); });
   // The ending closed standard input, the socket with it.
   std::fclose(transcriptFile);
   transcriptFile = nullptr;

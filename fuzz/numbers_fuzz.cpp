@@ -1,7 +1,8 @@
 // The integer and real conversions against a reference of their acceptance rules written here,
 // independently: which texts are accepted, with which value, and for a rejected integer which of
 // the three messages (integer, int64, int32) it gets. The first byte chooses the conversion, the
-// rest is the text.
+// rest is the text. The conversions run on a named stream that has read nothing: a rejection
+// gives its position line, taken in-process, at the stream's start.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -11,12 +12,31 @@
 
 #include "fuzz_support.h"
 #include "streams/chars.h"
+#include "streams/position.h"
 
 namespace {
 
 using korvane::detail::isDigit;
 
 constexpr char kLeast[] = "-9223372036854775808";
+
+// The position lines of the last conversion.
+std::string positionLines;
+
+void keepPositionLine(const std::string& line) { positionLines += line + '\n'; }
+
+// The name of the conversions' stream, as a file's would be.
+constexpr char kStreamName[] = "text";
+
+// A rejection writes the stream's one position line, at its start; an acceptance none.
+void checkPositionLines(bool rejected, const std::string& text) {
+  const std::string want =
+      rejected ? std::string(kStreamName) + ":1:1: offset 0: \"\" here \"\"\n" : "";
+  if (positionLines != want) {
+    korvane::fuzzing::violated("the position lines",
+                               "text \"" + text + "\"\ngot:  " + positionLines + "want: " + want);
+  }
+}
 
 // Compares two magnitudes written as decimal digits without leading zeros.
 int compareDigits(const std::string& a, const std::string& b) {
@@ -60,6 +80,7 @@ std::string message(const char* prefix, const std::string& text) {
 void checkInteger(const std::string& text, bool int32) {
   long long value = 0;
   InStream in;
+  in.name = kStreamName;
   const auto ending = korvane::fuzzing::runToEnding(
       [&] { value = int32 ? stringToInt(in, text) : stringToLongLong(in, text); });
   IntegerResult expected = referenceInteger(text);
@@ -81,6 +102,7 @@ void checkInteger(const std::string& text, bool int32) {
     korvane::fuzzing::violated(int32 ? "stringToInt" : "stringToLongLong",
                                "text \"" + text + "\"\ngot:  " + got + "\nwant: " + want);
   }
+  checkPositionLines(ending.has_value(), text);
 }
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -135,6 +157,7 @@ bool referenceRealForm(const std::string& padded) {
 void checkReal(const std::string& text) {
   double value = 0;
   InStream in;
+  in.name = kStreamName;
   in.mode = _output;
   const auto ending = korvane::fuzzing::runToEnding([&] { value = stringToDouble(in, text); });
   const bool accepted = referenceRealForm(text);
@@ -142,6 +165,7 @@ void checkReal(const std::string& text) {
     korvane::fuzzing::violated(accepted ? "stringToDouble rejected" : "stringToDouble accepted",
                                "text \"" + text + "\"");
   }
+  checkPositionLines(ending.has_value(), text);
   if (ending) {
     if (ending->exitCode != 2 || ending->message != message("Expected double, but ", text)) {
       korvane::fuzzing::violated("stringToDouble's message", ending->message);
@@ -163,6 +187,8 @@ void checkReal(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  korvane::detail::positionLineSink = keepPositionLine;
+  positionLines.clear();
   korvane::fuzzing::Bytes input(data, size);
   const unsigned conversion = input.below(3);
   const std::string text = input.rest();

@@ -1,11 +1,13 @@
 // Report files and XML escaping over arbitrary message bytes. The first byte chooses the outcome
 // and the form of the report, the rest is the message. writeXmlEscaped and every ending's report
-// must give exactly what a reference writes, and the ending its exit code.
+// must give exactly what a reference writes, and the ending its exit code; an XML report read back
+// by korvane_judge.h must agree with that exit code and give the message, control bytes as '.'.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "fuzz_support.h"
+#include "korvane_judge.h"
 
 namespace {
 
@@ -29,6 +31,18 @@ std::string referenceEscaped(const std::string& message) {
     }
   }
   return escaped;
+}
+
+// The report read back: its exit code, and its message as written, control bytes as '.'.
+void checkReadBack(const std::string& report, int exitCode, const std::string& text) {
+  std::string shown = text;
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 32) c = '.';
+  }
+  const std::optional<korvane_judge::Report> read = korvane_judge::parseReport(report);
+  if (!read || korvane_judge::exitCodeOf(*read) != exitCode || read->message != shown) {
+    violated("the report read back", report);
+  }
 }
 
 }  // namespace
@@ -77,5 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                ending->message + "\nwanted exit " + std::to_string(exitCode) +
                                ", report:\n" + expected);
   }
+  if (choice & 1) checkReadBack(ending->message, exitCode, text);
   return 0;
 }

@@ -31,21 +31,12 @@
 #include <string>
 #include <vector>
 
+#include "korvane_judge.h"
+
 namespace {
 
-enum Code {
-  kAccepted = 0,
-  kWrong = 1,
-  kFormat = 2,
-  kJudgeError = 3,
-  kTimeLimit = 4,
-  kRuntimeError = 5,
-  kPartial = 6,
-  kUsage = 64
-};
-
 struct Verdict {
-  int code;
+  korvane_judge::InteractCode code;
   std::string line;
 };
 
@@ -62,11 +53,12 @@ struct Verdict {
                why);
   std::printf("fail: the runner was called wrongly\n");
   std::fflush(stdout);
-  std::_Exit(kUsage);
+  std::_Exit(korvane_judge::kInteractUsage);
 }
 
 [[noreturn]] void runnerFailed(const std::string& what) {
-  finish({kJudgeError, "fail: runner: " + what + ": " + std::strerror(errno)});
+  finish(
+      {korvane_judge::kInteractJudgeError, "fail: runner: " + what + ": " + std::strerror(errno)});
 }
 
 double now() {
@@ -289,90 +281,34 @@ std::string ended(int status) {
   return "exited with code " + std::to_string(WEXITSTATUS(status));
 }
 
-std::string unescape(std::string text) {
-  const std::pair<const char*, const char*> entities[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}};
-  for (const auto& [entity, character] : entities) {
-    for (std::size_t at = 0; (at = text.find(entity, at)) != std::string::npos; ++at) {
-      text.replace(at, std::strlen(entity), character);
-    }
-  }
-  return text;
-}
-
-struct Report {
-  std::string outcome, points, message;
-};
-
-// A korvane XML report: the declaration, the result element with its outcome (and pctype for
-// partially-correct), the message without a "<", the closing element and one line feed.
-bool parseReport(const std::string& text, Report& report) {
-  const std::string head = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"";
-  const std::string tail = "</result>\n";
-  if (text.compare(0, head.size(), head) != 0 || text.size() < head.size() + tail.size() ||
-      text.compare(text.size() - tail.size(), tail.size(), tail) != 0) {
-    return false;
-  }
-  const std::size_t quote = text.find('"', head.size());
-  if (quote == std::string::npos) return false;
-  report.outcome = text.substr(head.size(), quote - head.size());
-  std::size_t at = quote + 1;
-  const std::string pctype = " pctype = \"";
-  if (report.outcome == "partially-correct") {
-    if (text.compare(at, pctype.size(), pctype) != 0) return false;
-    at += pctype.size();
-    const std::size_t end = text.find('"', at);
-    if (end == std::string::npos || end == at || end - at > 10) return false;
-    report.points = text.substr(at, end - at);
-    if (report.points.find_first_not_of("0123456789") != std::string::npos ||
-        (report.points[0] == '0' && report.points.size() > 1)) {
-      return false;
-    }
-    at = end + 1;
-  } else if (report.outcome != "accepted" && report.outcome != "wrong-answer" &&
-             report.outcome != "presentation-error" && report.outcome != "fail") {
-    return false;
-  }
-  if (at >= text.size() || text[at] != '>') return false;
-  report.message = text.substr(at + 1, text.size() - tail.size() - at - 1);
-  return report.message.find('<') == std::string::npos;
-}
-
 // The interactor's verdict from its XML report, cross-checked with how it ended; a judge error
 // when the two disagree, the report is missing or garbled, or the interactor did not exit.
-Verdict interactorVerdict(int status, const std::string& report, const std::string& console) {
+Verdict interactorVerdict(int status, const std::string& reportPath, const std::string& console) {
   const std::string printed = console.empty() ? "" : "; it printed: " + printable(console);
-  if (!WIFEXITED(status)) return {kJudgeError, "fail: the interactor " + ended(status) + printed};
-  Report parsed;
-  if (!parseReport(report, parsed)) {
-    return {kJudgeError, "fail: the interactor " + ended(status) +
-                             (report.empty() ? " without a report" : " with a garbled report") +
-                             printed};
+  const std::string fail = "fail: the interactor " + ended(status);
+  if (!WIFEXITED(status)) return {korvane_judge::kInteractJudgeError, fail + printed};
+  const korvane_judge::ReportFile file = korvane_judge::readReport(reportPath, WEXITSTATUS(status));
+  const korvane_judge::Report& report = file.report;
+  switch (file.reading) {
+    case korvane_judge::Reading::missing:
+    case korvane_judge::Reading::garbled:
+      return {
+          korvane_judge::kInteractJudgeError,
+          fail + (file.text.empty() ? " without a report" : " with a garbled report") + printed};
+    case korvane_judge::Reading::contradicted:
+      return {korvane_judge::kInteractJudgeError,
+              fail + ", which contradicts its report " + report.outcome + printed};
+    case korvane_judge::Reading::agreed:
+      break;
   }
-  const std::string& outcome = parsed.outcome;
-  const std::string message = unescape(parsed.message);
-  int expected = kJudgeError;
-  Verdict verdict{kJudgeError, outcome + ": " + message};
-  if (outcome == "accepted") {
-    expected = 0;
-    verdict.code = kAccepted;
-  } else if (outcome == "wrong-answer") {
-    expected = 1;
-    verdict.code = kWrong;
-  } else if (outcome == "presentation-error") {
-    expected = 2;
-    verdict.code = kFormat;
-  } else if (outcome == "partially-correct") {
-    expected = static_cast<int>(std::stoll(parsed.points) % 256);
-    verdict = {kPartial, "partially-correct (" + parsed.points + " points): " + message};
-  } else {
-    expected = 3;
+  if (report.outcome == "partially-correct") {
+    return {korvane_judge::kInteractPartiallyCorrect,
+            "partially-correct (" + report.points + " points): " + report.message};
   }
-  if (WEXITSTATUS(status) != expected) {
-    return {kJudgeError, "fail: the interactor " + ended(status) +
-                             ", which contradicts its report " + outcome + printed};
-  }
-  return verdict;
+  const korvane_judge::InteractCode codes[] = {
+      korvane_judge::kInteractAccepted, korvane_judge::kInteractWrongAnswer,
+      korvane_judge::kInteractPresentationError, korvane_judge::kInteractJudgeError};
+  return {codes[korvane_judge::exitCodeOf(report)], report.outcome + ": " + report.message};
 }
 
 struct Options {
@@ -494,9 +430,9 @@ void reapEnded(Run& run, const std::string& report, const std::string& console) 
     if (interactor) {
       closeEnd(run.interactorOutput);
       closeEnd(run.solutionOutput);
-      run.interactorVerdict = interactorVerdict(status, readFile(report), readFile(console));
+      run.interactorVerdict = interactorVerdict(status, report, readFile(console));
       // A rejection stands whatever the solution does next: it need not be waited for.
-      if (run.interactorVerdict->code != kAccepted && run.solution.running) {
+      if (run.interactorVerdict->code != korvane_judge::kInteractAccepted && run.solution.running) {
         killGroup(run.solution);
       }
     } else if (!endedWell(*child) && run.interactor.running) {
@@ -550,22 +486,24 @@ Verdict decide(const Run& run, double limit) {
   std::snprintf(seconds, sizeof seconds, "%g", limit);
   const Child& solution = run.solution;
   if (solution.order == 1 && !endedWell(solution)) {
-    return {kRuntimeError, "runtime-error: the solution " + ended(solution.status)};
+    return {korvane_judge::kInteractRuntimeError,
+            "runtime-error: the solution " + ended(solution.status)};
   }
-  if (run.interactorVerdict && run.interactorVerdict->code != kAccepted) {
+  if (run.interactorVerdict && run.interactorVerdict->code != korvane_judge::kInteractAccepted) {
     return *run.interactorVerdict;
   }
   if (run.timedOut && solution.order == 0) {
-    return {kTimeLimit,
+    return {korvane_judge::kInteractTimeLimit,
             "time-limit-exceeded: the solution ran past " + std::string(seconds) + " s"};
   }
   if (run.timedOut) {
-    return {kJudgeError, "fail: the interactor did not end within " + std::string(seconds) +
-                             " s after the solution"};
+    return {korvane_judge::kInteractJudgeError, "fail: the interactor did not end within " +
+                                                    std::string(seconds) + " s after the solution"};
   }
   // Accepted: the solution must also have ended well, after the interactor as before it.
   if (!endedWell(solution)) {
-    return {kRuntimeError, "runtime-error: the solution " + ended(solution.status)};
+    return {korvane_judge::kInteractRuntimeError,
+            "runtime-error: the solution " + ended(solution.status)};
   }
   return *run.interactorVerdict;
 }

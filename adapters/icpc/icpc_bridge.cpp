@@ -16,6 +16,8 @@
 //     presentation error or partially correct; 1 the checker's fail; 2 a broken checker. The
 //     verdict line goes to <feedback-dir>/judgemessage.txt. Further arguments are ignored.
 //   Exit 64: called wrongly.
+// The report's reader and the format's exit codes are korvane_judge.h's (adapters/lib): an
+// exported package holds this file with the header in place of its #include.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -28,8 +30,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "korvane_judge.h"
 
 namespace {
 
@@ -44,9 +47,8 @@ std::string readAll(std::FILE* file) {
   return text;
 }
 
-std::string readFile(const std::string& path, bool* exists = nullptr) {
+std::string readFile(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (exists != nullptr) *exists = file != nullptr;
   if (file == nullptr) return std::string();
   std::string text = readAll(file);
   std::fclose(file);
@@ -136,7 +138,7 @@ int validateInput(const std::string& self, bool lf, const std::vector<std::strin
         "Byte 0x%02x at offset %zu: a korvane validator reads no further, a contestant's "
         "program does\n",
         static_cast<unsigned char>(test[stop]), stop);
-    return 43;
+    return korvane_judge::kFormatRejected;
   }
   std::string given;
   given.reserve(test.size() + test.size() / 8);
@@ -155,12 +157,12 @@ int validateInput(const std::string& self, bool lf, const std::vector<std::strin
   const int status = run(validator, input, output, error);
   const std::string verdict = readFile(output);
   const std::string errors = readFile(error);
-  if (status == 0 && verdict.empty() && errors.empty()) return 42;
+  if (status == 0 && verdict.empty() && errors.empty()) return korvane_judge::kFormatAccepted;
   const std::size_t end = verdict.find('\n');
   if (status == 3 && verdict.compare(0, 5, "FAIL ") == 0 && end == verdict.size() - 1) {
     std::fwrite(verdict.data(), 1, verdict.size(), stdout);
     std::fwrite(errors.data(), 1, std::min(errors.size(), kShownBytes), stderr);
-    return 43;
+    return korvane_judge::kFormatRejected;
   }
   std::fprintf(stderr, "%s: validator %s ended with exit status %d and printed:\n%s", self.c_str(),
                validator[0].c_str(), status, printable(verdict + errors, true).c_str());
@@ -173,99 +175,29 @@ struct Verdict {
   std::string message;
 };
 
-std::string unescape(std::string text) {
-  static const std::pair<const char*, const char*> entities[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}};
-  for (const auto& [entity, plain] : entities) {
-    std::string done;
-    for (std::size_t at; (at = text.find(entity)) != std::string::npos;) {
-      done += text.substr(0, at) + plain;
-      text.erase(0, at + std::strlen(entity));
-    }
-    text = done + text;
-  }
-  return text;
-}
-
-struct Report {
-  std::string outcome;
-  std::string points;  // of partially-correct: "0", or up to ten digits without a leading zero
-  std::string message;
-};
-
-// Takes the expected text off the front of rest.
-bool take(std::string_view* rest, std::string_view expected) {
-  if (rest->substr(0, expected.size()) != expected) return false;
-  rest->remove_prefix(expected.size());
-  return true;
-}
-
-// The XML report exactly as korvane writes it with -appes, one line:
-// <?xml version="1.0" encoding="windows-1251"?><result outcome = "O"[ pctype = "N"]>M</result>
-// with N only for partially-correct and M free of '<'.
-bool parseReport(std::string_view rest, Report* report) {
-  if (!take(&rest, "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"")) {
-    return false;
-  }
-  const std::size_t quote = rest.find('"');
-  if (quote == std::string_view::npos) return false;
-  report->outcome = std::string(rest.substr(0, quote));
-  rest.remove_prefix(quote + 1);
-  const char* outcomes[] = {"accepted", "wrong-answer", "presentation-error", "fail",
-                            "partially-correct"};
-  if (std::find(std::begin(outcomes), std::end(outcomes), report->outcome) == std::end(outcomes)) {
-    return false;
-  }
-  if (report->outcome == "partially-correct") {
-    if (!take(&rest, " pctype = \"")) return false;
-    const std::size_t digits = std::min(rest.find_first_not_of("0123456789"), rest.size());
-    if (digits == 0 || digits > 10 || (digits > 1 && rest[0] == '0')) return false;
-    report->points = std::string(rest.substr(0, digits));
-    rest.remove_prefix(digits);
-    if (!take(&rest, "\"")) return false;
-  }
-  if (!take(&rest, ">")) return false;
-  const std::string_view end = "</result>\n";
-  if (rest.size() < end.size() || rest.substr(rest.size() - end.size()) != end) return false;
-  rest.remove_suffix(end.size());
-  if (rest.find('<') != std::string_view::npos) return false;
-  report->message = std::string(rest);
-  return true;
-}
-
 // The report against the exit status, as adapters/lib/korvane-judge.sh reads it.
 Verdict readReport(const std::string& reportPath, int status) {
   Verdict verdict;
   std::string ended = "exit status " + std::to_string(status);
   if (status > 128) ended += " (signal " + std::to_string(status - 128) + ")";
-  bool exists = false;
-  const std::string text = readFile(reportPath, &exists);
-  if (!exists) {
-    verdict.message = ended + " without a report file";
-    return verdict;
+  const korvane_judge::ReportFile file = korvane_judge::readReport(reportPath, status);
+  const korvane_judge::Report& report = file.report;
+  switch (file.reading) {
+    case korvane_judge::Reading::missing:
+      verdict.message = ended + " without a report file";
+      break;
+    case korvane_judge::Reading::garbled:
+      verdict.message =
+          ended + " with a garbled report file: " + printable(file.text.substr(0, 200), false);
+      break;
+    case korvane_judge::Reading::contradicted:
+      verdict.message = ended + " contradicts the reported outcome " + report.outcome +
+                        (report.points.empty() ? "" : " " + report.points);
+      break;
+    case korvane_judge::Reading::agreed:
+      verdict = {report.outcome, report.points, report.message};
+      break;
   }
-  Report report;
-  if (!parseReport(text, &report)) {
-    verdict.message =
-        ended + " with a garbled report file: " + printable(text.substr(0, 200), false);
-    return verdict;
-  }
-  const bool partial = report.outcome == "partially-correct";
-  int expected = 0;
-  if (partial) {
-    expected = static_cast<int>(std::stoll(report.points) % 256);  // the low eight bits of _pc(n)
-  } else {
-    const char* order[] = {"accepted", "wrong-answer", "presentation-error", "fail"};
-    while (report.outcome != order[expected]) ++expected;
-  }
-  if (status != expected) {
-    verdict.message = ended + " contradicts the reported outcome " + report.outcome +
-                      (partial ? " " + report.points : std::string());
-    return verdict;
-  }
-  verdict.outcome = report.outcome;
-  verdict.points = report.points;
-  verdict.message = unescape(report.message);
   return verdict;
 }
 
@@ -299,8 +231,9 @@ int judgeOutput(const std::string& self, const std::string& checker, const std::
     line = "partially-correct (" + verdict.points + " points): " + verdict.message + "\n";
   }
   writeFile(feedback + "/judgemessage.txt", line);
-  if (verdict.outcome == "accepted") return 42;
-  if (verdict.outcome != "fail" && verdict.outcome != "broken") return 43;
+  if (verdict.outcome == "accepted") return korvane_judge::kFormatAccepted;
+  if (verdict.outcome != "fail" && verdict.outcome != "broken")
+    return korvane_judge::kFormatRejected;
   std::fputs(line.c_str(), stderr);
   return verdict.outcome == "fail" ? 1 : 2;
 }

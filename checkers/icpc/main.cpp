@@ -37,12 +37,11 @@
 #include <io.h>
 #endif
 
+#include "korvane_judge.h"
 #include "real_scan.h"
 
 namespace {
 
-constexpr int kAccepted = 42;
-constexpr int kWrongAnswer = 43;
 constexpr int kJudgeError = 1;
 
 constexpr bool isSpace(char c) {
@@ -237,7 +236,7 @@ class Comparison {
     const long long tokens = token_ - 1;
     std::fprintf(judgeMessage, "accepted, %lld token%s\n", tokens, tokens == 1 ? "" : "s");
     std::fclose(judgeMessage);
-    std::exit(kAccepted);
+    std::exit(korvane_judge::kFormatAccepted);
   }
 
  private:
@@ -251,7 +250,7 @@ class Comparison {
     std::fwrite(message.data(), 1, message.size(), judgeMessage);
     std::fputc('\n', judgeMessage);
     std::fclose(judgeMessage);
-    std::exit(kWrongAnswer);
+    std::exit(korvane_judge::kFormatRejected);
   }
 
   // The white space before the next answer token; in space_change_sensitive mode the output must

@@ -20,7 +20,7 @@ kept=(
   "2023-07-draft|Support for version 2023-07-draft is very incomplete. Verification may not work as expected.|problemtools says so of every package of that version"
 )
 
-source "$root/tests/support/problemtools.sh" "$root"
+source "$root/tests/support/problemtools.sh"
 kit=$problemtools_kit
 
 verify() {  # verify <package> <log>: verifyproblem's exit status at the end of the log

@@ -184,7 +184,7 @@ def main():
     ours = sys.argv[5:]
     if not os.path.isfile(os.path.join(source, "default_validator.cc")):
         print(f"SKIP problemtools' default validator is not in {source} "
-              "(set KORVANE_PROBLEMTOOLS_DIR)")
+              "(set KORVANE_SHARED_DIR)")
         return 77
     shutil.rmtree(work, ignore_errors=True)
     build = os.path.join(work, "problemtools")

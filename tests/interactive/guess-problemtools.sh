@@ -10,7 +10,7 @@
 set -uo pipefail
 source "$(dirname "$0")/../support/checks.sh"
 problem=$1 tool=$2
-source "$(dirname "$0")/../support/problemtools.sh" "$(cd "$(dirname "$0")/../.." && pwd)"
+source "$(dirname "$0")/../support/problemtools.sh"
 verifyproblem=$problemtools_kit/verifyproblem
 
 verify() {  # <package-dir> <log> [<verifyproblem argument>...]

@@ -870,7 +870,7 @@ CPP
   [[ ! -e broken ]] || fail "a failed export left broken/" ;;
 
 export-verifyproblem)  # problemtools' verifyproblem on the package in each version it reads
-  source "$here/../support/problemtools.sh" "$here/../.." >/dev/null
+  source "$here/../support/problemtools.sh" >/dev/null
   generated
   # problemtools runs Python 3 with PyPy; python3 does here.
   mkdir -p xdg/problemtools

@@ -1,23 +1,17 @@
 # Sourced by the tests that run problemtools' verifyproblem. Sets problemtools_kit (the offline
 # kit's folder) and problemtools_python (>= 3.11 with PyYAML and pydantic 2), or ends the test as
-# skipped (exit 77) saying what is missing. The kit is $KORVANE_PROBLEMTOOLS, or shared/tools/
-# problemtools beside the checkout or beside its parent folder; the Python is $PT_KIT_PYTHON, or
+# skipped (exit 77) saying what is missing. The kit is tools/problemtools in $KORVANE_SHARED_DIR
+# (which ctest sets from the CMake variable of that name); the Python is $PT_KIT_PYTHON, or
 # the first of python3, /usr/bin/python3, python3.13, python3.12, python3.11 and pyenv's Pythons
 # that works. (Debian 12's python3-pydantic is 1.10, too old; Debian 13's will do.)
-#   source problemtools.sh <source-dir>
+#   source problemtools.sh
 
-problemtools_kit=
-for candidate in "${KORVANE_PROBLEMTOOLS-}" "$1/../shared/tools/problemtools" \
-  "$1/../../shared/tools/problemtools"; do
-  if [[ -n $candidate && -x $candidate/verifyproblem ]]; then
-    problemtools_kit=$(cd "$candidate" && pwd)
-    break
-  fi
-done
-if [[ -z $problemtools_kit ]]; then
-  echo "SKIP no problemtools kit (set KORVANE_PROBLEMTOOLS)"
+problemtools_kit=${KORVANE_SHARED_DIR:+$KORVANE_SHARED_DIR/tools/problemtools}
+if [[ ! -x $problemtools_kit/verifyproblem ]]; then
+  echo "SKIP no problemtools kit in '$problemtools_kit' (set KORVANE_SHARED_DIR)"
   exit 77
 fi
+problemtools_kit=$(cd "$problemtools_kit" && pwd)
 
 problemtools_python=
 for candidate in "${PT_KIT_PYTHON-}" python3 /usr/bin/python3 python3.13 python3.12 python3.11 \

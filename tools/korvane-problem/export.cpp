@@ -12,6 +12,7 @@
 #include "export_programs.h"
 #include "export_text.h"
 #include "export_yaml.h"
+#include "korvane_judge.h"
 #include "parallel.h"
 
 namespace korvane_problem {
@@ -267,7 +268,8 @@ class Exporter {
     const RunResult run = runProcess(spec);
     const std::string output = readFile(spec.stdoutPath);
     const std::string name = relativeName(validator.folder, package_);
-    const int expected = test.valid ? 42 : 43;
+    const int expected =
+        test.valid ? korvane_judge::kFormatAccepted : korvane_judge::kFormatRejected;
     if (!run.startError.empty() || !run.exited || run.exitCode != expected) {
       return test.name + ": " + name + " gives " + describeEnd(run) + ", not exit code " +
              std::to_string(expected) +

@@ -74,6 +74,15 @@ std::string runScript(const RoleText& role, bool lf) {
          role.bridgeMode + (lf ? " --lf" : "") + " \"$here/" + role.binary + "\" \"$@\"\n";
 }
 
+// The bridge as one file, the header it includes in place of its #include.
+std::string bridgeSource(const PackageKit& kit) {
+  const std::string include = "#include \"korvane_judge.h\"\n";
+  std::string source = readFile(kit.adapters / "icpc" / "icpc_bridge.cpp");
+  const std::size_t at = source.find(include);
+  if (at == std::string::npos) throw Failure("icpc_bridge.cpp does not include korvane_judge.h");
+  return source.replace(at, include.size(), readFile(kit.adapters / "lib" / "korvane_judge.h"));
+}
+
 }  // namespace
 
 bool shipsAsSource(const Program& program) {
@@ -108,7 +117,7 @@ void writePackageProgram(const Program& program, PackageRole role, bool lf, cons
   copyTree(kit.header / "korvane", folder / "korvane");
   const RoleText text = textOf(role);
   if (text.bridgeMode != nullptr) {
-    copyTree(kit.adapters / "icpc" / "icpc_bridge.cpp", folder / "icpc_bridge.cpp");
+    writeFileAtomically(folder / "icpc_bridge.cpp", bridgeSource(kit));
   } else {
     writeScript(folder / "icpc-interactor.sh", readFile(kit.adapters / "icpc-interactor.sh"));
   }

@@ -11,7 +11,7 @@ enum class PackageRole { inputValidator, outputValidator, interactor };
 
 struct PackageKit {
   fs::path header;    // the folder of the single-file header korvane
-  fs::path adapters;  // adapters/: icpc/icpc_bridge.cpp and icpc-interactor.sh
+  fs::path adapters;  // adapters/: icpc/icpc_bridge.cpp, lib/korvane_judge.h, icpc-interactor.sh
 };
 
 // A C++ program on korvane ships as source.

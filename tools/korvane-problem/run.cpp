@@ -11,6 +11,7 @@
 #include "cgroups.h"
 #include "commands.h"
 #include "companions.h"
+#include "korvane_judge.h"
 #include "parallel.h"
 #include "results.h"
 #include "verdict.h"
@@ -44,12 +45,23 @@ bool named(const Submission& submission, const std::string& wanted, const Proble
          relativeName(submission.program.source, problem.root) == "submissions/" + bare;
 }
 
-// interact's exit codes, in its verdict table's order: AC, WA, PE, judge error, TLE, RTE, and
-// partially-correct (which a pass-fail problem takes for a wrong answer).
+// interact's verdict; partially-correct is a wrong answer to a pass-fail problem.
 Verdict interactVerdict(int exitCode) {
-  static const Verdict verdicts[] = {Verdict::AC,  Verdict::WA,  Verdict::PE, Verdict::JE,
-                                     Verdict::TLE, Verdict::RTE, Verdict::WA};
-  return exitCode >= 0 && exitCode < 7 ? verdicts[exitCode] : Verdict::JE;
+  switch (exitCode) {
+    case korvane_judge::kInteractAccepted:
+      return Verdict::AC;
+    case korvane_judge::kInteractWrongAnswer:
+    case korvane_judge::kInteractPartiallyCorrect:
+      return Verdict::WA;
+    case korvane_judge::kInteractPresentationError:
+      return Verdict::PE;
+    case korvane_judge::kInteractTimeLimit:
+      return Verdict::TLE;
+    case korvane_judge::kInteractRuntimeError:
+      return Verdict::RTE;
+    default:
+      return Verdict::JE;
+  }
 }
 
 // The submission and the interactor paired by interact. The submission alone runs under its

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "korvane_judge.h"
 #include "verdict.h"
 
 namespace korvane_problem {
@@ -141,8 +142,10 @@ ValidatorVerdict Session::validate(const Program& validator, const fs::path& inp
   const std::string output = readFile(spec.stdoutPath);
   const std::string line = firstLine(output);
   if (run.startError.empty() && run.exited) {
-    if (run.exitCode == 0 || run.exitCode == 42) return {ValidatorVerdict::valid, line, output};
-    if (run.exitCode == 3 || run.exitCode == 43) return {ValidatorVerdict::invalid, line, output};
+    if (run.exitCode == 0 || run.exitCode == korvane_judge::kFormatAccepted)
+      return {ValidatorVerdict::valid, line, output};
+    if (run.exitCode == 3 || run.exitCode == korvane_judge::kFormatRejected)
+      return {ValidatorVerdict::invalid, line, output};
   }
   return {ValidatorVerdict::broken,
           describeJuryEnd(run, spec.limits) + (line.empty() ? "" : ": " + line), output};

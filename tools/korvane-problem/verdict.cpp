@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "companions.h"
+#include "korvane_judge.h"
 
 namespace korvane_problem {
 namespace {
@@ -78,38 +79,20 @@ Judgement checkWithKorvane(const CheckContext& c) {
             "the checker " +
                 (hit.empty() ? "was killed by signal " + std::to_string(run.termSignal) : hit)};
   }
-  std::string text;
-  std::error_code error;
-  if (fs::exists(report, error)) text = readFile(report);
-  // <result outcome = "wrong-answer">the message</result>, the message escaped.
-  const std::string opening = "<result outcome = \"";
-  const std::size_t start = text.find(opening);
-  const std::size_t quote =
-      start == std::string::npos ? start : text.find('"', start + opening.size());
-  const std::size_t body = quote == std::string::npos ? quote : text.find('>', quote);
-  const std::size_t end = body == std::string::npos ? body : text.rfind("</result>");
-  if (end == std::string::npos || end < body) {
-    return {Verdict::JE,
-            "the checker left no report (exit code " + std::to_string(run.exitCode) + ")"};
+  const korvane_judge::ReportFile file = korvane_judge::readReport(report.string(), run.exitCode);
+  const korvane_judge::Report& parsed = file.report;
+  const std::string exitCode = "(exit code " + std::to_string(run.exitCode) + ")";
+  if (file.reading == korvane_judge::Reading::missing ||
+      file.reading == korvane_judge::Reading::garbled) {
+    return {Verdict::JE, "the checker left no report " + exitCode};
   }
-  const std::string outcome = text.substr(start + opening.size(), quote - start - opening.size());
-  const std::string message = text.substr(body + 1, end - body - 1);
-  struct Row {
-    const char* outcome;
-    int exitCode;  // -1: any
-    Verdict verdict;
-  };
-  static const Row rows[] = {{"accepted", 0, Verdict::AC},
-                             {"wrong-answer", 1, Verdict::WA},
-                             {"presentation-error", 2, Verdict::PE},
-                             {"partially-correct", -1, Verdict::WA}};
-  for (const Row& row : rows) {
-    if (outcome == row.outcome && (row.exitCode < 0 || row.exitCode == run.exitCode)) {
-      return {row.verdict, message};
-    }
+  if (file.reading == korvane_judge::Reading::agreed) {
+    if (parsed.outcome == "accepted") return {Verdict::AC, parsed.message};
+    if (parsed.outcome == "presentation-error") return {Verdict::PE, parsed.message};
+    if (parsed.outcome != "fail") return {Verdict::WA, parsed.message};
   }
-  return {Verdict::JE, "the checker ended with " + outcome + " (exit code " +
-                           std::to_string(run.exitCode) + "): " + message};
+  return {Verdict::JE,
+          "the checker ended with " + parsed.outcome + " " + exitCode + ": " + parsed.message};
 }
 
 Judgement checkWithFormat(const CheckContext& c) {
@@ -133,8 +116,8 @@ Judgement checkWithFormat(const CheckContext& c) {
   if (fs::exists(feedback / "judgemessage.txt", error))
     message = readFile(feedback / "judgemessage.txt");
   while (!message.empty() && isBlank(message.back())) message.pop_back();
-  if (run.exited && run.exitCode == 42) return {Verdict::AC, message};
-  if (run.exited && run.exitCode == 43) return {Verdict::WA, message};
+  if (run.exited && run.exitCode == korvane_judge::kFormatAccepted) return {Verdict::AC, message};
+  if (run.exited && run.exitCode == korvane_judge::kFormatRejected) return {Verdict::WA, message};
   if (const std::string hit = juryLimitHit(run, c.limits); !hit.empty()) {
     return {Verdict::JE, "the checker " + hit};
   }

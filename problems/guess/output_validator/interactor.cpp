@@ -15,15 +15,10 @@ int lineLimit(int n) {
   return bits + 1;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  setName("guess the number");
-  registerInteraction(argc, argv);
-  const int n = inputFile.readInt();
-  const int secret = inputFile.readInt();
+// The game on the solution's lines in outputFile, the replies to standard output and the
+// dialogue to transcript; it ends with the verdict.
+[[noreturn]] void play(int n, int secret, std::FILE* transcript) {
   const int limit = lineLimit(n);
-
   std::printf("%d\n", n);
   for (int line = 1;; ++line) {
     const std::string kind = outputFile.readToken();
@@ -33,13 +28,23 @@ int main(int argc, char* argv[]) {
     if (line > limit) quitf(_wa, "line %d is one more than the %d allowed", line, limit);
     const int y = outputFile.readInt(1, n, "y");
     if (kind == "!") {
-      std::fprintf(transcriptFile, "! %d\n", y);
+      std::fprintf(transcript, "! %d\n", y);
       if (y != secret) quitf(_wa, "answered %d, the secret is %d", y, secret);
       quitf(_ok, "%d answered after %d of %d lines", secret, line, limit);
     }
     const char* const reply = secret < y ? "<" : secret > y ? ">" : "=";
     std::printf("%s\n", reply);
-    std::fprintf(transcriptFile, "? %d %s\n", y, reply);
+    std::fprintf(transcript, "? %d %s\n", y, reply);
     if (y == secret) quitf(_ok, "%d found after %d of %d lines", secret, line, limit);
   }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  setName("guess the number");
+  registerInteraction(argc, argv);
+  const int n = inputFile.readInt();
+  const int secret = inputFile.readInt();
+  play(n, secret, transcriptFile);
 }
