@@ -290,7 +290,18 @@ hostile-submissions)
   expect_in out "accepted/escapes: AC 7;"
   left=$(for exe in /proc/[0-9]*/exe; do readlink "$exe" 2>/dev/null; done | grep -c "^$cache/" || true)
   [[ $left == 0 ]] || fail "$left processes of the submissions are left"
-  ((SECONDS - start < 60)) || fail "the run took $((SECONDS - start)) s" ;;
+  ((SECONDS - start < 60)) || fail "the run took $((SECONDS - start)) s"
+  # Unboxed and without a cgroup (an ordinary user's), what left its group is stopped as the tool
+  # ends.
+  if [[ $(id -u) == 0 ]] && id nobody >/dev/null 2>&1; then
+    cache=$work/cache-nobody
+    mkdir -p "$cache" && chown -R nobody p "$cache"
+    setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
+      "$tool" --problem p --cache "$cache" --unboxed run accepted/escapes >out 2>err; code=$?
+    expect_code 0; expect_in out "accepted/escapes: AC 7;"
+    left=$(for exe in /proc/[0-9]*/exe; do readlink "$exe" 2>/dev/null; done | grep -c "^$cache/" || true)
+    [[ $left == 0 ]] || fail "$left processes of the submissions are left by an ordinary user's run"
+  fi ;;
 
 box)  # submissions that reach for what is outside their box: each judged by its folder, nothing
       # outside touched, nothing left running; as root and as an ordinary user

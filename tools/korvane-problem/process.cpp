@@ -240,17 +240,24 @@ bool readBoxUsage(int fd, BoxUsage& usage) {
   return true;
 }
 
-// This process's children: those of each of its threads.
+// This process's children, found by their parent in /proc (the kernel's lists of a task's children
+// are not built everywhere): a child's pid is its own until it is reaped.
 std::vector<pid_t> children() {
   std::vector<pid_t> found;
-  DIR* tasks = opendir("/proc/self/task");
-  if (!tasks) return found;
-  while (const dirent* task = readdir(tasks)) {
-    if (task->d_name[0] == '.') continue;
-    std::ifstream list(std::string("/proc/self/task/") + task->d_name + "/children");
-    for (long pid; list >> pid;) found.push_back(static_cast<pid_t>(pid));
+  DIR* proc = opendir("/proc");
+  if (!proc) return found;
+  while (const dirent* entry = readdir(proc)) {
+    if (entry->d_name[0] < '1' || entry->d_name[0] > '9') continue;
+    std::ifstream status(std::string("/proc/") + entry->d_name + "/status");
+    for (std::string key; status >> key;) {
+      if (key != "PPid:") continue;
+      long parent = 0;
+      if (status >> parent && parent == getpid())
+        found.push_back(static_cast<pid_t>(std::atol(entry->d_name)));
+      break;
+    }
   }
-  closedir(tasks);
+  closedir(proc);
   return found;
 }
 

@@ -187,11 +187,11 @@ void enterNamespaces() {
 }
 
 // --- The root ---------------------------------------------------------------------------------
-// Made in a tmpfs at /tmp (in this mount namespace only): after a first pivot_root the host's
-// tree is at /oldroot, and the box's root is built at /newroot from it.
+// Every path the box sees of the host's is taken first, as a detached copy of its mount (or the
+// text of its link); then a tmpfs at /tmp (in this mount namespace only) becomes the box's root
+// and the copies are placed in it, each at its own path. The first process then pivots into it.
 
-const char* const newRoot = "/newroot";
-const char* const oldRoot = "/oldroot";
+const char* const newRoot = "/tmp";
 
 bool exists(const std::string& path) {
   struct stat s;
@@ -223,31 +223,58 @@ unsigned long lockedFlags(const std::string& source) {
 
 enum class Access { readOnly, writable, device };
 
-// Binds the host's path at the same path in the box; a symbolic link is copied as it is.
-void bind(const std::string& path, Access access) {
-  const std::string source = oldRoot + path, target = newRoot + path;
+// A host's path as the box is to see it: a copy of its mount, or the text of its link.
+struct Source {
+  std::string path;
+  Access access;
+  int tree = -1;  // the detached copy (open_tree)
+  bool folder = false;
+  unsigned long flags = 0;  // the flags its remount keeps
+  std::string link;
+};
+
+Source take(const std::string& path, Access access) {
+  Source source;
+  source.path = path;
+  source.access = access;
   struct stat s;
-  require(lstat(source.c_str(), &s) == 0, "find " + path);
-  makeParents(path);
+  require(lstat(path.c_str(), &s) == 0, "find " + path);
   if (S_ISLNK(s.st_mode)) {
     char link[4096];
-    const ssize_t length = readlink(source.c_str(), link, sizeof link - 1);
+    const ssize_t length = readlink(path.c_str(), link, sizeof link - 1);
     require(length > 0, "read the link " + path);
-    link[length] = '\0';
-    if (!exists(target)) require(symlink(link, target.c_str()) == 0, "link " + path);
+    source.link.assign(link, static_cast<std::size_t>(length));
+    return source;
+  }
+  source.tree =
+      open_tree(AT_FDCWD, path.c_str(), OPEN_TREE_CLONE | OPEN_TREE_CLOEXEC | AT_RECURSIVE);
+  require(source.tree >= 0, "copy the mount of " + path);
+  source.folder = S_ISDIR(s.st_mode);
+  source.flags = lockedFlags(path);
+  return source;
+}
+
+// Places the source at its own path in the box's root, read-only unless writable.
+void place(const Source& source) {
+  const std::string& path = source.path;
+  const std::string target = newRoot + path;
+  makeParents(path);
+  if (source.tree < 0) {
+    if (!exists(target)) require(symlink(source.link.c_str(), target.c_str()) == 0, "link " + path);
     return;
   }
   if (!exists(target)) {
-    const int made = S_ISDIR(s.st_mode)
+    const int made = source.folder
                          ? mkdir(target.c_str(), 0755)
                          : close(open(target.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
     require(made == 0, "make the mount point " + path);
   }
-  require(mount(source.c_str(), target.c_str(), nullptr, MS_BIND | MS_REC, nullptr) == 0,
+  require(move_mount(source.tree, "", AT_FDCWD, target.c_str(), MOVE_MOUNT_F_EMPTY_PATH) == 0,
           "bind " + path);
-  if (access == Access::device) return;
-  unsigned long flags = MS_REMOUNT | MS_BIND | MS_NOSUID | MS_NODEV | lockedFlags(source);
-  if (access == Access::readOnly) flags |= MS_RDONLY;
+  close(source.tree);
+  if (source.access == Access::device) return;
+  unsigned long flags = MS_REMOUNT | MS_BIND | MS_NOSUID | MS_NODEV | source.flags;
+  if (source.access == Access::readOnly) flags |= MS_RDONLY;
   require(mount(nullptr, target.c_str(), nullptr, flags, nullptr) == 0, "remount " + path);
 }
 
@@ -268,45 +295,41 @@ const char* const devices[] = {"/dev/null", "/dev/zero", "/dev/full", "/dev/rand
 
 void buildRoot() {
   require(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0, "make / private");
-  require(mount("tmpfs", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755,size=1m") == 0,
-          "mount the box's base");
-  require(mkdir("/tmp/newroot", 0755) == 0 && mkdir("/tmp/oldroot", 0755) == 0,
-          "make the box's base");
-  require(syscall(SYS_pivot_root, "/tmp", "/tmp/oldroot") == 0 && chdir("/") == 0,
-          "pivot into the box's base");
+  std::vector<Source> system, run;
+  for (const char* tree : systemTrees) {
+    if (exists(tree)) system.push_back(take(tree, Access::readOnly));
+  }
+  for (const char* device : devices) system.push_back(take(device, Access::device));
+  for (const std::string& path : options.readOnly) run.push_back(take(path, Access::readOnly));
+  for (const std::string& path : options.writable) run.push_back(take(path, Access::writable));
+  // Parents before what lies in them.
+  std::sort(run.begin(), run.end(),
+            [](const Source& a, const Source& b) { return a.path.size() < b.path.size(); });
+
   require(mount("tmpfs", newRoot, "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755,size=1m") == 0,
           "mount the box's root");
-  for (const char* tree : systemTrees) {
-    if (exists(oldRoot + std::string(tree))) bind(tree, Access::readOnly);
-  }
+  mountTmpfs("/dev", 64 * 1024, "0755");
+  for (const Source& source : system) place(source);
   // Whatever of the tool's own lies below a system tree is covered.
   for (const std::string& path : options.hidden) {
     if (exists(newRoot + path)) mountTmpfs(path, 4096, "0755");
   }
-  mountTmpfs("/dev", 64 * 1024, "0755");
-  for (const char* device : devices) bind(device, Access::device);
-  require(symlink("/proc/self/fd", "/newroot/dev/fd") == 0 &&
-              symlink("/proc/self/fd/0", "/newroot/dev/stdin") == 0 &&
-              symlink("/proc/self/fd/1", "/newroot/dev/stdout") == 0 &&
-              symlink("/proc/self/fd/2", "/newroot/dev/stderr") == 0,
+  require(symlink("/proc/self/fd", "/tmp/dev/fd") == 0 &&
+              symlink("/proc/self/fd/0", "/tmp/dev/stdin") == 0 &&
+              symlink("/proc/self/fd/1", "/tmp/dev/stdout") == 0 &&
+              symlink("/proc/self/fd/2", "/tmp/dev/stderr") == 0,
           "link /dev's streams");
   mountTmpfs("/dev/shm", options.tmpBytes, "1777");
   mountTmpfs("/tmp", options.tmpBytes, "1777");
-  require(mkdir("/newroot/proc", 0555) == 0, "make /proc");
-  // Parents before what lies in them.
-  std::vector<std::pair<std::string, Access>> binds;
-  for (const std::string& path : options.readOnly) binds.push_back({path, Access::readOnly});
-  for (const std::string& path : options.writable) binds.push_back({path, Access::writable});
-  std::sort(binds.begin(), binds.end(),
-            [](const auto& a, const auto& b) { return a.first.size() < b.first.size(); });
-  for (const auto& [path, access] : binds) bind(path, access);
+  require(mkdir("/tmp/proc", 0555) == 0, "make /proc");
+  for (const Source& source : run) place(source);
 }
 
-// In the box's first process: its own /proc, then the box's root as the only one.
+// In the box's first process: its own /proc, then the box's root as the only one, the host's
+// tree detached.
 void enterRoot() {
-  require(mount("proc", "/newroot/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) == 0,
+  require(mount("proc", "/tmp/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) == 0,
           "mount /proc");
-  require(umount2(oldRoot, MNT_DETACH) == 0, "detach the host's tree");
   require(chdir(newRoot) == 0 && syscall(SYS_pivot_root, ".", ".") == 0 &&
               umount2(".", MNT_DETACH) == 0 && chdir("/") == 0,
           "pivot into the box's root");
