@@ -1,0 +1,163 @@
+// The generator's step and its bounded draws, inline for the library's loops. A loop draws
+// through Steps, which keeps the state in a local rather than in the random_t: every store
+// through a char or int pointer could alias the random_t's member, so a loop drawing from it
+// directly would load and store the state on every step.
+#ifndef KORVANE_RANDOM_STEPS_H_
+#define KORVANE_RANDOM_STEPS_H_
+
+#include <korvane>
+
+#include <cstdint>
+
+namespace korvane::detail {
+
+using Word = std::uint64_t;
+
+constexpr Word kMultiplier = static_cast<Word>(random_t::multiplier);
+constexpr Word kAddend = static_cast<Word>(random_t::addend);
+constexpr Word kMask = static_cast<Word>(random_t::mask);
+// The largest value of a step's bits: 2^31 - 1.
+constexpr int kMaxBits = 0x7FFFFFFF;
+
+// One step of the recurrence.
+constexpr Word nextState(Word state) { return (state * kMultiplier + kAddend) & kMask; }
+
+constexpr bool isPowerOfTwo(int n) { return (n & -n) == n; }
+
+// A draw of bits b with b % n == value is kept unless it lies in the incomplete last block of n
+// values: b - value + (n - 1) must fit 31 bits.
+constexpr bool inWholeBlock(int bits, int value, int n) {
+  return bits - value <= kMaxBits - (n - 1);
+}
+
+// The draws of one random_t, its state held here and given back at the end of the scope.
+class Steps {
+ public:
+  explicit Steps(random_t& random) : random_(random), state_(static_cast<Word>(random.seed)) {}
+  ~Steps() { random_.seed = static_cast<long long>(state_); }
+  Steps(const Steps&) = delete;
+  Steps& operator=(const Steps&) = delete;
+
+  // random_t::nextBits().
+  int bits() {
+    state_ = nextState(state_);
+    return static_cast<int>(state_ >> 17);
+  }
+  // random_t::next(n) for n >= 1.
+  int below(int n) {
+    if (isPowerOfTwo(n))
+      return static_cast<int>((static_cast<Word>(n) * static_cast<Word>(bits())) >> 31);
+    for (;;) {
+      const int drawn = bits();
+      const int value = drawn % n;
+      if (inWholeBlock(drawn, value, n)) return value;
+    }
+  }
+  // random_t::next(2) == 1: the top one of the 31 bits.
+  bool coin() { return (bits() >> 30) != 0; }
+
+ private:
+  random_t& random_;
+  Word state_;
+};
+
+// Many draws below one n >= 1, each exactly random_t::next(n). Where the compiler has 128-bit
+// products, the remainder is Lemire's: with factor = ceil(2^64 / n), b % n is the high word of
+// (factor * b mod 2^64) * n, exact for every 32-bit b and n, with no division.
+class FixedBound {
+ public:
+  explicit FixedBound(int n) : n_(n), powerOfTwo_(isPowerOfTwo(n)) {
+#ifdef __SIZEOF_INT128__
+    factor_ = ~Word{0} / static_cast<std::uint32_t>(n) + 1;
+#endif
+  }
+  int n() const { return n_; }
+
+  int draw(Steps& steps) const {
+    if (powerOfTwo_)
+      return static_cast<int>((static_cast<Word>(n_) * static_cast<Word>(steps.bits())) >> 31);
+    for (;;) {
+      const int drawn = steps.bits();
+      const int value = remainder(drawn);
+      if (inWholeBlock(drawn, value, n_)) return value;
+    }
+  }
+
+ private:
+  int remainder(int drawn) const {
+#ifdef __SIZEOF_INT128__
+    __extension__ using Wide = unsigned __int128;
+    const Word low = factor_ * static_cast<std::uint32_t>(drawn);
+    return static_cast<int>((static_cast<Wide>(low) * static_cast<std::uint32_t>(n_)) >> 64);
+#else
+    return drawn % n_;
+#endif
+  }
+
+  int n_;
+  bool powerOfTwo_;
+#ifdef __SIZEOF_INT128__
+  Word factor_;
+#endif
+};
+
+// The bound of the n asked for last: texts drawn one after another over one alphabet set it up
+// once (the factor's division costs more than a text of ten characters).
+inline const FixedBound& lastBound(int n) {
+  static FixedBound last(1);
+  if (last.n() != n) last = FixedBound(n);
+  return last;
+}
+
+// Draws below a span of up to 2^64 (0 standing for 2^64), each exactly drawBelow(span): through
+// FixedBound for the spans of random_t::next, else by the bit length of span - 1 in steps.
+class SpanBound {
+ public:
+  explicit SpanBound(std::uint64_t span)
+      : span_(span),
+        narrow_(span - 1 < std::uint64_t{kMaxBits}),
+        fixed_(narrow_ ? static_cast<int>(span) : 1),
+        length_(bitLength(span - 1)) {}
+
+  std::uint64_t draw(Steps& steps) const {
+    if (narrow_) return static_cast<std::uint64_t>(fixed_.draw(steps));
+    for (;;) {
+      std::uint64_t value;
+      if (length_ <= 62) {
+        value = static_cast<std::uint64_t>(steps.bits());
+        if (length_ > 31) value = value << 31 | static_cast<std::uint64_t>(steps.bits());
+        value >>= (length_ > 31 ? 62 : 31) - length_;
+      } else {
+        // The top 64 of three steps' 93 bits, then the top length of those.
+        const auto a = static_cast<std::uint64_t>(steps.bits());
+        const auto b = static_cast<std::uint64_t>(steps.bits());
+        const auto c = static_cast<std::uint64_t>(steps.bits());
+        value = (a << 33 | b << 2 | c >> 29) >> (64 - length_);
+      }
+      if (span_ == 0 || value < span_) return value;
+    }
+  }
+
+ private:
+  static int bitLength(std::uint64_t value) {
+    int length = 0;
+    for (; value != 0; value >>= 1) ++length;
+    return length;
+  }
+
+  std::uint64_t span_;
+  bool narrow_;
+  FixedBound fixed_;
+  int length_;
+};
+
+// One draw below a span that changes from draw to draw, as drawBelow(span).
+inline std::uint64_t belowSpan(Steps& steps, std::uint64_t span) {
+  if (span - 1 < std::uint64_t{kMaxBits})
+    return static_cast<std::uint64_t>(steps.below(static_cast<int>(span)));
+  return SpanBound(span).draw(steps);
+}
+
+}  // namespace korvane::detail
+
+#endif  // KORVANE_RANDOM_STEPS_H_
