@@ -18,7 +18,8 @@
 
 namespace {
 
-void writeTexts(writer_t& out, long n, std::string (*draw)()) {
+template <typename Draw>
+void writeTexts(writer_t& out, long n, Draw draw) {
   for (long i = 0; i < n; ++i) {
     out.write(draw());
     out.endLine();

@@ -216,11 +216,20 @@ std::string randomString(int length, std::string_view alphabet, random_t& random
   if (length < 0 || (length > 0 && (alphabet.empty() || alphabet.size() > 2147483647u))) {
     korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadString);
   }
-  std::string text(static_cast<std::size_t>(length), '\0');
-  if (length == 0) return text;
-  const korvane::detail::FixedBound& bound =
+  if (length == 0) return {};
+  // A local copy: the stores of the characters could alias the one kept.
+  const korvane::detail::FixedBound bound =
       korvane::detail::lastBound(static_cast<int>(alphabet.size()));
   korvane::detail::Steps steps(random);
-  for (char& c : text) c = alphabet[static_cast<std::size_t>(bound.draw(steps))];
+  const auto size = static_cast<std::size_t>(length);
+  // A short text is drawn in place and copied once, rather than filled with zeros first.
+  constexpr std::size_t kShort = 16;
+  if (size <= kShort) {
+    char text[kShort];
+    korvane::detail::drawCharacters(text, size, alphabet.data(), bound, steps);
+    return std::string(text, size);
+  }
+  std::string text(size, '\0');
+  korvane::detail::drawCharacters(&text[0], size, alphabet.data(), bound, steps);
   return text;
 }

@@ -35,8 +35,12 @@ random_t rnd;
 
 int random_t::nextBits() { return korvane::detail::Steps(*this).bits(); }
 
+void korvane::detail::failBoundNotPositive() {
+  failWith(textOf(korvane::detail::RandomMessage::kBoundNotPositive));
+}
+
 int random_t::next(int n) {
-  if (n <= 0) failWith(textOf(korvane::detail::RandomMessage::kBoundNotPositive));
+  if (n <= 0) korvane::detail::failBoundNotPositive();
   return korvane::detail::Steps(*this).below(n);
 }
 

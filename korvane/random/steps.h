@@ -7,9 +7,13 @@
 
 #include <korvane>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace korvane::detail {
+
+// Ends with random_t::next's failure for a bound below 1.
+[[noreturn]] void failBoundNotPositive();
 
 using Word = std::uint64_t;
 
@@ -19,9 +23,6 @@ constexpr Word kMask = static_cast<Word>(random_t::mask);
 // The largest value of a step's bits: 2^31 - 1.
 constexpr int kMaxBits = 0x7FFFFFFF;
 
-// One step of the recurrence.
-constexpr Word nextState(Word state) { return (state * kMultiplier + kAddend) & kMask; }
-
 constexpr bool isPowerOfTwo(int n) { return (n & -n) == n; }
 
 // A draw of bits b with b % n == value is kept unless it lies in the incomplete last block of n
@@ -30,18 +31,25 @@ constexpr bool inWholeBlock(int bits, int value, int n) {
   return bits - value <= kMaxBits - (n - 1);
 }
 
-// The draws of one random_t, its state held here and given back at the end of the scope.
+// The draws of one random_t, its state held here and given back at the end of the scope. The
+// state is kept shifted to the top 48 bits of the word: a step is then (shifted * multiplier +
+// (addend << 16)) mod 2^64, the bits above 48 falling off by themselves, and its 31 bits are the
+// top ones, with no mask at all. A random_t that took no step keeps its seed as it was, unmasked.
 class Steps {
  public:
-  explicit Steps(random_t& random) : random_(random), state_(static_cast<Word>(random.seed)) {}
-  ~Steps() { random_.seed = static_cast<long long>(state_); }
+  explicit Steps(random_t& random)
+      : random_(random), start_(static_cast<Word>(random.seed) << 16), shifted_(start_) {}
+  ~Steps() {
+    // The recurrence has full period: no run of fewer than 2^48 steps comes back to the start.
+    if (shifted_ != start_) random_.seed = static_cast<long long>(shifted_ >> 16);
+  }
   Steps(const Steps&) = delete;
   Steps& operator=(const Steps&) = delete;
 
   // random_t::nextBits().
   int bits() {
-    state_ = nextState(state_);
-    return static_cast<int>(state_ >> 17);
+    shifted_ = shifted_ * kMultiplier + (kAddend << 16);
+    return static_cast<int>(shifted_ >> 33);
   }
   // random_t::next(n) for n >= 1.
   int below(int n) {
@@ -58,55 +66,89 @@ class Steps {
 
  private:
   random_t& random_;
-  Word state_;
+  Word start_;
+  Word shifted_;
 };
 
-// Many draws below one n >= 1, each exactly random_t::next(n). Where the compiler has 128-bit
-// products, the remainder is Lemire's: with factor = ceil(2^64 / n), b % n is the high word of
-// (factor * b mod 2^64) * n, exact for every 32-bit b and n, with no division.
+// Many draws below one n >= 1, each exactly random_t::next(n). A draw b is kept when it lies
+// below limit, the multiple of n at the end of the last whole block (the same test as
+// inWholeBlock). Where the compiler has 128-bit products, the remainder is Lemire's: with
+// factor = ceil(2^64 / n), b % n is the high word of (factor * b mod 2^64) * n, exact for every
+// 32-bit b and n, with no division.
 class FixedBound {
  public:
-  explicit FixedBound(int n) : n_(n), powerOfTwo_(isPowerOfTwo(n)) {
+  constexpr explicit FixedBound(int n)
+      : n_(static_cast<std::uint32_t>(n)), powerOfTwo_(isPowerOfTwo(n)), limit_() {
 #ifdef __SIZEOF_INT128__
-    factor_ = ~Word{0} / static_cast<std::uint32_t>(n) + 1;
+    factor_ = ~Word{0} / n_ + 1;
 #endif
+    limit_ = kWholeRange - remainder(kWholeRange);
   }
-  int n() const { return n_; }
+  int n() const { return static_cast<int>(n_); }
 
   int draw(Steps& steps) const {
-    if (powerOfTwo_)
-      return static_cast<int>((static_cast<Word>(n_) * static_cast<Word>(steps.bits())) >> 31);
+    return static_cast<int>(powerOfTwo_ ? drawPowerOfTwo(steps) : drawOther(steps));
+  }
+  bool powerOfTwo() const { return powerOfTwo_; }
+  // The draws of a power of two n, and of any other.
+  std::uint32_t drawPowerOfTwo(Steps& steps) const {
+    return static_cast<std::uint32_t>((Word{n_} * static_cast<Word>(steps.bits())) >> 31);
+  }
+  std::uint32_t drawOther(Steps& steps) const {
     for (;;) {
-      const int drawn = steps.bits();
-      const int value = remainder(drawn);
-      if (inWholeBlock(drawn, value, n_)) return value;
+      const auto drawn = static_cast<std::uint32_t>(steps.bits());
+      if (drawn < limit_) return remainder(drawn);
     }
   }
 
  private:
-  int remainder(int drawn) const {
+  static constexpr std::uint32_t kWholeRange = std::uint32_t{1} << 31;
+
+  constexpr std::uint32_t remainder(std::uint32_t drawn) const {
 #ifdef __SIZEOF_INT128__
     __extension__ using Wide = unsigned __int128;
-    const Word low = factor_ * static_cast<std::uint32_t>(drawn);
-    return static_cast<int>((static_cast<Wide>(low) * static_cast<std::uint32_t>(n_)) >> 64);
+    return static_cast<std::uint32_t>((static_cast<Wide>(factor_ * drawn) * n_) >> 64);
 #else
     return drawn % n_;
 #endif
   }
 
-  int n_;
+  std::uint32_t n_;
   bool powerOfTwo_;
+  std::uint32_t limit_;
 #ifdef __SIZEOF_INT128__
-  Word factor_;
+  Word factor_ = 0;
 #endif
 };
 
+// count characters of the set, each set[bound.draw(steps)], from out on; returns their end. The
+// kind of bound is tested once, not for every character.
+inline char* drawCharacters(char* out, std::size_t count, const char* set, FixedBound bound,
+                            Steps& steps) {
+  // Four at a time, then the rest: the loop's own test is a fifth of a character's work.
+  const auto draws = [&](auto draw) {
+    for (; count >= 4; count -= 4, out += 4) {
+      out[0] = set[draw()];
+      out[1] = set[draw()];
+      out[2] = set[draw()];
+      out[3] = set[draw()];
+    }
+    for (; count != 0; --count) *out++ = set[draw()];
+  };
+  if (bound.powerOfTwo()) {
+    draws([&] { return bound.drawPowerOfTwo(steps); });
+  } else {
+    draws([&] { return bound.drawOther(steps); });
+  }
+  return out;
+}
+
 // The bound of the n asked for last: texts drawn one after another over one alphabet set it up
 // once (the factor's division costs more than a text of ten characters).
-inline const FixedBound& lastBound(int n) {
-  static FixedBound last(1);
-  if (last.n() != n) last = FixedBound(n);
-  return last;
+inline FixedBound lastBoundKept(1);
+inline FixedBound lastBound(int n) {
+  if (lastBoundKept.n() != n) lastBoundKept = FixedBound(n);
+  return lastBoundKept;
 }
 
 // Draws below a span of up to 2^64 (0 standing for 2^64), each exactly drawBelow(span): through
