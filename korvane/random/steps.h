@@ -121,26 +121,32 @@ class FixedBound {
 #endif
 };
 
+template <bool powerOfTwo>
+inline std::uint32_t drawIndex(const FixedBound& bound, Steps& steps) {
+  return powerOfTwo ? bound.drawPowerOfTwo(steps) : bound.drawOther(steps);
+}
+
+template <bool powerOfTwo>
+inline char* drawCharactersOf(char* out, std::size_t count, const char* set, FixedBound bound,
+                              Steps& steps) {
+  // Four at a time, then the rest: the loop's own test is a fifth of a character's work.
+  char* const end = out + count;
+  for (char* const fours = out + (count & ~std::size_t{3}); out != fours; out += 4) {
+    out[0] = set[drawIndex<powerOfTwo>(bound, steps)];
+    out[1] = set[drawIndex<powerOfTwo>(bound, steps)];
+    out[2] = set[drawIndex<powerOfTwo>(bound, steps)];
+    out[3] = set[drawIndex<powerOfTwo>(bound, steps)];
+  }
+  for (; out != end; ++out) *out = set[drawIndex<powerOfTwo>(bound, steps)];
+  return out;
+}
+
 // count characters of the set, each set[bound.draw(steps)], from out on; returns their end. The
 // kind of bound is tested once, not for every character.
 inline char* drawCharacters(char* out, std::size_t count, const char* set, FixedBound bound,
                             Steps& steps) {
-  // Four at a time, then the rest: the loop's own test is a fifth of a character's work.
-  const auto draws = [&](auto draw) {
-    for (; count >= 4; count -= 4, out += 4) {
-      out[0] = set[draw()];
-      out[1] = set[draw()];
-      out[2] = set[draw()];
-      out[3] = set[draw()];
-    }
-    for (; count != 0; --count) *out++ = set[draw()];
-  };
-  if (bound.powerOfTwo()) {
-    draws([&] { return bound.drawPowerOfTwo(steps); });
-  } else {
-    draws([&] { return bound.drawOther(steps); });
-  }
-  return out;
+  if (bound.powerOfTwo()) return drawCharactersOf<true>(out, count, set, bound, steps);
+  return drawCharactersOf<false>(out, count, set, bound, steps);
 }
 
 // The bound of the n asked for last: texts drawn one after another over one alphabet set it up
