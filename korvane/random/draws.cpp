@@ -156,10 +156,20 @@ long long skewedLong(long long lo, long long hi, int weight, random_t& random) {
                                 korvane::detail::skewedOffset(span, weight, random));
 }
 
+// Whether k values can be drawn from [lo, hi]: 0 <= k <= hi - lo + 1, the empty range hi = lo - 1
+// holding k = 0 alone (its size, wrapped, would read as 2^64).
+template <typename Integer>
+static bool canDrawDistinct(int k, Integer lo, Integer hi, std::uint64_t size) {
+  if (k < 0) return false;
+  if (lo > hi) return k == 0 && lo - 1 == hi;
+  return size == 0 || static_cast<std::uint64_t>(k) <= size;
+}
+
 std::vector<long long> distinctLongs(int k, long long lo, long long hi, random_t& random) {
   const std::uint64_t size = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1u;
-  if (k < 0 || lo > hi || (size != 0 && static_cast<std::uint64_t>(k) > size))
+  if (!canDrawDistinct(k, lo, hi, size))
     korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadDistinctLongs);
+  if (k == 0) return {};
   std::vector<long long> values;
   values.reserve(static_cast<std::size_t>(k));
   for (const std::uint64_t offset :
@@ -171,8 +181,9 @@ std::vector<long long> distinctLongs(int k, long long lo, long long hi, random_t
 
 std::vector<int> distinctInts(int k, int lo, int hi, random_t& random) {
   const auto size = static_cast<std::uint64_t>(static_cast<long long>(hi) - lo) + 1u;
-  if (k < 0 || lo > hi || static_cast<std::uint64_t>(k) > size)
+  if (!canDrawDistinct(k, lo, hi, size))
     korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadDistinctInts);
+  if (k == 0) return {};
   std::vector<int> values;
   values.reserve(static_cast<std::size_t>(k));
   for (const std::uint64_t offset :

@@ -127,6 +127,8 @@ std::vector<edge_t> caterpillarTree(int n, int spine, layout_t layout, random_t&
 }
 
 std::vector<int> parentArray(const std::vector<edge_t>& tree, int root, int first) {
+  if (first == std::numeric_limits<int>::min())
+    korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadParentFirst);
   const std::size_t n = tree.size() + 1;
   const auto inRange = [&](int label) {
     return label >= first && static_cast<std::size_t>(static_cast<long long>(label) - first) < n;
