@@ -98,6 +98,15 @@ Offsets sampleDistinct(std::uint64_t k, std::uint64_t size, const Offsets& exclu
   return chosen;
 }
 
+// Whether k values can be drawn from [lo, hi]: 0 <= k <= hi - lo + 1, the empty range hi = lo - 1
+// holding k = 0 alone (its size, wrapped, would read as 2^64).
+template <typename Integer>
+bool canDrawDistinct(int k, Integer lo, Integer hi, std::uint64_t size) {
+  if (k < 0) return false;
+  if (lo > hi) return k == 0 && lo - 1 == hi;
+  return size == 0 || static_cast<std::uint64_t>(k) <= size;
+}
+
 }  // namespace korvane::detail
 
 // On 32-bit x86 without SSE arithmetic the x87 unit would round twice (to 64 bits, then to 53):
@@ -156,18 +165,9 @@ long long skewedLong(long long lo, long long hi, int weight, random_t& random) {
                                 korvane::detail::skewedOffset(span, weight, random));
 }
 
-// Whether k values can be drawn from [lo, hi]: 0 <= k <= hi - lo + 1, the empty range hi = lo - 1
-// holding k = 0 alone (its size, wrapped, would read as 2^64).
-template <typename Integer>
-static bool canDrawDistinct(int k, Integer lo, Integer hi, std::uint64_t size) {
-  if (k < 0) return false;
-  if (lo > hi) return k == 0 && lo - 1 == hi;
-  return size == 0 || static_cast<std::uint64_t>(k) <= size;
-}
-
 std::vector<long long> distinctLongs(int k, long long lo, long long hi, random_t& random) {
   const std::uint64_t size = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1u;
-  if (!canDrawDistinct(k, lo, hi, size))
+  if (!korvane::detail::canDrawDistinct(k, lo, hi, size))
     korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadDistinctLongs);
   if (k == 0) return {};
   std::vector<long long> values;
@@ -181,7 +181,7 @@ std::vector<long long> distinctLongs(int k, long long lo, long long hi, random_t
 
 std::vector<int> distinctInts(int k, int lo, int hi, random_t& random) {
   const auto size = static_cast<std::uint64_t>(static_cast<long long>(hi) - lo) + 1u;
-  if (!canDrawDistinct(k, lo, hi, size))
+  if (!korvane::detail::canDrawDistinct(k, lo, hi, size))
     korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadDistinctInts);
   if (k == 0) return {};
   std::vector<int> values;
