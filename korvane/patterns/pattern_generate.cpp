@@ -24,7 +24,7 @@ class DrawnText {
   }
   void added(std::size_t count) { used_ += count; }
   std::string take() {
-    if (text_.empty()) return std::string(chunk_, used_);
+    if (text_.empty()) return used_ < 16 ? shortString(chunk_, used_) : std::string(chunk_, used_);
     spill();
     return std::move(text_);
   }
@@ -36,7 +36,7 @@ class DrawnText {
     used_ = 0;
   }
 
-  char chunk_[kChunk];
+  char chunk_[kChunk] = {};
   std::size_t used_ = 0;
   std::string text_;
 };

@@ -234,11 +234,10 @@ std::string randomString(int length, std::string_view alphabet, random_t& random
   korvane::detail::Steps steps(random);
   const auto size = static_cast<std::size_t>(length);
   // A short text is drawn in place and copied once, rather than filled with zeros first.
-  constexpr std::size_t kShort = 16;
-  if (size <= kShort) {
-    char text[kShort];
+  if (size < 16) {
+    char text[16] = {};
     korvane::detail::drawCharacters(text, size, alphabet.data(), bound, steps);
-    return std::string(text, size);
+    return korvane::detail::shortString(text, size);
   }
   std::string text(size, '\0');
   korvane::detail::drawCharacters(&text[0], size, alphabet.data(), bound, steps);

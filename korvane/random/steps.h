@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace korvane::detail {
 
@@ -147,6 +148,15 @@ inline char* drawCharacters(char* out, std::size_t count, const char* set, Fixed
                             Steps& steps) {
   if (bound.powerOfTwo()) return drawCharactersOf<true>(out, count, set, bound, steps);
   return drawCharactersOf<false>(out, count, set, bound, steps);
+}
+
+// The string of the first size bytes of a zeroed local buffer of 16 or more, size below 16: made
+// whole with the constant length 15, which a short string's constructor copies with no call, then
+// cut to size.
+inline std::string shortString(const char* buffer, std::size_t size) {
+  std::string text(buffer, 15);
+  text.erase(size);
+  return text;
 }
 
 // The bound of the n asked for last: texts drawn one after another over one alphabet set it up
