@@ -42,7 +42,8 @@ class DrawnText {
 };
 
 // count characters of the node's set, drawn one after another.
-static void drawRun(const pattern& node, int count, Steps& steps, DrawnText& text) {
+KORVANE_DRAW_INLINE static void drawRun(const pattern& node, int count, Steps& steps,
+                                        DrawnText& text) {
   if (node.charSet.empty()) failBoundNotPositive();
   const FixedBound bound = lastBound(static_cast<int>(node.charSet.size()));
   for (auto left = static_cast<std::size_t>(count); left != 0;) {

@@ -11,6 +11,15 @@
 #include <cstdint>
 #include <string>
 
+// The draws of a character loop are inlined whatever the optimisation level: a program built
+// with -O2 from the single header would otherwise call them, and a call that takes the Steps by
+// reference keeps the state in memory, stored on every step.
+#if defined(__GNUC__) || defined(__clang__)
+#define KORVANE_DRAW_INLINE inline __attribute__((always_inline))
+#else
+#define KORVANE_DRAW_INLINE inline
+#endif
+
 namespace korvane::detail {
 
 // Ends with random_t::next's failure for a bound below 1.
@@ -48,7 +57,7 @@ class Steps {
   Steps& operator=(const Steps&) = delete;
 
   // random_t::nextBits().
-  int bits() {
+  KORVANE_DRAW_INLINE int bits() {
     shifted_ = shifted_ * kMultiplier + (kAddend << 16);
     return static_cast<int>(shifted_ >> 33);
   }
@@ -92,10 +101,10 @@ class FixedBound {
   }
   bool powerOfTwo() const { return powerOfTwo_; }
   // The draws of a power of two n, and of any other.
-  std::uint32_t drawPowerOfTwo(Steps& steps) const {
+  KORVANE_DRAW_INLINE std::uint32_t drawPowerOfTwo(Steps& steps) const {
     return static_cast<std::uint32_t>((Word{n_} * static_cast<Word>(steps.bits())) >> 31);
   }
-  std::uint32_t drawOther(Steps& steps) const {
+  KORVANE_DRAW_INLINE std::uint32_t drawOther(Steps& steps) const {
     for (;;) {
       const auto drawn = static_cast<std::uint32_t>(steps.bits());
       if (drawn < limit_) return remainder(drawn);
@@ -105,7 +114,7 @@ class FixedBound {
  private:
   static constexpr std::uint32_t kWholeRange = std::uint32_t{1} << 31;
 
-  constexpr std::uint32_t remainder(std::uint32_t drawn) const {
+  KORVANE_DRAW_INLINE constexpr std::uint32_t remainder(std::uint32_t drawn) const {
 #ifdef __SIZEOF_INT128__
     __extension__ using Wide = unsigned __int128;
     return static_cast<std::uint32_t>((static_cast<Wide>(factor_ * drawn) * n_) >> 64);
@@ -123,13 +132,13 @@ class FixedBound {
 };
 
 template <bool powerOfTwo>
-inline std::uint32_t drawIndex(const FixedBound& bound, Steps& steps) {
+KORVANE_DRAW_INLINE std::uint32_t drawIndex(const FixedBound& bound, Steps& steps) {
   return powerOfTwo ? bound.drawPowerOfTwo(steps) : bound.drawOther(steps);
 }
 
 template <bool powerOfTwo>
-inline char* drawCharactersOf(char* out, std::size_t count, const char* set, FixedBound bound,
-                              Steps& steps) {
+KORVANE_DRAW_INLINE char* drawCharactersOf(char* out, std::size_t count, const char* set,
+                                           FixedBound bound, Steps& steps) {
   // Four at a time, then the rest: the loop's own test is a fifth of a character's work.
   char* const end = out + count;
   for (char* const fours = out + (count & ~std::size_t{3}); out != fours; out += 4) {
@@ -144,8 +153,8 @@ inline char* drawCharactersOf(char* out, std::size_t count, const char* set, Fix
 
 // count characters of the set, each set[bound.draw(steps)], from out on; returns their end. The
 // kind of bound is tested once, not for every character.
-inline char* drawCharacters(char* out, std::size_t count, const char* set, FixedBound bound,
-                            Steps& steps) {
+KORVANE_DRAW_INLINE char* drawCharacters(char* out, std::size_t count, const char* set,
+                                         FixedBound bound, Steps& steps) {
   if (bound.powerOfTwo()) return drawCharactersOf<true>(out, count, set, bound, steps);
   return drawCharactersOf<false>(out, count, set, bound, steps);
 }
