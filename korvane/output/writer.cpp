@@ -18,7 +18,7 @@ writer_t::writer_t(LineEnd lineEnd, std::FILE* file)
 
 writer_t::~writer_t() { flush(); }
 
-void writer_t::write(std::string_view text) {
+void writer_t::writeText(std::string_view text) {
   if (text.size() <= kCapacity) {
     reserve(text.size());
     std::memcpy(&buffer_[used_], text.data(), text.size());

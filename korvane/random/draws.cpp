@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "random/steps.h"
 #include "random/toolbox.h"
 #include "random/toolbox_messages.h"
 
@@ -14,27 +15,8 @@ namespace korvane::detail {
 void failToolbox(ToolboxMessage id) { failWith(textOf(id)); }
 
 unsigned long long drawBelowWide(unsigned long long span, random_t& random) {
-  // The bit length of span - 1; span 0 stands for 2^64.
-  int length = 64;
-  if (span != 0) {
-    length = 0;
-    for (std::uint64_t rest = span - 1; rest != 0; rest >>= 1) ++length;
-  }
-  for (;;) {
-    std::uint64_t value;
-    if (length <= 62) {
-      value = static_cast<std::uint64_t>(random.nextBits());
-      if (length > 31) value = value << 31 | static_cast<std::uint64_t>(random.nextBits());
-      value >>= (length > 31 ? 62 : 31) - length;
-    } else {
-      // The top 64 of three steps' 93 bits, then the top length of those.
-      const auto a = static_cast<std::uint64_t>(random.nextBits());
-      const auto b = static_cast<std::uint64_t>(random.nextBits());
-      const auto c = static_cast<std::uint64_t>(random.nextBits());
-      value = (a << 33 | b << 2 | c >> 29) >> (64 - length);
-    }
-    if (span == 0 || value < span) return value;
-  }
+  Steps steps(random);
+  return SpanBound(span).draw(steps);
 }
 
 constexpr double kTwoTo53 = 9007199254740992.0;
@@ -97,9 +79,9 @@ Offsets sampleDistinct(std::uint64_t k, std::uint64_t size, const Offsets& exclu
     for (std::uint64_t offset = 0; offset < size; ++offset) {
       if (!isExcluded[static_cast<std::size_t>(offset)]) pool.push_back(offset);
     }
-    for (std::size_t i = 0; i < k; ++i) {
-      std::swap(pool[i], pool[i + static_cast<std::size_t>(drawBelow(pool.size() - i, random))]);
-    }
+    Steps steps(random);
+    for (std::size_t i = 0; i < k; ++i)
+      std::swap(pool[i], pool[i + static_cast<std::size_t>(belowSpan(steps, pool.size() - i))]);
     pool.resize(static_cast<std::size_t>(k));
     return pool;
   }
@@ -107,11 +89,22 @@ Offsets sampleDistinct(std::uint64_t k, std::uint64_t size, const Offsets& exclu
   for (const std::uint64_t offset : excluded) seen.insert(offset);
   Offsets chosen;
   chosen.reserve(static_cast<std::size_t>(k));
+  const SpanBound bound(size);
+  Steps steps(random);
   while (chosen.size() < k) {
-    const std::uint64_t offset = drawBelow(size, random);
+    const std::uint64_t offset = bound.draw(steps);
     if (seen.insert(offset)) chosen.push_back(offset);
   }
   return chosen;
+}
+
+// Whether k values can be drawn from [lo, hi]: 0 <= k <= hi - lo + 1, the empty range hi = lo - 1
+// holding k = 0 alone (its size, wrapped, would read as 2^64).
+template <typename Integer>
+bool canDrawDistinct(int k, Integer lo, Integer hi, std::uint64_t size) {
+  if (k < 0) return false;
+  if (lo > hi) return k == 0 && lo - 1 == hi;
+  return size == 0 || static_cast<std::uint64_t>(k) <= size;
 }
 
 }  // namespace korvane::detail
@@ -174,8 +167,9 @@ long long skewedLong(long long lo, long long hi, int weight, random_t& random) {
 
 std::vector<long long> distinctLongs(int k, long long lo, long long hi, random_t& random) {
   const std::uint64_t size = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1u;
-  if (k < 0 || lo > hi || (size != 0 && static_cast<std::uint64_t>(k) > size))
+  if (!korvane::detail::canDrawDistinct(k, lo, hi, size))
     korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadDistinctLongs);
+  if (k == 0) return {};
   std::vector<long long> values;
   values.reserve(static_cast<std::size_t>(k));
   for (const std::uint64_t offset :
@@ -187,8 +181,9 @@ std::vector<long long> distinctLongs(int k, long long lo, long long hi, random_t
 
 std::vector<int> distinctInts(int k, int lo, int hi, random_t& random) {
   const auto size = static_cast<std::uint64_t>(static_cast<long long>(hi) - lo) + 1u;
-  if (k < 0 || lo > hi || static_cast<std::uint64_t>(k) > size)
+  if (!korvane::detail::canDrawDistinct(k, lo, hi, size))
     korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadDistinctInts);
+  if (k == 0) return {};
   std::vector<int> values;
   values.reserve(static_cast<std::size_t>(k));
   for (const std::uint64_t offset :
@@ -232,8 +227,19 @@ std::string randomString(int length, std::string_view alphabet, random_t& random
   if (length < 0 || (length > 0 && (alphabet.empty() || alphabet.size() > 2147483647u))) {
     korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadString);
   }
-  std::string text(static_cast<std::size_t>(length), '\0');
-  const int size = static_cast<int>(alphabet.size());
-  for (char& c : text) c = alphabet[static_cast<std::size_t>(random.next(size))];
+  if (length == 0) return {};
+  // A local copy: the stores of the characters could alias the one kept.
+  const korvane::detail::FixedBound bound =
+      korvane::detail::lastBound(static_cast<int>(alphabet.size()));
+  korvane::detail::Steps steps(random);
+  const auto size = static_cast<std::size_t>(length);
+  // A short text is drawn in place and copied once, rather than filled with zeros first.
+  if (size < 16) {
+    char text[16] = {};
+    korvane::detail::drawCharacters(text, size, alphabet.data(), bound, steps);
+    return korvane::detail::shortString(text, size);
+  }
+  std::string text(size, '\0');
+  korvane::detail::drawCharacters(&text[0], size, alphabet.data(), bound, steps);
   return text;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "random/steps.h"
+
 namespace korvane::detail {
 
 using Offsets = std::vector<std::uint64_t>;
@@ -20,9 +22,10 @@ Offsets sampleDistinct(std::uint64_t k, std::uint64_t size, const Offsets& exclu
 // For i = 1 .. n - 1, items[i] swapped with items[next(i + 1)].
 template <typename Item>
 void shuffleItems(std::vector<Item>& items, random_t& random) {
+  Steps steps(random);
   for (std::size_t i = 1; i < items.size(); ++i) {
     using std::swap;
-    swap(items[i], items[static_cast<std::size_t>(random.next(static_cast<int>(i + 1)))]);
+    swap(items[i], items[static_cast<std::size_t>(steps.below(static_cast<int>(i + 1)))]);
   }
 }
 

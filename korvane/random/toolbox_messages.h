@@ -38,6 +38,9 @@ inline constexpr MessageRow<ToolboxMessage> kToolboxMessages[] = {
     {ToolboxMessage::kBadSpine, "caterpillarTree(n, spine): spine must lie in 1 .. n"},
     {ToolboxMessage::kNotATree,
      "parentArray(tree, root, first): the edges are not a tree holding the root"},
+    {ToolboxMessage::kBadParentFirst,
+     "parentArray(tree, root, first): first must exceed -2147483648, the root's entry being first "
+     "- 1"},
     // The function, the edges asked for, the vertices, the least and the most edges possible.
     {ToolboxMessage::kBadEdgeCount, "{}: {} edges are impossible with {} vertices ({} to {} are)"},
     {ToolboxMessage::kBadBipartiteSides,

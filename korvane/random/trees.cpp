@@ -18,22 +18,24 @@ void checkVertexCount(const char* function, long long n, int first) {
 
 void layOut(std::vector<edge_t>& edges, int n, const layout_t& layout, bool directed,
             random_t& random) {
-  if (layout.shuffleLabels) {
-    const std::vector<int> label = randomPermutation(n, 0, random);
-    for (edge_t& edge : edges) {
-      edge.u = label[static_cast<std::size_t>(edge.u)];
-      edge.v = label[static_cast<std::size_t>(edge.v)];
-    }
-  }
+  // Renaming a vertex commutes with reordering the edges: the labels are drawn first, then the
+  // order, and both the renaming and the endpoint draws are made in one last pass.
+  std::vector<int> label;
+  if (layout.shuffleLabels) label = randomPermutation(n, layout.firstLabel, random);
   if (layout.shuffleEdges) shuffleItems(edges, random);
-  if (layout.shuffleEndpoints && !directed) {
-    for (edge_t& edge : edges) {
-      if (random.next(2) == 1) std::swap(edge.u, edge.v);
-    }
-  }
+  const bool swapEndpoints = layout.shuffleEndpoints && !directed;
+  const int first = layout.firstLabel;
+  Steps steps(random);
   for (edge_t& edge : edges) {
-    edge.u += layout.firstLabel;
-    edge.v += layout.firstLabel;
+    int u = label.empty() ? edge.u + first : label[static_cast<std::size_t>(edge.u)];
+    int v = label.empty() ? edge.v + first : label[static_cast<std::size_t>(edge.v)];
+    if (swapEndpoints) {
+      // Without a branch: the coin is unpredictable.
+      const int flip = (u ^ v) & -static_cast<int>(steps.coin());
+      u ^= flip;
+      v ^= flip;
+    }
+    edge = {u, v};
   }
 }
 
@@ -53,7 +55,11 @@ std::vector<edge_t> decodedRandomTree(int n, random_t& random) {
   edges.reserve(static_cast<std::size_t>(n - 1));
   if (n < 2) return edges;
   std::vector<int> code(static_cast<std::size_t>(n - 2));
-  for (int& entry : code) entry = random.next(n);
+  {
+    const FixedBound bound(n);
+    Steps steps(random);
+    for (int& entry : code) entry = bound.draw(steps);
+  }
   // The linear decoding: leaf is the smallest current leaf; a vertex whose degree drops to one
   // below the scan position is the next leaf at once.
   std::vector<int> degree(static_cast<std::size_t>(n), 1);
@@ -121,6 +127,8 @@ std::vector<edge_t> caterpillarTree(int n, int spine, layout_t layout, random_t&
 }
 
 std::vector<int> parentArray(const std::vector<edge_t>& tree, int root, int first) {
+  if (first == std::numeric_limits<int>::min())
+    korvane::detail::failToolbox(korvane::detail::ToolboxMessage::kBadParentFirst);
   const std::size_t n = tree.size() + 1;
   const auto inRange = [&](int label) {
     return label >= first && static_cast<std::size_t>(static_cast<long long>(label) - first) < n;

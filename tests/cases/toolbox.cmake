@@ -43,7 +43,10 @@ toolbox_fails(weighted-sum-overflows "${weights_message}" weighted 9223372036854
 set(distinct_message "distinctLongs(k, lo, hi): k must lie in 0 .. hi - lo + 1")
 toolbox_fails(distinct-too-many "${distinct_message}" distinct 4 1 3)
 toolbox_fails(distinct-negative "${distinct_message}" distinct -1 1 3)
-toolbox_fails(distinct-reversed "${distinct_message}" distinct 0 2 1)
+toolbox_fails(distinct-reversed "${distinct_message}" distinct 0 3 1)
+toolbox_fails(distinct-empty-range-one "${distinct_message}" distinct 1 5 4)
+toolbox_fails(distinct-int-reversed "distinctInts(k, lo, hi): k must lie in 0 .. hi - lo + 1"
+              distinct-int 0 3 1)
 toolbox_fails(distinct-int-too-many "distinctInts(k, lo, hi): k must lie in 0 .. hi - lo + 1"
               distinct-int 12 0 10)
 toolbox_fails(permutation-negative
@@ -70,6 +73,8 @@ set(parents_message "parentArray(tree, root, first): the edges are not a tree ho
 toolbox_fails(parents-cycle "${parents_message}" parents 1 1 1 2 2 3 3 1)
 toolbox_fails(parents-outside "${parents_message}" parents 1 1 1 2 2 5)
 toolbox_fails(parents-root-outside "${parents_message}" parents 4 1 1 2 2 3)
+toolbox_fails(parents-no-root-entry "parentArray(tree, root, first): first must exceed -2147483648, the root's entry being first - 1"
+              parents -2147483648 -2147483648)
 toolbox_fails(graph-too-many
               "randomGraph(n, m): 4 edges are impossible with 3 vertices (0 to 3 are)" graph 3 4)
 toolbox_fails(graph-negative
@@ -103,6 +108,11 @@ toolbox_case(path-kept "1 2\\n2 3\\n3 4\\n" path 4 kept)
 toolbox_case(star-kept "1 2\\n1 3\\n1 4\\n" star 4 kept)
 toolbox_case(binary-kept "1 2\\n1 3\\n2 4\\n2 5\\n3 6\\n" binary 6 kept)
 toolbox_case(parents "0 1 2 1\\n" parents 1 1 1 2 2 3 1 4)
+toolbox_case(parents-least-first "-2147483648\\n" parents -2147483647 -2147483647)
+# The empty range hi = lo - 1 holds k = 0: no values, at the ends of the 64 and 32 bits too.
+toolbox_case(distinct-empty-range "\\n" distinct 0 5 4)
+toolbox_case(distinct-empty-range-top "\\n" distinct 0 9223372036854775807 9223372036854775806)
+toolbox_case(distinct-int-empty-range "\\n" distinct-int 0 -2147483647 -2147483648)
 toolbox_case(fixed-real "-2.718282\\n" fixed -2.7182818 6)
 
 # Every item the writer takes, with each line end: no CR is added or lost on any platform.

@@ -1,5 +1,6 @@
-// writer_t's bytes across its buffer's edges: numbers of every length, texts longer than the
-// buffer, and both line ends, read back from the file against the standard library's digits.
+// writer_t's bytes across its buffer's edges: numbers of every length, short texts of every
+// length, texts longer than the buffer, and both line ends, read back from the file against the
+// standard library's digits.
 #include <gtest/gtest.h>
 
 #include <korvane>
@@ -43,6 +44,22 @@ TEST(Writer, NumbersTextsAndLineEndsAcrossTheBuffer) {
                       std::to_string(static_cast<unsigned char>(round)) + end;
           if (digits < 20) power *= 10;
         }
+      }
+      // Every power of two and its neighbours: where the length of a number in bits changes.
+      for (int bits = 0; bits < 64; ++bits) {
+        const unsigned long long power = 1ull << bits;
+        for (const unsigned long long value : {power - 1, power, power + 1}) {
+          out.write(value);
+          out.space();
+          expected += std::to_string(value) + ' ';
+        }
+      }
+      // Texts of every short length, at every offset of the buffer's end.
+      const std::string letters = "abcdefghijklmnopqrstu";
+      for (int round = 0; round < 7000; ++round) {
+        const std::string text = letters.substr(0, static_cast<std::size_t>(round % 21));
+        out.write(text);
+        expected += text;
       }
       out.line(std::numeric_limits<long long>::min(), std::numeric_limits<int>::min());
       expected += "-9223372036854775808 -2147483648" + end;
