@@ -49,7 +49,7 @@ Assessment assess(const Results& results) {
       line += std::string(" ") + verdictName(verdict) + " " + std::to_string(count);
     }
     line += "; slowest " + secondsText(slowest);
-    const std::string unmet = unmetExpectation(submission.expectation, verdicts);
+    const std::string unmet = unmetExpectation(submission, verdicts);
     if (!judgeError.empty()) {
       line += "; NOT judged: judge error on " + judgeError;
       a.sound = false;
@@ -57,7 +57,7 @@ Assessment assess(const Results& results) {
       line += "; NOT as expected: " + unmet;
       a.sound = false;
     } else {
-      line += knownExpectation(submission.expectation) ? "; as expected" : "; no expectation";
+      line += knownExpectation(submission) ? "; as expected" : "; no expectation";
     }
     a.lines.push_back(line);
     if (submission.expectation == "time_limit_exceeded" && counts[Verdict::TLE] &&

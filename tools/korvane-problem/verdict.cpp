@@ -2,9 +2,9 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "companions.h"
 
@@ -47,11 +47,23 @@ const Expectation expectations[] = {
     {"rejected", "AWTR", "WTR", "rejected on some test"},
 };
 
-const Expectation* expectationOf(const std::string& folder) {
-  for (const Expectation& e : expectations) {
-    if (folder == e.folder) return &e;
+std::string unmetRequirement(const Requirement& requirement, const std::vector<Verdict>& verdicts) {
+  std::string wrong;
+  bool requiredSeen = requirement.required.empty();
+  for (Verdict verdict : verdicts) {
+    const char c = formatClass(verdict);
+    if (requirement.permitted.find(c) == std::string::npos &&
+        wrong.find(verdictName(verdict)) == std::string::npos) {
+      wrong += std::string(wrong.empty() ? "" : ", ") + verdictName(verdict);
+    }
+    if (requirement.required.find(c) != std::string::npos) requiredSeen = true;
   }
-  return nullptr;
+  if (!wrong.empty()) return "expected " + requirement.wording + ", got " + wrong;
+  if (requiredSeen) return "";
+  const bool allAccepted = std::all_of(verdicts.begin(), verdicts.end(),
+                                       [](Verdict verdict) { return verdict == Verdict::AC; });
+  return "expected " + requirement.wording +
+         (allAccepted ? ", accepted on every test" : ", got none of those");
 }
 
 bool isBlank(char c) {
@@ -200,24 +212,20 @@ Judgement checkOutput(const CheckContext& context) {
   return context.korvaneChecker ? checkWithKorvane(context) : checkWithFormat(context);
 }
 
-bool knownExpectation(const std::string& folder) { return expectationOf(folder) != nullptr; }
-
-std::string unmetExpectation(const std::string& folder, const std::vector<Verdict>& verdicts) {
-  const Expectation* expectation = expectationOf(folder);
-  if (!expectation) return "";
-  std::string wrong;
-  bool requiredSeen = *expectation->required == '\0';
-  for (Verdict verdict : verdicts) {
-    const char c = formatClass(verdict);
-    if (!std::strchr(expectation->permitted, c) &&
-        wrong.find(verdictName(verdict)) == std::string::npos) {
-      wrong += std::string(wrong.empty() ? "" : ", ") + verdictName(verdict);
-    }
-    if (std::strchr(expectation->required, c)) requiredSeen = true;
+std::optional<Requirement> folderRequirement(const std::string& folder) {
+  for (const Expectation& e : expectations) {
+    if (folder == e.folder) return Requirement{e.permitted, e.required, e.wording};
   }
-  if (!wrong.empty()) return std::string("expected ") + expectation->wording + ", got " + wrong;
-  if (!requiredSeen)
-    return std::string("expected ") + expectation->wording + ", accepted on every test";
+  return std::nullopt;
+}
+
+bool knownExpectation(const Submission& submission) { return !submission.requirements.empty(); }
+
+std::string unmetExpectation(const Submission& submission, const std::vector<Verdict>& verdicts) {
+  for (const Requirement& requirement : submission.requirements) {
+    const std::string unmet = unmetRequirement(requirement, verdicts);
+    if (!unmet.empty()) return unmet;
+  }
   return "";
 }
 

@@ -47,11 +47,15 @@ struct CheckContext {
 // checker, the package format's default output validation (default-output-validator) judges.
 Judgement checkOutput(const CheckContext& context);
 
-// What a submission's folder promises, in the package format's classes (PE judged as WA; MLE
-// and OLE as RTE; a judge error never fits). The empty text when the verdicts keep it, otherwise
-// why not.
-std::string unmetExpectation(const std::string& folder, const std::vector<Verdict>& verdicts);
-bool knownExpectation(const std::string& folder);
+// What the package format's folder of submissions (accepted, wrong_answer, ...) requires of its
+// submissions; nothing for a folder of another name.
+std::optional<Requirement> folderRequirement(const std::string& folder);
+
+// Whether the verdicts keep the submission's requirements, in the package format's classes (PE
+// judged as WA; MLE and OLE as RTE; a judge error never fits): the empty text when they do,
+// otherwise why not, for the first requirement they break.
+std::string unmetExpectation(const Submission& submission, const std::vector<Verdict>& verdicts);
+bool knownExpectation(const Submission& submission);
 
 }  // namespace korvane_problem
 
