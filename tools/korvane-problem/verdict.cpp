@@ -137,6 +137,7 @@ Judgement checkWithFormat(const CheckContext& c) {
   spec.workDir = c.workDir.string();
   spec.boxed = c.boxed;
   spec.box = c.checkerPaths;
+  spec.capAddressSpace = c.capAddressSpace;
   const RunResult run = runProcess(spec);
   if (run.interrupted) return {Verdict::JE, "interrupted"};
   if (!run.startError.empty()) return {Verdict::JE, "the checker: " + run.startError};

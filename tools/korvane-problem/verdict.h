@@ -36,6 +36,7 @@ struct CheckContext {
   BoxPaths checkerPaths;             // what the checker's box shows besides its command line
   bool boxed = true;                 // the problem's own checker; korvane's runs as it is
   bool korvaneChecker = false;       // korvane's command line and report, else the format's
+  bool capAddressSpace = true;       // RunSpec's: off for a JVM
   fs::path input, answer, output;
   fs::path workDir;  // for the report file or feedback folder
   Limits limits;
