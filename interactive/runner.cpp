@@ -629,8 +629,8 @@ int main(int argc, char* argv[]) {
   } else {
     interactor.push_back(options.feedback);
   }
-  run.interactor.pid = start(interactor, toInteractor[0], toSolution[1], consoleFile,
-                             options.interactorMemory);
+  run.interactor.pid =
+      start(interactor, toInteractor[0], toSolution[1], consoleFile, options.interactorMemory);
   run.solution.pid = start(options.solution, toSolution[0], toInteractor[1], 2);
   run.interactor.running = run.solution.running = true;
   run.interactorOutput = toSolution[1];

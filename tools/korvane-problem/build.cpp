@@ -152,9 +152,9 @@ std::string buildIn(const Plan& plan, const fs::path& folder, const BuildSetting
   if (error) return "cannot be copied to build it: " + error.message() + "\n";
   if (fs::exists(output / "build")) {
     const fs::path build = output / "build";
-    const std::vector<std::string> argv =
-        executable(build) ? std::vector<std::string>{build.string()}
-                          : std::vector<std::string>{"sh", build.string()};
+    const std::vector<std::string> argv = executable(build)
+                                              ? std::vector<std::string>{build.string()}
+                                              : std::vector<std::string>{"sh", build.string()};
     if (const std::optional<std::string> failure = runStep(argv, output, log))
       return "does not build" + *failure;
   }
@@ -193,8 +193,8 @@ std::string findChecktestdata(const BuildSettings& settings, std::string& why) {
   const RunResult result = runProcess(spec);
   const std::string binary = fs::exists(printed, error) ? firstLine(readFile(printed)) : "";
   if (result.failed() || !isExecutableFile(binary)) {
-    why = "no checktestdata on the PATH, and building it from " + kit.string() +
-          " failed: see " + spec.stderrPath;
+    why = "no checktestdata on the PATH, and building it from " + kit.string() + " failed: see " +
+          spec.stderrPath;
     return "";
   }
   fs::remove(spec.stderrPath, error);
@@ -224,10 +224,11 @@ void linkByName(const Plan& plan, const fs::path& bin) {
     } catch (const Failure&) {
       error = std::make_error_code(std::errc::io_error);
     }
-    if (!error) fs::permissions(temporary, fs::perms::owner_all | fs::perms::group_read |
-                                               fs::perms::group_exec | fs::perms::others_read |
-                                               fs::perms::others_exec,
-                                error);
+    if (!error)
+      fs::permissions(temporary,
+                      fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                          fs::perms::others_read | fs::perms::others_exec,
+                      error);
   }
   if (!error) fs::rename(temporary, link, error);
   if (error) {
@@ -271,7 +272,8 @@ Commands buildPrograms(const std::vector<const Program*>& programs, const BuildS
     if (program->language != Language::checktestdata || !checktestdata.empty()) continue;
     std::string why;
     checktestdata = findChecktestdata(settings, why);
-    if (checktestdata.empty()) throw Failure(program->name + " is a checktestdata script: " + why, 2);
+    if (checktestdata.empty())
+      throw Failure(program->name + " is a checktestdata script: " + why, 2);
   }
 
   std::vector<Plan> plans;
@@ -281,8 +283,8 @@ Commands buildPrograms(const std::vector<const Program*>& programs, const BuildS
   runParallel(plans.size(), settings.jobs, [&](std::size_t i) {
     const Plan& plan = plans[i];
     if (plan.built.empty() || builtIntact(plan)) return;
-    const fs::path folder = plan.built.string() + ".build" + std::to_string(getpid()) + "-" +
-                            std::to_string(i);
+    const fs::path folder =
+        plan.built.string() + ".build" + std::to_string(getpid()) + "-" + std::to_string(i);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     fs::create_directories(folder, ignored);

@@ -64,6 +64,17 @@ std::optional<Language> languageOfCode(const std::string& code) {
   return std::nullopt;
 }
 
+std::string submissionLanguages() {
+  std::string text;
+  for (const LanguageRow& row : rows) {
+    if (row.language == Language::checktestdata || row.language == Language::buildRun) continue;
+    text += std::string(text.empty() ? "" : ", ") + row.code;
+    for (std::size_t i = 0; i < row.extensions.size(); ++i)
+      text += (i ? " " : " (") + row.extensions[i] + (i + 1 == row.extensions.size() ? ")" : "");
+  }
+  return text;
+}
+
 std::vector<std::string> expandLine(const std::vector<std::string>& line,
                                     const std::vector<std::string>& sources,
                                     const std::string& entry, const std::string& binary,

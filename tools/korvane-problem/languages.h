@@ -24,8 +24,8 @@ enum class Language { c, cpp, python3, pypy3, java, kotlin, checktestdata, build
 //   {heap} and {stack}  the JVM's -Xmx and -Xss, from the memory limit of the run
 struct LanguageRow {
   Language language;
-  const char* code;                     // as in the package format's languages table
-  std::vector<std::string> extensions;  // none: only chosen by name (submissions.yaml)
+  const char* code;                               // as in the package format's languages table
+  std::vector<std::string> extensions;            // none: only chosen by name (submissions.yaml)
   std::vector<std::vector<std::string>> compile;  // none: run from its sources
   std::vector<std::string> run;
   const char* output;  // the build output's file name
@@ -39,6 +39,9 @@ const LanguageRow& languageRow(Language language);
 std::optional<Language> languageOfFile(const fs::path& file);
 // By the package format's code (and pypy3, Python 3 run by PyPy); nothing for an unknown code.
 std::optional<Language> languageOfCode(const std::string& code);
+
+// The languages a submission can be in, for a message: "c (.c), cpp (.cpp .cc ...), ..., pypy3".
+std::string submissionLanguages();
 
 // A line with its placeholders replaced; {heap} and {stack} from memoryBytes (0: no limit, the
 // JVM's own defaults; below 0: left for later).

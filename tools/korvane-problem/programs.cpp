@@ -124,7 +124,8 @@ void setEntry(Program& program, const std::string& given, const std::string& sho
   if (given.empty()) {
     program.entry = defaultEntry(program, shown);
   } else if (program.language == Language::python3 || program.language == Language::pypy3) {
-    const fs::path file = fs::is_directory(program.source) ? program.source / given : program.source;
+    const fs::path file =
+        fs::is_directory(program.source) ? program.source / given : program.source;
     if (!fs::is_regular_file(file)) throw Failure(shown + ": no entrypoint file " + given, 2);
     program.entry = fs::absolute(file).string();
   } else {
@@ -234,9 +235,9 @@ bool matches(const Pattern& pattern, const std::string& path) {
   }
 }
 
-const char* const settingKeys[] = {"language", "entrypoint", "authors",  "model_solution",
-                                   "permitted", "required",  "score",    "message",
-                                   "use_for_time_limit"};
+const char* const settingKeys[] = {"language",       "entrypoint", "authors",
+                                   "model_solution", "permitted",  "required",
+                                   "score",          "message",    "use_for_time_limit"};
 
 std::vector<Pattern> readSubmissionsYaml(const fs::path& file) {
   std::vector<Pattern> patterns;
@@ -245,9 +246,8 @@ std::vector<Pattern> readSubmissionsYaml(const fs::path& file) {
   try {
     yaml = YAML::LoadFile(file.string());
   } catch (const YAML::Exception& e) {
-    throw Failure("submissions/submissions.yaml: line " + std::to_string(e.mark.line + 1) + ": " +
-                      e.msg,
-                  2);
+    throw Failure(
+        "submissions/submissions.yaml: line " + std::to_string(e.mark.line + 1) + ": " + e.msg, 2);
   }
   if (yaml.IsNull()) return patterns;
   if (!yaml.IsMap()) throw Failure("submissions/submissions.yaml holds no map of patterns", 2);
@@ -297,8 +297,10 @@ std::string classesOf(const YAML::Node& list, const std::string& where) {
 std::string verdictList(const std::string& classes) {
   std::string list;
   for (char c : classes) {
-    list += std::string(list.empty() ? "" : ", ") +
-            (c == 'A' ? "AC" : c == 'W' ? "WA" : c == 'T' ? "TLE" : "RTE");
+    list += std::string(list.empty() ? "" : ", ") + (c == 'A'   ? "AC"
+                                                     : c == 'W' ? "WA"
+                                                     : c == 'T' ? "TLE"
+                                                                : "RTE");
   }
   return "[" + list + "]";
 }
@@ -311,11 +313,11 @@ Requirement requirementOf(const Pattern& pattern, const Requirement& base) {
   if (permitted) requirement.permitted = classesOf(permitted, pattern.key + ".permitted");
   if (required) requirement.required = classesOf(required, pattern.key + ".required");
   if (permitted || required) {
-    requirement.wording = "verdicts in " + verdictList(requirement.permitted) +
-                          (requirement.required.empty()
-                               ? ""
-                               : ", one at least in " + verdictList(requirement.required)) +
-                          " (submissions.yaml: " + pattern.key + ")";
+    requirement.wording =
+        "verdicts in " + verdictList(requirement.permitted) +
+        (requirement.required.empty() ? ""
+                                      : ", one at least in " + verdictList(requirement.required)) +
+        " (submissions.yaml: " + pattern.key + ")";
   }
   return requirement;
 }
@@ -362,7 +364,7 @@ Program submissionProgram(const fs::path& entry, const fs::path& root, const std
     language = languageOfCode(code);
     if (!language || *language == Language::checktestdata || *language == Language::buildRun) {
       throw Failure(shown + ": submissions.yaml gives the language " + printable(code) +
-                        ", which this tool does not run (c, cpp, python3, pypy3, java, kotlin)",
+                        ", which this tool does not run: " + submissionLanguages(),
                     2);
     }
   }
@@ -379,9 +381,8 @@ Program submissionProgram(const fs::path& entry, const fs::path& root, const std
     }
   }
   if (!program) {
-    throw Failure(shown + " is a submission in no language this tool runs (C .c, C++ .cpp .cc " +
-                      ".cxx .c++ .C, Python 3 .py .py3, Java .java, Kotlin .kt)",
-                  2);
+    throw Failure(
+        shown + " is a submission in no language this tool runs: " + submissionLanguages(), 2);
   }
   program->name = name;
   setEntry(*program, entrypoint, shown);
@@ -396,8 +397,7 @@ std::vector<Program> programsIn(const fs::path& folder, const fs::path& root, bo
   const std::map<fs::path, std::string> names = entryNames(entries, root);
   std::vector<Program> programs;
   for (const fs::path& entry : entries) {
-    if (std::optional<Program> program =
-            juryProgram(entry, root, names.at(entry), checktestdata)) {
+    if (std::optional<Program> program = juryProgram(entry, root, names.at(entry), checktestdata)) {
       programs.push_back(*program);
     }
   }

@@ -74,10 +74,9 @@ std::vector<std::string> interactorPart(const Session& session, const Test& test
   for (std::size_t i = 1; i < interactor.size(); ++i) {
     line.insert(line.end(), {"--interactor-argument", interactor[i]});
   }
-  line.insert(line.end(),
-              {interactor[0], fs::absolute(test.input).string(),
-               program.usesKorvane ? (work / "dialogue").string()
-                                   : fs::absolute(test.answer()).string()});
+  line.insert(line.end(), {interactor[0], fs::absolute(test.input).string(),
+                           program.usesKorvane ? (work / "dialogue").string()
+                                               : fs::absolute(test.answer()).string()});
   return line;
 }
 

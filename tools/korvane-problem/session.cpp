@@ -64,9 +64,8 @@ void Session::build() {
   settings.jobs = options_.jobs;
   commands_ = buildPrograms(allPrograms(problem_), settings);
   for (const Program* program : allPrograms(problem_)) {
-    const bool submission =
-        std::any_of(problem_.submissions.begin(), problem_.submissions.end(),
-                    [&](const Submission& s) { return &s.program == program; });
+    const bool submission = std::any_of(problem_.submissions.begin(), problem_.submissions.end(),
+                                        [&](const Submission& s) { return &s.program == program; });
     const long long memory =
         submission ? submissionLimits().memoryBytes : judgeLimits().memoryBytes;
     lines_[program->name] = commandLine(commands_->at(program->name), memory);
