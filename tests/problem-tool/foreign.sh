@@ -84,7 +84,26 @@ EOF
   done
   expect_in out "accepted/ac.py: AC 3; slowest"
   grep -F "accepted/ac.py:" out | grep -qF "; as expected" || fail "ac.py matched the braces"
-  expect_in out "the submissions are NOT as expected" ;;
+  expect_in out "the submissions are NOT as expected"
+  # Requirements of test groups hold for their tests alone.
+  cat > p/submissions/submissions.yaml <<'EOF'
+accepted/pypy.py:
+  language: pypy3
+mixed:
+  permitted: [AC, WA]
+mixed/off_by_one.c:
+  sample:
+    permitted: [AC]
+  secret/{2,3}:
+    required: [TLE]
+wrong_answer/wa.py3:
+  sample:
+    permitted: [WA]
+EOF
+  kp run mixed/off_by_one wrong_answer/wa; expect_code 1
+  expect_in out "mixed/off_by_one: AC 2 WA 1; slowest"
+  expect_in out "; NOT as expected: expected verdicts in [AC, WA, TLE, RTE], one at least in [TLE] (submissions.yaml: mixed/off_by_one.c: secret/{2,3}), got none of those"
+  grep -F "wrong_answer/wa:" out | grep -qF "; as expected" || fail "wa is held to more than the sample: $(cat out)" ;;
 
 unrunnable)
   # A submission the tool cannot run fails the load, naming it.

@@ -42,6 +42,9 @@ struct Requirement {
   std::string permitted;
   std::string required;
   std::string wording;  // "AC on every test", as the expectation is shown
+  // The tests it holds for: globs of test groups and tests (relative to data/, without .in), as
+  // submissions.yaml gives them; none: every test.
+  std::vector<std::string> tests;
 };
 
 struct Submission {

@@ -225,19 +225,19 @@ std::vector<std::string> expandBraces(const std::string& pattern) {
   return expanded;
 }
 
-// A submission is matched by a pattern that matches its path below submissions/ or a folder of it.
-bool matches(const Pattern& pattern, const std::string& path) {
-  for (std::string prefix = path;; prefix = prefix.substr(0, prefix.rfind('/'))) {
-    for (const std::string& glob : pattern.globs) {
-      if (fnmatch(glob.c_str(), prefix.c_str(), FNM_PATHNAME) == 0) return true;
-    }
-    if (prefix.find('/') == std::string::npos) return false;
-  }
-}
-
 const char* const settingKeys[] = {"language",       "entrypoint", "authors",
                                    "model_solution", "permitted",  "required",
                                    "score",          "message",    "use_for_time_limit"};
+
+bool isSetting(const std::string& name) {
+  return std::find(std::begin(settingKeys), std::end(settingKeys), name) != std::end(settingKeys);
+}
+
+void warnOfUnchecked(const std::string& name, const std::string& where) {
+  if (name == "message" || name == "score" || name == "use_for_time_limit")
+    warn("submissions/submissions.yaml: " + printable(where) + ": " + name +
+         " is not checked: ignored");
+}
 
 std::vector<Pattern> readSubmissionsYaml(const fs::path& file) {
   std::vector<Pattern> patterns;
@@ -258,12 +258,19 @@ std::vector<Pattern> readSubmissionsYaml(const fs::path& file) {
     }
     for (const auto& setting : entry.second) {
       const std::string name = setting.first.Scalar();
-      if (std::find(std::begin(settingKeys), std::end(settingKeys), name) == std::end(settingKeys))
-        warn("submissions/submissions.yaml: " + printable(key) + ": " + printable(name) +
-             ": requirements for a test group are not checked: ignored");
-      if (name == "message" || name == "score")
-        warn("submissions/submissions.yaml: " + printable(key) + ": " + name +
-             " is not checked: ignored");
+      if (isSetting(name)) {
+        warnOfUnchecked(name, key);
+        continue;
+      }
+      // A test group's requirements.
+      if (!setting.second.IsMap()) {
+        throw Failure("submissions/submissions.yaml: " + printable(key) + ": " + printable(name) +
+                          " is neither a setting nor a test group's map",
+                      2);
+      }
+      for (const auto& inner : setting.second) {
+        warnOfUnchecked(inner.first.Scalar(), key + ": " + name);
+      }
     }
     patterns.push_back({key, expandBraces(key), entry.second});
   }
@@ -305,22 +312,26 @@ std::string verdictList(const std::string& classes) {
   return "[" + list + "]";
 }
 
-// A pattern's requirement, its keys left out taken from base.
-Requirement requirementOf(const Pattern& pattern, const Requirement& base) {
+// The requirement of settings (a pattern's, or a test group's below it, named where), its keys
+// left out taken from base.
+Requirement requirementOf(const YAML::Node& settings, const std::string& where,
+                          const Requirement& base) {
   Requirement requirement = base;
-  const YAML::Node permitted = pattern.settings["permitted"];
-  const YAML::Node required = pattern.settings["required"];
-  if (permitted) requirement.permitted = classesOf(permitted, pattern.key + ".permitted");
-  if (required) requirement.required = classesOf(required, pattern.key + ".required");
+  const YAML::Node permitted = settings["permitted"];
+  const YAML::Node required = settings["required"];
+  if (permitted) requirement.permitted = classesOf(permitted, where + ".permitted");
+  if (required) requirement.required = classesOf(required, where + ".required");
   if (permitted || required) {
     requirement.wording =
         "verdicts in " + verdictList(requirement.permitted) +
         (requirement.required.empty() ? ""
                                       : ", one at least in " + verdictList(requirement.required)) +
-        " (submissions.yaml: " + pattern.key + ")";
+        " (submissions.yaml: " + where + ")";
   }
   return requirement;
 }
+
+bool requires(const YAML::Node& settings) { return settings["permitted"] || settings["required"]; }
 
 std::string textSetting(const std::vector<const Pattern*>& matching, const char* key) {
   std::string value;
@@ -342,14 +353,21 @@ std::vector<Requirement> requirementsOf(const std::string& folder,
                                         const std::vector<const Pattern*>& matching) {
   std::vector<Requirement> requirements;
   const std::optional<Requirement> standard = folderRequirement(folder);
-  const Requirement any{"AWTR", "", ""};
+  const Requirement any{"AWTR", "", "", {}};
   bool folderChanged = false;
   for (const Pattern* pattern : matching) {
     if (pattern->key == folder && standard) {
-      requirements.push_back(requirementOf(*pattern, *standard));
+      requirements.push_back(requirementOf(pattern->settings, pattern->key, *standard));
       folderChanged = true;
-    } else if (pattern->settings["permitted"] || pattern->settings["required"]) {
-      requirements.push_back(requirementOf(*pattern, any));
+    } else if (requires(pattern->settings)) {
+      requirements.push_back(requirementOf(pattern->settings, pattern->key, any));
+    }
+    for (const auto& group : pattern->settings) {
+      const std::string tests = group.first.Scalar();
+      if (isSetting(tests) || !requires(group.second)) continue;
+      Requirement own = requirementOf(group.second, pattern->key + ": " + tests, any);
+      own.tests = expandBraces(tests);
+      requirements.push_back(std::move(own));
     }
   }
   if (standard && !folderChanged) requirements.insert(requirements.begin(), *standard);
@@ -392,6 +410,15 @@ Program submissionProgram(const fs::path& entry, const fs::path& root, const std
 
 }  // namespace
 
+bool matchesGlob(const std::vector<std::string>& globs, const std::string& path) {
+  for (std::string prefix = path;; prefix = prefix.substr(0, prefix.rfind('/'))) {
+    for (const std::string& glob : globs) {
+      if (fnmatch(glob.c_str(), prefix.c_str(), FNM_PATHNAME) == 0) return true;
+    }
+    if (prefix.find('/') == std::string::npos) return false;
+  }
+}
+
 std::vector<Program> programsIn(const fs::path& folder, const fs::path& root, bool checktestdata) {
   const std::vector<fs::path> entries = listFolder(folder);
   const std::map<fs::path, std::string> names = entryNames(entries, root);
@@ -424,7 +451,7 @@ std::vector<Submission> findSubmissions(const fs::path& root) {
       const std::string path = relativeName(entry, top);
       std::vector<const Pattern*> matching;
       for (const Pattern& pattern : patterns) {
-        if (matches(pattern, path)) matching.push_back(&pattern);
+        if (matchesGlob(pattern.globs, path)) matching.push_back(&pattern);
       }
       Submission submission;
       submission.program =

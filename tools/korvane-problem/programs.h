@@ -19,6 +19,9 @@ std::vector<Program> programsIn(const fs::path& folder, const fs::path& root,
 // The one program at entry (output_validator/), or nothing when it is none.
 std::optional<Program> programAt(const fs::path& entry, const fs::path& root);
 
+// Whether one of the globs (`*` within a name) matches the path or a folder of it.
+bool matchesGlob(const std::vector<std::string>& globs, const std::string& path);
+
 // Every entry of every folder below submissions/ is a submission, its language given by
 // submissions.yaml or by its files' extensions, and its entry point by submissions.yaml or the
 // language's default. One that cannot be run here fails, naming it.

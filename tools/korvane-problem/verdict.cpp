@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "companions.h"
+#include "programs.h"
 
 namespace korvane_problem {
 namespace {
@@ -47,7 +48,13 @@ const Expectation expectations[] = {
     {"rejected", "AWTR", "WTR", "rejected on some test"},
 };
 
-std::string unmetRequirement(const Requirement& requirement, const std::vector<Verdict>& verdicts) {
+std::string unmetRequirement(const Requirement& requirement, const std::vector<Verdict>& all,
+                             const std::vector<std::string>& tests) {
+  std::vector<Verdict> verdicts;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (requirement.tests.empty() || matchesGlob(requirement.tests, tests[i]))
+      verdicts.push_back(all[i]);
+  }
   std::string wrong;
   bool requiredSeen = requirement.required.empty();
   for (Verdict verdict : verdicts) {
@@ -215,16 +222,17 @@ Judgement checkOutput(const CheckContext& context) {
 
 std::optional<Requirement> folderRequirement(const std::string& folder) {
   for (const Expectation& e : expectations) {
-    if (folder == e.folder) return Requirement{e.permitted, e.required, e.wording};
+    if (folder == e.folder) return Requirement{e.permitted, e.required, e.wording, {}};
   }
   return std::nullopt;
 }
 
 bool knownExpectation(const Submission& submission) { return !submission.requirements.empty(); }
 
-std::string unmetExpectation(const Submission& submission, const std::vector<Verdict>& verdicts) {
+std::string unmetExpectation(const Submission& submission, const std::vector<Verdict>& verdicts,
+                             const std::vector<std::string>& tests) {
   for (const Requirement& requirement : submission.requirements) {
-    const std::string unmet = unmetRequirement(requirement, verdicts);
+    const std::string unmet = unmetRequirement(requirement, verdicts, tests);
     if (!unmet.empty()) return unmet;
   }
   return "";

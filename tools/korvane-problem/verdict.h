@@ -54,8 +54,9 @@ std::optional<Requirement> folderRequirement(const std::string& folder);
 
 // Whether the verdicts keep the submission's requirements, in the package format's classes (PE
 // judged as WA; MLE and OLE as RTE; a judge error never fits): the empty text when they do,
-// otherwise why not, for the first requirement they break.
-std::string unmetExpectation(const Submission& submission, const std::vector<Verdict>& verdicts);
+// otherwise why not, for the first requirement they break. tests are the verdicts' test names.
+std::string unmetExpectation(const Submission& submission, const std::vector<Verdict>& verdicts,
+                             const std::vector<std::string>& tests);
 bool knownExpectation(const Submission& submission);
 
 }  // namespace korvane_problem
