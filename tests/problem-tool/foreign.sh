@@ -2,7 +2,8 @@
 # korvane-problem on problems kept as the package format allows, with no korvane program in them
 # (foreign/): sum, a pass-fail problem validated by a checktestdata script, its output validator a
 # folder with a build script, a submission in every language; guess, an interactive problem whose
-# interactor is a C program of the format. Each row copies one and changes it where it says; the
+# interactor is a C program of the format, its input validator a run script that finds its Python
+# file in its working folder. Each row copies one and changes it where it says; the
 # programs are shared through one build cache, which the row `cache` fills first.
 #   foreign.sh --list
 #   foreign.sh <row> <korvane-problem> <scratch folder> <cache folder>

@@ -65,6 +65,7 @@ Plan planFor(const Program& program, const BuildSettings& settings, const std::s
       plan.built = settings.cache / keyOf(program, header);
       plan.launch.line = {fs::absolute(plan.built / "run").string()};
       plan.launch.readOnly = {fs::absolute(plan.built).string()};
+      plan.launch.files = plan.launch.readOnly.front();
       return plan;
     default:
       break;
@@ -73,8 +74,9 @@ Plan planFor(const Program& program, const BuildSettings& settings, const std::s
   const std::string binary = plan.built.empty() ? "" : fs::absolute(plan.built).string();
   plan.launch.line = expandLine(row.run, {}, program.entry, binary, "", -1);
   plan.launch.ownHeapLimit = row.ownHeapLimit;
-  if (plan.built.empty() && fs::is_directory(program.source, error))
-    plan.launch.readOnly = {fs::absolute(program.source).lexically_normal().string()};
+  if (fs::is_directory(program.source, error))
+    plan.launch.files = fs::absolute(program.source).lexically_normal().string();
+  if (plan.built.empty() && !plan.launch.files.empty()) plan.launch.readOnly = {plan.launch.files};
   return plan;
 }
 

@@ -29,6 +29,9 @@ struct Launch {
   std::vector<std::string> readOnly;
   // The JVM: its memory limit is its heap's, never the address space's.
   bool ownHeapLimit = false;
+  // A program that is a folder: the folder of its own files (the built one of build and run
+  // scripts), which the package format puts in an input validator's working folder.
+  std::string files;
 };
 
 // The line of a run under the memory limit (0: none).

@@ -20,6 +20,22 @@ std::string scratchBase() {
   return "/tmp";
 }
 
+// An input validator's working folder as the package format has it: for a program that is a
+// folder, its own files (links to them) and nothing else, in a folder of the run's; otherwise the
+// run's folder.
+fs::path validatorFolder(const Launch& launch, const fs::path& work) {
+  if (launch.files.empty()) return work;
+  const fs::path folder = work / "validator";
+  std::error_code error;
+  fs::remove_all(folder, error);
+  fs::create_directory(folder, error);
+  for (const fs::path& entry : listFolder(launch.files)) {
+    fs::create_symlink(entry, folder / entry.filename(), error);
+    if (error) throw Failure("cannot link " + entry.string() + " for a run: " + error.message());
+  }
+  return folder;
+}
+
 }  // namespace
 
 ScratchFolder::ScratchFolder() {
@@ -142,10 +158,12 @@ ValidatorVerdict Session::validate(const Program& validator, const fs::path& inp
   }
   spec.stdoutPath = (work / "validator.out").string();
   spec.stderrPath = (work / "validator.err").string();
-  spec.workDir = work.string();
+  spec.workDir = validatorFolder(commands_->at(validator.name), work).string();
   spec.limits = judgeLimits();
   spec.boxed = true;
   spec.box = programPaths(validator);
+  // The constraints file is written beside the validator's own folder.
+  if (spec.workDir != work.string()) spec.box.writable.push_back(work.string());
   spec.capAddressSpace = capsAddressSpace(validator);
   const RunResult run = runProcess(spec);
   const std::string output = readFile(spec.stdoutPath);
