@@ -10,7 +10,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 rows=(cache sum-verify sum-validate sum-requirements unrunnable guess-verify guess-interactor-fails
-      build-scripts jvm-memory)
+      guess-python-interactor build-scripts jvm-memory)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -148,6 +148,27 @@ guess-interactor-fails)
   sed -i 's/judge(argv\[3\], 1, "found")/7/' p/output_validator/interactor.c
   kp run accepted/search; expect_code 1
   expect_in out "NOT judged: judge error on sample/1: fail: the interactor exited with code 7, neither 42 nor 43" ;;
+
+guess-python-interactor)
+  # An interactor of several words on its command line (python3 and the file).
+  copy guess
+  rm p/output_validator/interactor.c
+  cat > p/output_validator/interactor.py <<'EOF'
+import sys
+
+n, x = map(int, open(sys.argv[1]).read().split())
+print(n, flush=True)
+for asked in range(31):
+    kind, y = input().split()
+    if kind == "!":
+        open(sys.argv[3] + "judgemessage.txt", "w").write("found" if int(y) == x else "wrong number")
+        sys.exit(42 if int(y) == x else 43)
+    print("<" if int(y) < x else ">" if int(y) > x else "=", flush=True)
+sys.exit(43)
+EOF
+  kp run accepted/search wrong_answer/one; expect_code 0
+  expect_in out "accepted/search: AC 3;"
+  expect_in out "wrong_answer/one: AC 1 WA 2;" ;;
 
 build-scripts)
   # A build script that fails, and one that leaves no run program.
