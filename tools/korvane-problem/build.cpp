@@ -1,6 +1,5 @@
 #include "build.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,10 +41,10 @@ std::string keyOf(const Program& program, const std::string& header) {
   for (const std::vector<std::string>& step : row.compile) {
     for (const std::string& word : step) key.add(word);
   }
+  const bool folder = fs::is_directory(program.source);
   for (const fs::path& file : program.files) {
-    key.add(relativeName(file, program.source));
-    key.add(file.filename().string());
-    key.add(executable(file) ? "x" : "-");
+    key.add(folder ? relativeName(file, program.source) : file.filename().string());
+    key.add(executable(file) ? "x" : "-");  // a build script's own
     key.add(readFile(file));
   }
   if (program.language == Language::cpp) key.add(header);
