@@ -5,17 +5,17 @@
 namespace korvane_problem {
 namespace {
 
-// Compiled at -O2 and linked statically, as judges do: a run of a small program then costs half
-// the time, which a dynamic one spends loading the C++ library. A JVM runs with one garbage
-// collector thread and no performance data file, as judges run it. checktestdata's and a build
-// folder's lines are made by the build itself.
+// Compiled at -O2 in the GNU dialects (M_PI, __int128's limits) and linked statically, as judges
+// do: a run of a small program then costs half the time, which a dynamic one spends loading the
+// C++ library. A JVM runs with one garbage collector thread and no performance data file, as
+// judges run it. checktestdata's and a build folder's lines are made by the build itself.
 // clang-format off
 const LanguageRow rows[] = {
     {Language::c, "c", {".c"},
-     {{"gcc", "-std=c11", "-O2", "-pipe", "-static", "{sources}", "-lm", "-o", "{binary}"}},
+     {{"gcc", "-std=gnu11", "-O2", "-pipe", "-static", "{sources}", "-lm", "-o", "{binary}"}},
      {"{binary}"}, "program", false},
     {Language::cpp, "cpp", {".cpp", ".cc", ".cxx", ".c++", ".C"},
-     {{"g++", "-std=c++17", "-O2", "-pipe", "-static", "-I", "{include}", "{sources}", "-o",
+     {{"g++", "-std=gnu++17", "-O2", "-pipe", "-static", "-I", "{include}", "{sources}", "-o",
        "{binary}"}},
      {"{binary}"}, "program", false},
     {Language::python3, "python3", {".py", ".py3"}, {}, {"python3", "{entry}"}, "", false},
