@@ -1,6 +1,6 @@
-// Runs one test of an interactive problem: a korvane interactor and a solution, each in its own
-// process group, under one wall-time limit for the pair. Prints one verdict line and exits with
-// its code (see usage() and the README's table).
+// Runs one test of an interactive problem: an interactor (korvane's, or the package format's with
+// --feedback-dir) and a solution, each in its own process group, under one wall-time limit for the
+// pair. Prints one verdict line and exits with its code (see usage() and the README's table).
 //
 // Which side ended first is certain. Until it has reaped the interactor, the runner holds the
 // write end of the interactor's output and the read end of the solution's output, so that the
@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "format_interactor.h"
 #include "korvane_judge.h"
 
 namespace {
@@ -49,6 +50,7 @@ struct Verdict {
 [[noreturn]] void usage(const char* why) {
   std::fprintf(stderr,
                "%s\nusage: interact [--time-limit <seconds>] [--interactor-memory <bytes>] "
+               "[--feedback-dir <folder>] [--interactor-argument <word>]... "
                "<interactor> <input-file> <output-file> <solution> [<argument>...]\n",
                why);
   std::printf("fail: the runner was called wrongly\n");
@@ -311,9 +313,25 @@ Verdict interactorVerdict(int status, const std::string& reportPath, const std::
   return {codes[korvane_judge::exitCodeOf(report)], report.outcome + ": " + report.message};
 }
 
+// The verdict of an interactor of the package format, from its exit code and judgemessage.txt.
+Verdict formatVerdict(int status, const std::string& feedback, const std::string& console) {
+  const format_interactor::Verdict verdict =
+      format_interactor::verdictOf(status, readFile(feedback + "/judgemessage.txt"));
+  if (verdict.accepted) return {korvane_judge::kInteractAccepted, "accepted: " + verdict.message};
+  if (verdict.wrong)
+    return {korvane_judge::kInteractWrongAnswer, "wrong-answer: " + verdict.message};
+  const std::string printed = console.empty() ? "" : "; it printed: " + printable(console);
+  return {korvane_judge::kInteractJudgeError,
+          "fail: the interactor " + ended(status) + ", neither 42 nor 43" + printed};
+}
+
 struct Options {
   double limit = 2;                // seconds of wall time for the pair
   long long interactorMemory = 0;  // the interactor's address space; 0: no limit
+  // The package format's interactor, run as `<interactor> <input> <output> <feedback>`, its
+  // output file the test's answer; empty: a korvane interactor.
+  std::string feedback;
+  std::vector<std::string> interactorArguments;  // after the interactor's program
   std::string interactor, input, output;
   std::vector<std::string> solution;
 };
@@ -334,6 +352,10 @@ Options parseArguments(int argc, char* argv[]) {
       if (*value == '\0' || *end != '\0' || options.interactorMemory <= 0) {
         usage("the interactor's memory must be a number of bytes above 0");
       }
+    } else if (std::strcmp(argv[first], "--feedback-dir") == 0) {
+      options.feedback = value;
+    } else if (std::strcmp(argv[first], "--interactor-argument") == 0) {
+      options.interactorArguments.push_back(value);
     } else {
       usage("unknown option");
     }
@@ -409,7 +431,8 @@ pid_t nextEnded(const Run& run) {
 // Reaps every child that has ended. A side's group is killed before it is reaped, while its zombie
 // still holds the group's id: after that the id may be another process's. Orphans that came to
 // the runner are reaped, and once the solution has ended, whatever it left is killed.
-void reapEnded(Run& run, const std::string& report, const std::string& console) {
+void reapEnded(Run& run, const std::string& report, const std::string& console,
+               const std::string& feedback) {
   for (pid_t pid; (pid = nextEnded(run)) != 0;) {
     const bool interactor = pid == run.interactor.pid;
     Child* const child = interactor                ? &run.interactor
@@ -430,7 +453,9 @@ void reapEnded(Run& run, const std::string& report, const std::string& console) 
     if (interactor) {
       closeEnd(run.interactorOutput);
       closeEnd(run.solutionOutput);
-      run.interactorVerdict = interactorVerdict(status, report, readFile(console));
+      run.interactorVerdict = feedback.empty()
+                                  ? interactorVerdict(status, report, readFile(console))
+                                  : formatVerdict(status, feedback, readFile(console));
       // A rejection stands whatever the solution does next: it need not be waited for.
       if (run.interactorVerdict->code != korvane_judge::kInteractAccepted && run.solution.running) {
         killGroup(run.solution);
@@ -453,12 +478,13 @@ void releaseClosedOutput(Run& run) {
 }
 
 // Waits for the children until both are reaped or the limit comes.
-void waitForPair(Run& run, double limit, const std::string& report, const std::string& console) {
+void waitForPair(Run& run, double limit, const std::string& report, const std::string& console,
+                 const std::string& feedback) {
   // SIGCHLD stays blocked and is only waited for.
   const sigset_t childSignal = childSignalSet();
   const double started = now();
   for (;;) {
-    reapEnded(run, report, console);
+    reapEnded(run, report, console, feedback);
     if (!run.interactor.running && !run.solution.running) return;
     releaseClosedOutput(run);
     const double left = limit - (now() - started);
@@ -535,8 +561,17 @@ int main(int argc, char* argv[]) {
   if (consoleFile < 0) runnerFailed("open " + console);
 
   Run run;
-  run.interactor.pid = start({options.interactor, options.input, options.output, report, "-appes"},
-                             toInteractor[0], toSolution[1], consoleFile, options.interactorMemory);
+  std::vector<std::string> interactor{options.interactor};
+  interactor.insert(interactor.end(), options.interactorArguments.begin(),
+                    options.interactorArguments.end());
+  for (const std::string& word : {options.input, options.output}) interactor.push_back(word);
+  if (options.feedback.empty()) {
+    interactor.insert(interactor.end(), {report, "-appes"});
+  } else {
+    interactor.push_back(options.feedback);
+  }
+  run.interactor.pid =
+      start(interactor, toInteractor[0], toSolution[1], consoleFile, options.interactorMemory);
   run.solution.pid = start(options.solution, toSolution[0], toInteractor[1], 2);
   run.interactor.running = run.solution.running = true;
   run.interactorOutput = toSolution[1];
@@ -545,7 +580,7 @@ int main(int argc, char* argv[]) {
   close(toInteractor[1]);
   close(consoleFile);
 
-  waitForPair(run, options.limit, report, console);
+  waitForPair(run, options.limit, report, console, options.feedback);
   // Whatever the two left behind, in their groups or out of them, goes with them.
   clearBelow();
   std::remove(report.c_str());

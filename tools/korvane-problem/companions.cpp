@@ -48,6 +48,11 @@ fs::path defaultOutputValidator() {
   return path;
 }
 
+fs::path checktestdataKit() {
+  if (!installPrefix().empty() && fs::exists(installPrefix() / "share/korvane-problem")) return {};
+  return fs::path(KORVANE_PROBLEM_BUILD_CHECKTESTDATA_KIT).lexically_normal();
+}
+
 fs::path adaptersFolder() {
   return installedOr("share/korvane/adapters", KORVANE_PROBLEM_BUILD_ADAPTERS);
 }

@@ -16,6 +16,10 @@ fs::path interactiveRunner();
 fs::path boxLauncher();
 // The package format's default output validation, for a problem without an output validator.
 fs::path defaultOutputValidator();
+// The checktestdata kit's build script beside the project tree the tool was built from (its
+// shared/tools/checktestdata/build.sh), which builds checktestdata where none is on the PATH;
+// empty for an installed tool.
+fs::path checktestdataKit();
 // The adapters folder: icpc/icpc_bridge.cpp and icpc-interactor.sh, which exported packages ship.
 fs::path adaptersFolder();
 

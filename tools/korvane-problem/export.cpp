@@ -235,7 +235,7 @@ class Exporter {
     runParallel(programs_.size(), session_.options().jobs, [&](std::size_t i) {
       PackageProgram& program = programs_[i];
       if (!shipsAsSource(*program.program)) {
-        program.command = built.at(program.program->name);
+        program.command = commandLine(built.at(program.program->name), 0);
         return;
       }
       const fs::path copy = session_.scratch().fresh("export-build-" + std::to_string(i)) / "p";

@@ -123,6 +123,7 @@ void makeTest(const Session& session, const ScriptLine& line, const fs::path& st
   spec.limits = session.generatorLimits();
   spec.boxed = true;
   spec.box = session.programPaths(*session.problem().generator(line.generator));
+  spec.capAddressSpace = session.capsAddressSpace(*session.problem().generator(line.generator));
   const RunResult run = runProcess(spec);
   if (run.failed()) {
     const std::string said = firstLine(readFile(spec.stderrPath) + readFile(input));

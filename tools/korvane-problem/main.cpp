@@ -79,11 +79,14 @@ Options:
                        every verdict matrix then says so
   --help               this screen
 
-Programs are C++17 (g++, against korvane), C (gcc), both linked statically, or Python 3
-(python3), each one source file or a folder of sources. A korvane validator exits 0 or 3, a
-format one 42 or 43; a korvane checker runs with its own command line and report file, a format
-one with the format's; without an output validator, the format's default output validation
-(default-output-validator, without flags) judges.
+Programs are C++17 (g++, against korvane), C (gcc), both at -O2 and linked statically, Python 3
+(python3, or pypy3 by submissions.yaml's language), Java or Kotlin (a JVM, its heap capped at the
+memory limit), each one source file or a folder of sources; a jury program may also be a folder
+with build and run scripts, an input validator a checktestdata script (.ctd). A korvane validator
+exits 0 or 3, a format one 42 or 43, checktestdata 0 or 1; a korvane checker or interactor runs
+with its own command line and report file, a format one with the format's; without an output
+validator, the format's default output validation (default-output-validator, without flags)
+judges. Each built program is reachable by name in <problem>/.korvane/bin.
 
 problem.yaml's own korvane keys, under korvane:
   input_file, output_file   both or neither, plain file names: each submission (the reference

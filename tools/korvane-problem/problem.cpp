@@ -9,89 +9,10 @@
 #include <set>
 #include <sstream>
 
+#include "programs.h"
+
 namespace korvane_problem {
 namespace {
-
-std::optional<Language> languageOf(const fs::path& file) {
-  const std::string extension = file.extension().string();
-  if (extension == ".cpp" || extension == ".cc" || extension == ".cxx") return Language::cpp;
-  if (extension == ".c") return Language::c;
-  if (extension == ".py") return Language::python;
-  return std::nullopt;
-}
-
-// A line `#include <korvane>` or `#include "korvane"`, blanks allowed around the words.
-bool includesKorvane(const std::string& source) {
-  std::istringstream lines(source);
-  for (std::string line; std::getline(lines, line);) {
-    std::string compact;
-    for (char c : line) {
-      if (c != ' ' && c != '\t' && c != '\r') compact += c;
-    }
-    if (compact == "#include<korvane>" || compact == "#include\"korvane\"") return true;
-  }
-  return false;
-}
-
-bool isWordByte(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-// The word stands in the source, not as part of a longer name.
-bool namesWord(const std::string& source, const std::string& word) {
-  for (std::size_t at = source.find(word); at != std::string::npos;
-       at = source.find(word, at + 1)) {
-    const std::size_t end = at + word.size();
-    if ((at == 0 || !isWordByte(source[at - 1])) &&
-        (end == source.size() || !isWordByte(source[end]))) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// A program file or folder; nothing when the entry is no program (a README, a script).
-std::optional<Program> programAt(const fs::path& entry, const fs::path& root) {
-  Program program;
-  program.source = entry;
-  if (fs::is_directory(entry)) {
-    std::optional<Language> language;
-    for (const fs::path& file : listFolder(entry)) {
-      const std::optional<Language> own = languageOf(file);
-      if (!own || fs::is_directory(file)) continue;
-      if (language && *language != *own) {
-        throw Failure(relativeName(entry, root) + " mixes the sources of two languages", 2);
-      }
-      language = own;
-      program.files.push_back(file);
-    }
-    if (!language) return std::nullopt;
-    program.language = *language;
-    program.name = relativeName(entry, root);
-  } else {
-    const std::optional<Language> language = languageOf(entry);
-    if (!language) return std::nullopt;
-    program.language = *language;
-    program.files.push_back(entry);
-    program.name = relativeName(fs::path(entry).replace_extension(), root);
-  }
-  for (const fs::path& file : program.files) {
-    const std::string source = readFile(file);
-    if (includesKorvane(source)) program.usesKorvane = true;
-    if (source.find("constraints_file") != std::string::npos) program.writesConstraints = true;
-    if (namesWord(source, "_lf")) program.readsLf = true;
-  }
-  program.writesConstraints = program.writesConstraints || program.usesKorvane;
-  return program;
-}
-
-std::vector<Program> programsIn(const fs::path& folder, const fs::path& root) {
-  std::vector<Program> programs;
-  for (const fs::path& entry : listFolder(folder)) {
-    if (std::optional<Program> program = programAt(entry, root)) programs.push_back(*program);
-  }
-  return programs;
-}
 
 void readText(const YAML::Node& node, const char* key, std::string& value,
               const std::string& where) {
@@ -434,19 +355,15 @@ Problem loadProblem(const fs::path& root) {
   std::error_code error;
   if (!fs::is_directory(root, error)) throw Failure(root.string() + " is no problem folder", 2);
   readYaml(problem);
-  problem.inputValidators = programsIn(root / "input_validators", root);
+  problem.inputValidators = programsIn(root / "input_validators", root, true);
   if (problem.inputValidators.empty()) {
     throw Failure("input_validators/ holds no program: no test can be validated", 2);
   }
   if (fs::is_directory(root / "output_validator")) {
     problem.outputValidator = programAt(root / "output_validator", root);
   }
-  if (problem.interactive && (!problem.outputValidator || !problem.outputValidator->usesKorvane ||
-                              problem.outputValidator->language == Language::python)) {
-    throw Failure(
-        "an interactive problem needs its interactor, a C or C++ program on korvane, in "
-        "output_validator/",
-        2);
+  if (problem.interactive && !problem.outputValidator) {
+    throw Failure("an interactive problem needs its interactor in output_validator/", 2);
   }
   std::vector<Test> tests = problem.tests();
   for (const Test& test : problem.invalidTests()) tests.push_back(test);
@@ -459,12 +376,7 @@ Problem loadProblem(const fs::path& root) {
                       " in generators/",
                   2);
   }
-  for (const fs::path& folder : listFolder(root / "submissions")) {
-    if (!fs::is_directory(folder)) continue;
-    for (Program& program : programsIn(folder, root)) {
-      problem.submissions.push_back({program, folder.filename().string()});
-    }
-  }
+  problem.submissions = findSubmissions(root);
   return problem;
 }
 

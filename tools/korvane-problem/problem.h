@@ -8,17 +8,22 @@
 #include <vector>
 
 #include "files.h"
+#include "languages.h"
 
 namespace korvane_problem {
 
-enum class Language { cpp, c, python };
-
-// A program is one source file, or a folder of sources in one language.
+// A program is one source file, or a folder of sources in one language, or a folder with the
+// package format's build and run scripts (programs.h finds them).
 struct Program {
-  std::string name;  // relative to the problem folder, without the extension
+  // Relative to the problem folder, without the extension unless another program beside it has
+  // the same stem (accepted/ac.py and accepted/ac.cpp).
+  std::string name;
   fs::path source;
   Language language = Language::cpp;
   std::vector<fs::path> files;  // the sources, sorted
+  // The source file that a Python program starts from, or the class that a JVM program starts
+  // from; empty for the other languages.
+  std::string entry;
   // Written against korvane: a korvane validator's or checker's command line and exit codes
   // instead of the package format's.
   bool usesKorvane = false;
@@ -30,9 +35,24 @@ struct Program {
   bool readsLf = false;
 };
 
+// What a submission's verdicts must be, in the package format's classes (A, W, T, R: accepted,
+// wrong answer, time limit, run-time error): each verdict of a class in permitted, and one at least
+// of a class in required (empty: none needed).
+struct Requirement {
+  std::string permitted;
+  std::string required;
+  std::string wording;  // "AC on every test", as the expectation is shown
+  // The tests it holds for: globs of test groups and tests (relative to data/, without .in), as
+  // submissions.yaml gives them; none: every test.
+  std::vector<std::string> tests;
+};
+
 struct Submission {
   Program program;
   std::string expectation;  // the folder below submissions/
+  // Its folder's, as submissions/submissions.yaml keeps or changes it, and those of the patterns
+  // there that match it; none: no expectation.
+  std::vector<Requirement> requirements;
 };
 
 // The most a limit of problem.yaml may be: far beyond any real problem, and low enough that every
@@ -67,8 +87,8 @@ struct Problem {
   fs::path root;
   std::string name;
   ProblemLimits limits;
-  // type: interactive. The output validator is then a korvane interactor, which talks with each
-  // submission through the interactive runner.
+  // type: interactive. The output validator is then an interactor (korvane's or the package
+  // format's), which talks with each submission through the interactive runner.
   bool interactive = false;
   // The tests end their lines with LF alone, as the package format's files do: no test holds a
   // CR. A korvane validator that reads CR LF (not readsLf) is then handed each LF as CR LF.

@@ -104,7 +104,7 @@ void holdToProcessCount(const ProcessCount& count, int report) {
   const Limits& limits = spec.limits;
   if (limits.cpuSeconds > 0)
     setLimit(RLIMIT_CPU, static_cast<rlim_t>(std::ceil(limits.cpuSeconds)));
-  if (limits.memoryBytes > 0) {
+  if (limits.memoryBytes > 0 && spec.capAddressSpace) {
     setLimit(RLIMIT_AS, static_cast<rlim_t>(limits.memoryBytes));
     setLimit(RLIMIT_STACK, static_cast<rlim_t>(limits.memoryBytes));
   }

@@ -33,6 +33,10 @@ struct RunSpec {
   BoxPaths box;
   // Starts boxed programs itself (interact): it is handed the box's shared descriptors.
   bool startsBoxes = false;
+  // limits.memoryBytes caps the address space and the stack. Off for a JVM, which reserves far
+  // more address space than it uses and cannot start under such a cap: its command line caps its
+  // heap instead.
+  bool capAddressSpace = true;
 };
 
 struct RunResult {

@@ -22,6 +22,8 @@ std::string shortName(const Submission& submission) {
 
 Assessment assess(const Results& results) {
   Assessment a;
+  std::vector<std::string> testNames;
+  for (const Test& test : results.tests) testNames.push_back(test.name);
   double slowestAccepted = -1;
   std::string slowestWhere;
   for (std::size_t s = 0; s < results.submissions.size(); ++s) {
@@ -49,7 +51,7 @@ Assessment assess(const Results& results) {
       line += std::string(" ") + verdictName(verdict) + " " + std::to_string(count);
     }
     line += "; slowest " + secondsText(slowest);
-    const std::string unmet = unmetExpectation(submission.expectation, verdicts);
+    const std::string unmet = unmetExpectation(submission, verdicts, testNames);
     if (!judgeError.empty()) {
       line += "; NOT judged: judge error on " + judgeError;
       a.sound = false;
@@ -57,7 +59,7 @@ Assessment assess(const Results& results) {
       line += "; NOT as expected: " + unmet;
       a.sound = false;
     } else {
-      line += knownExpectation(submission.expectation) ? "; as expected" : "; no expectation";
+      line += knownExpectation(submission) ? "; as expected" : "; no expectation";
     }
     a.lines.push_back(line);
     if (submission.expectation == "time_limit_exceeded" && counts[Verdict::TLE] &&

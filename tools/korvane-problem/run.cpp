@@ -68,9 +68,32 @@ Verdict interactVerdict(int exitCode) {
 // limits, set by prlimit as it starts; interact's wall limit for the pair is the submission's,
 // and the tool's own comes a second later so that interact gives the verdict. The times and the
 // memory are the pair's.
+// interact's command line up to the solution's: a korvane interactor's, or one of the package
+// format's, which gets the answer file and a feedback folder; a JVM's address space is not capped.
+std::vector<std::string> interactorPart(const Session& session, const Test& test,
+                                        const fs::path& work, const std::string& wall) {
+  const Program& program = *session.problem().outputValidator;
+  const std::vector<std::string>& interactor = session.command(program);
+  std::vector<std::string> line = {interactiveRunner().string(), "--time-limit", wall};
+  if (session.capsAddressSpace(program)) {
+    line.insert(line.end(),
+                {"--interactor-memory", std::to_string(session.judgeLimits().memoryBytes)});
+  }
+  if (!program.usesKorvane) {
+    fs::create_directories(work / "feedback");
+    line.insert(line.end(), {"--feedback-dir", (work / "feedback").string() + "/"});
+  }
+  for (std::size_t i = 1; i < interactor.size(); ++i) {
+    line.insert(line.end(), {"--interactor-argument", interactor[i]});
+  }
+  line.insert(line.end(), {interactor[0], fs::absolute(test.input).string(),
+                           program.usesKorvane ? (work / "dialogue").string()
+                                               : fs::absolute(test.answer()).string()});
+  return line;
+}
+
 Cell judgeInteractive(const Session& session, const Submission& submission, const Test& test,
                       const fs::path& work) {
-  const std::vector<std::string>& interactor = session.command(*session.problem().outputValidator);
   const Limits limits = session.submissionLimits();
   char wall[32];
   std::snprintf(wall, sizeof wall, "%g", limits.wallSeconds);
@@ -81,21 +104,14 @@ Cell judgeInteractive(const Session& session, const Submission& submission, cons
   solution.limits = limits;
   solution.box = session.programPaths(submission.program);
   RunSpec spec;
-  spec.argv = {interactiveRunner().string(),
-               "--time-limit",
-               wall,
-               "--interactor-memory",
-               std::to_string(session.judgeLimits().memoryBytes),
-               interactor[0],
-               fs::absolute(test.input).string(),
-               (work / "dialogue").string(),
-               "prlimit",
-               "--cpu=" + std::to_string(static_cast<long long>(std::ceil(limits.cpuSeconds))),
-               "--as=" + memory,
-               "--stack=" + memory,
-               "--fsize=" + std::to_string(limits.outputBytes),
-               "--core=0",
-               "--"};
+  spec.argv = interactorPart(session, test, work, wall);
+  spec.argv.insert(
+      spec.argv.end(),
+      {"prlimit", "--cpu=" + std::to_string(static_cast<long long>(std::ceil(limits.cpuSeconds)))});
+  if (session.capsAddressSpace(submission.program))
+    spec.argv.insert(spec.argv.end(), {"--as=" + memory, "--stack=" + memory});
+  spec.argv.insert(spec.argv.end(),
+                   {"--fsize=" + std::to_string(limits.outputBytes), "--core=0", "--"});
   const long long processes = processRlimit(limits.processes + 2).value;
   for (const std::string& part : boxing() ? boxedCommand(solution, -1, processes) : solution.argv)
     spec.argv.push_back(part);
@@ -179,6 +195,7 @@ Cell judgeRun(const Session& session, const Submission& submission, const Test& 
       check.checker = session.command(*problem.outputValidator);
       check.korvaneChecker = problem.outputValidator->usesKorvane;
       check.checkerPaths = session.programPaths(*problem.outputValidator);
+      check.capAddressSpace = session.capsAddressSpace(*problem.outputValidator);
     }
     check.input = fs::absolute(test.input);
     check.answer = fs::absolute(test.answer());

@@ -21,6 +21,22 @@ std::string scratchBase() {
   return "/tmp";
 }
 
+// An input validator's working folder as the package format has it: for a program that is a
+// folder, its own files (links to them) and nothing else, in a folder of the run's; otherwise the
+// run's folder.
+fs::path validatorFolder(const Launch& launch, const fs::path& work) {
+  if (launch.files.empty()) return work;
+  const fs::path folder = work / "validator";
+  std::error_code error;
+  fs::remove_all(folder, error);
+  fs::create_directory(folder, error);
+  for (const fs::path& entry : listFolder(launch.files)) {
+    fs::create_symlink(entry, folder / entry.filename(), error);
+    if (error) throw Failure("cannot link " + entry.string() + " for a run: " + error.message());
+  }
+  return folder;
+}
+
 }  // namespace
 
 ScratchFolder::ScratchFolder() {
@@ -61,12 +77,24 @@ void Session::build() {
   BuildSettings settings;
   settings.cache = cacheFolder();
   settings.korvaneHeader = options_.korvaneInclude;
+  settings.bin = fs::absolute(problem_.root / ".korvane" / "bin").lexically_normal();
   settings.jobs = options_.jobs;
   commands_ = buildPrograms(allPrograms(problem_), settings);
+  for (const Program* program : allPrograms(problem_)) {
+    const bool submission = std::any_of(problem_.submissions.begin(), problem_.submissions.end(),
+                                        [&](const Submission& s) { return &s.program == program; });
+    const long long memory =
+        submission ? submissionLimits().memoryBytes : judgeLimits().memoryBytes;
+    lines_[program->name] = commandLine(commands_->at(program->name), memory);
+  }
 }
 
 const std::vector<std::string>& Session::command(const Program& program) const {
-  return commands_->at(program.name);
+  return lines_.at(program.name);
+}
+
+bool Session::capsAddressSpace(const Program& program) const {
+  return !commands_->at(program.name).ownHeapLimit;
 }
 
 double Session::timeLimit() const {
@@ -104,11 +132,8 @@ Limits Session::generatorLimits() const {
 }
 
 BoxPaths Session::programPaths(const Program& program) const {
-  // A program of one file is on its command line; a folder of Python sources is read from.
   BoxPaths paths;
-  std::error_code error;
-  if (program.language == Language::python && fs::is_directory(program.source, error))
-    paths.readOnly.push_back(fs::absolute(program.source).lexically_normal().string());
+  paths.readOnly = commands_->at(program.name).readOnly;
   return paths;
 }
 
@@ -134,17 +159,26 @@ ValidatorVerdict Session::validate(const Program& validator, const fs::path& inp
   }
   spec.stdoutPath = (work / "validator.out").string();
   spec.stderrPath = (work / "validator.err").string();
-  spec.workDir = work.string();
+  spec.workDir = validatorFolder(commands_->at(validator.name), work).string();
   spec.limits = judgeLimits();
   spec.boxed = true;
   spec.box = programPaths(validator);
+  // The constraints file is written beside the validator's own folder.
+  if (spec.workDir != work.string()) spec.box.writable.push_back(work.string());
+  spec.capAddressSpace = capsAddressSpace(validator);
   const RunResult run = runProcess(spec);
   const std::string output = readFile(spec.stdoutPath);
-  const std::string line = firstLine(output);
+  const bool checktestdata = validator.language == Language::checktestdata;
+  // checktestdata says why on its standard error, last.
+  const std::string line = checktestdata ? lastLine(readFile(spec.stderrPath)) : firstLine(output);
   if (run.startError.empty() && run.exited) {
-    if (run.exitCode == 0 || run.exitCode == korvane_judge::kFormatAccepted)
+    const int code = run.exitCode;
+    const bool korvane = validator.usesKorvane;
+    if (checktestdata ? code == 0
+                      : code == korvane_judge::kFormatAccepted || (korvane && code == 0))
       return {ValidatorVerdict::valid, line, output};
-    if (run.exitCode == 3 || run.exitCode == korvane_judge::kFormatRejected)
+    if (checktestdata ? code == 1
+                      : code == korvane_judge::kFormatRejected || (korvane && code == 3))
       return {ValidatorVerdict::invalid, line, output};
   }
   return {ValidatorVerdict::broken,
@@ -162,6 +196,7 @@ RunSpec Session::submissionRun(const Program& program, const fs::path& input,
   spec.limits = submissionLimits();
   spec.boxed = true;
   spec.box = programPaths(program);
+  spec.capAddressSpace = capsAddressSpace(program);
   if (!problem_.inputFile.empty()) {
     // A folder of its own, so that the submission's file names meet none of the run's.
     const fs::path files = work / "files";
@@ -246,6 +281,14 @@ std::string firstLine(const std::string& text) {
   std::string line = text.substr(0, text.find('\n'));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
+}
+
+std::string lastLine(const std::string& text) {
+  std::size_t end = text.find_last_not_of("\r\n");
+  if (end == std::string::npos) return "";
+  const std::size_t start = text.rfind('\n', end);
+  const std::size_t begin = start == std::string::npos ? 0 : start + 1;
+  return text.substr(begin, end + 1 - begin);
 }
 
 std::string describeEnd(const RunResult& run) {

@@ -3,6 +3,7 @@
 #ifndef KORVANE_PROBLEM_SESSION_H
 #define KORVANE_PROBLEM_SESSION_H
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,9 +58,15 @@ class Session {
   const Problem& problem() const { return problem_; }
   const ScratchFolder& scratch() const { return scratch_; }
 
-  // Builds every program of the problem once; later calls return at once.
+  // Builds every program of the problem once; later calls return at once. Each is reachable by
+  // name in <problem>/.korvane/bin.
   void build();
+  // The program's command line: a JVM's heap and stack sized from the memory limit of its runs,
+  // the submissions' or the jury programs'.
   const std::vector<std::string>& command(const Program& program) const;
+  // Whether a run's memory limit caps the program's address space: not a JVM's, whose heap is
+  // capped by its command line instead.
+  bool capsAddressSpace(const Program& program) const;
 
   double timeLimit() const;
   Limits submissionLimits() const;  // wall time: the time limit times time_limit_to_tle
@@ -72,7 +79,8 @@ class Session {
   BoxPaths programPaths(const Program& program) const;
 
   // A validator of the package format exits 42 on a valid test and 43 on an invalid one; a
-  // korvane validator exits 0 and 3. Anything else is a broken validator.
+  // korvane validator 0 and 3 (or 42 and 43), checktestdata 0 and 1. Anything else is a broken
+  // validator.
   // With a constraints file, a validator that writes one is given it.
   ValidatorVerdict validate(const Program& validator, const fs::path& input, const fs::path& work,
                             const fs::path& constraints = {}) const;
@@ -105,10 +113,13 @@ class Session {
   ScratchFolder scratch_;
   FolderGuard guard_;
   std::optional<Commands> commands_;
+  std::map<std::string, std::vector<std::string>> lines_;  // by program name
   fs::path cacheFolder() const;
 };
 
 std::string firstLine(const std::string& text);
+// The last line that is not empty, its CR dropped.
+std::string lastLine(const std::string& text);
 std::string describeEnd(const RunResult& run);
 // The limit a run of a jury program stopped at (juryLimitHit), or how it ended as describeEnd
 // says.

@@ -39,6 +39,7 @@ class Stress {
     spec.limits = session_.generatorLimits();
     spec.boxed = true;
     spec.box = session_.programPaths(generator_);
+    spec.capAddressSpace = session_.capsAddressSpace(generator_);
     const RunResult run = runProcess(spec);
     if (run.failed()) {
       if (error) {

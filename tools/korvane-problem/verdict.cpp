@@ -2,12 +2,13 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "companions.h"
 #include "korvane_judge.h"
+#include "programs.h"
 
 namespace korvane_problem {
 namespace {
@@ -48,11 +49,29 @@ const Expectation expectations[] = {
     {"rejected", "AWTR", "WTR", "rejected on some test"},
 };
 
-const Expectation* expectationOf(const std::string& folder) {
-  for (const Expectation& e : expectations) {
-    if (folder == e.folder) return &e;
+std::string unmetRequirement(const Requirement& requirement, const std::vector<Verdict>& all,
+                             const std::vector<std::string>& tests) {
+  std::vector<Verdict> verdicts;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (requirement.tests.empty() || matchesGlob(requirement.tests, tests[i]))
+      verdicts.push_back(all[i]);
   }
-  return nullptr;
+  std::string wrong;
+  bool requiredSeen = requirement.required.empty();
+  for (Verdict verdict : verdicts) {
+    const char c = formatClass(verdict);
+    if (requirement.permitted.find(c) == std::string::npos &&
+        wrong.find(verdictName(verdict)) == std::string::npos) {
+      wrong += std::string(wrong.empty() ? "" : ", ") + verdictName(verdict);
+    }
+    if (requirement.required.find(c) != std::string::npos) requiredSeen = true;
+  }
+  if (!wrong.empty()) return "expected " + requirement.wording + ", got " + wrong;
+  if (requiredSeen) return "";
+  const bool allAccepted = std::all_of(verdicts.begin(), verdicts.end(),
+                                       [](Verdict verdict) { return verdict == Verdict::AC; });
+  return "expected " + requirement.wording +
+         (allAccepted ? ", accepted on every test" : ", got none of those");
 }
 
 bool isBlank(char c) {
@@ -108,6 +127,7 @@ Judgement checkWithFormat(const CheckContext& c) {
   spec.workDir = c.workDir.string();
   spec.boxed = c.boxed;
   spec.box = c.checkerPaths;
+  spec.capAddressSpace = c.capAddressSpace;
   const RunResult run = runProcess(spec);
   if (run.interrupted) return {Verdict::JE, "interrupted"};
   if (!run.startError.empty()) return {Verdict::JE, "the checker: " + run.startError};
@@ -183,24 +203,21 @@ Judgement checkOutput(const CheckContext& context) {
   return context.korvaneChecker ? checkWithKorvane(context) : checkWithFormat(context);
 }
 
-bool knownExpectation(const std::string& folder) { return expectationOf(folder) != nullptr; }
-
-std::string unmetExpectation(const std::string& folder, const std::vector<Verdict>& verdicts) {
-  const Expectation* expectation = expectationOf(folder);
-  if (!expectation) return "";
-  std::string wrong;
-  bool requiredSeen = *expectation->required == '\0';
-  for (Verdict verdict : verdicts) {
-    const char c = formatClass(verdict);
-    if (!std::strchr(expectation->permitted, c) &&
-        wrong.find(verdictName(verdict)) == std::string::npos) {
-      wrong += std::string(wrong.empty() ? "" : ", ") + verdictName(verdict);
-    }
-    if (std::strchr(expectation->required, c)) requiredSeen = true;
+std::optional<Requirement> folderRequirement(const std::string& folder) {
+  for (const Expectation& e : expectations) {
+    if (folder == e.folder) return Requirement{e.permitted, e.required, e.wording, {}};
   }
-  if (!wrong.empty()) return std::string("expected ") + expectation->wording + ", got " + wrong;
-  if (!requiredSeen)
-    return std::string("expected ") + expectation->wording + ", accepted on every test";
+  return std::nullopt;
+}
+
+bool knownExpectation(const Submission& submission) { return !submission.requirements.empty(); }
+
+std::string unmetExpectation(const Submission& submission, const std::vector<Verdict>& verdicts,
+                             const std::vector<std::string>& tests) {
+  for (const Requirement& requirement : submission.requirements) {
+    const std::string unmet = unmetRequirement(requirement, verdicts, tests);
+    if (!unmet.empty()) return unmet;
+  }
   return "";
 }
 

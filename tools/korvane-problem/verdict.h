@@ -36,6 +36,7 @@ struct CheckContext {
   BoxPaths checkerPaths;             // what the checker's box shows besides its command line
   bool boxed = true;                 // the problem's own checker; korvane's runs as it is
   bool korvaneChecker = false;       // korvane's command line and report, else the format's
+  bool capAddressSpace = true;       // RunSpec's: off for a JVM
   fs::path input, answer, output;
   fs::path workDir;  // for the report file or feedback folder
   Limits limits;
@@ -47,11 +48,16 @@ struct CheckContext {
 // checker, the package format's default output validation (default-output-validator) judges.
 Judgement checkOutput(const CheckContext& context);
 
-// What a submission's folder promises, in the package format's classes (PE judged as WA; MLE
-// and OLE as RTE; a judge error never fits). The empty text when the verdicts keep it, otherwise
-// why not.
-std::string unmetExpectation(const std::string& folder, const std::vector<Verdict>& verdicts);
-bool knownExpectation(const std::string& folder);
+// What the package format's folder of submissions (accepted, wrong_answer, ...) requires of its
+// submissions; nothing for a folder of another name.
+std::optional<Requirement> folderRequirement(const std::string& folder);
+
+// Whether the verdicts keep the submission's requirements, in the package format's classes (PE
+// judged as WA; MLE and OLE as RTE; a judge error never fits): the empty text when they do,
+// otherwise why not, for the first requirement they break. tests are the verdicts' test names.
+std::string unmetExpectation(const Submission& submission, const std::vector<Verdict>& verdicts,
+                             const std::vector<std::string>& tests);
+bool knownExpectation(const Submission& submission);
 
 }  // namespace korvane_problem
 
