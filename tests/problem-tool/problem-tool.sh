@@ -9,7 +9,7 @@ rows=(cache new-verify build-error duplicate-tests generator-fails generator-inv
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
       unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin
       hostile-submissions box fork-limit interrupt colours usage report mutants stress stress-bisection
-      coverage file-io korvane-keys script-generator export export-file-io export-verifyproblem
+      coverage mutant-reads file-io korvane-keys script-generator export export-file-io export-verifyproblem
       yaml-limits test-names cache-tamper folder-guard jury-limits jury-limits-programs)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
@@ -459,10 +459,11 @@ report)  # the HTML report, rendered by headless Chromium and read back
 mutants)  # one-defect variants of every valid test, each of which must be rejected
   generated
   kp validate; expect_code 0
-  expect_in out "mutants: 95 of 109 rejected"
+  expect_in out "mutants: 97 of 111 rejected"
   expect_in out "warning: 7 tests with byte 26 after the end accepted by input_validators/validator, which takes that byte for the end of the file"
-  # A validator that reads numbers as Python does lets most defects through.
-  rm -r p/data/invalid_input p/input_validators/validator.cpp
+  # A validator not on korvane that reads numbers as Python does lets most spellings through:
+  # each is a warning naming it, as the problem may allow it (checktestdata's INT takes -0).
+  rm -r p/data/invalid_input
   cat > p/input_validators/lenient.py <<'PY'
 import sys
 try:
@@ -471,14 +472,31 @@ try:
 except ValueError:
     sys.exit(43)
 PY
-  kp validate; expect_code 1
+  kp validate; expect_code 0
   for defect in "LF for the first CR LF" "no final line end" "an empty line at the end" \
       "a space at the start" "a tab for the first space" "a leading zero on the first number" \
       "a plus sign on the first number"; do
-    expect_in out "data/sample/1.in with $defect: accepted by input_validators/lenient"
+    expect_in out "warning: data/sample/1.in and 6 more tests with $defect: accepted by input_validators/lenient, not on korvane: the problem must allow that spelling"
   done
-  expect_in out "data/secret/gen-001.in with -0 for the first 0: accepted by input_validators/lenient"
-  ! grep -q "warning:" out || fail "a warning for a validator of the package format" ;;
+  expect_in out "warning: data/secret/gen-001.in with -0 for the first 0: accepted by input_validators/lenient, not on korvane"
+  ! grep -q "^data/" out || fail "a fault for spellings that only a validator not on korvane takes"
+  # A value beyond its read's bound is wrong in every spelling: a fault for any validator.
+  sed -i 's/0 <= a <= 10\*\*9 and/-1 <= a <= 10**9 and/' p/input_validators/lenient.py
+  kp validate; expect_code 1
+  expect_in out "with a at its low bound 0 made -1: accepted by input_validators/lenient"
+  # The same spellings taken by a korvane validator are faults.
+  rm p/input_validators/lenient.py
+  cat > p/input_validators/sloppy.cpp <<'CPP'
+#include <korvane>
+int main() {
+  registerValidation();
+  inputFile.readLine();
+  inputFile.readEof();
+}
+CPP
+  kp validate; expect_code 1
+  expect_in out "data/sample/1.in with a leading zero on the first number: accepted by input_validators/sloppy"
+  ! grep -q "not on korvane" out || fail "a korvane validator's acceptance taken for a warning" ;;
 
 stress)  # draws until a solution fails, shrinks the test, saves it with its command line
   generated
@@ -590,6 +608,12 @@ C
 coverage)  # bound coverage from the validators' constraints files, merged over the tests
   generated
   kp validate; expect_code 0
+  # The skeleton's validator registers with its arguments: gen 0 writes 0 0, no test reaches 10^9.
+  expect_in out "input_validators/validator a at stdin:int: 0 .. "
+  expect_in out "bound coverage: 2 of 4 ends of bounds reached by no test"
+  # Registered without its arguments, it writes none.
+  sed -i 's/registerValidation(argc, argv);/registerValidation();/' p/input_validators/validator.cpp
+  kp validate; expect_code 0
   expect_in out "bound coverage: no validator wrote a constraints file"
   cat > p/input_validators/bounds.py <<'PY'
 import re, sys
@@ -607,20 +631,64 @@ PY
   rm -r p/data/invalid_input
   kp validate; expect_code 0
   # gen 0 writes 0 0; no test reaches 10^9.
-  expect_in out "input_validators/bounds a at bounds.py:a: 0 .. "
+  expect_in out "input_validators/bounds a at bounds.py: 0 .. "
   expect_in out "of [0, 1000000000]; the high end NOT reached"
   [[ $(grep -c "the high end NOT reached" out) == 2 ]] || fail "two bounds, both short of 10^9: $(cat out)"
   expect_in out "bound coverage: 2 of 4 ends of bounds reached by no test"
   printf '1000000000 1000000000\r\n' > p/data/secret/top.in; printf '2000000000\n' > p/data/secret/top.ans
   kp validate; expect_code 0
   [[ $(grep -c "both ends reached" out) == 2 ]] || fail "a test at 10^9 reaches both: $(cat out)"
-  expect_in out "input_validators/bounds b at bounds.py:b: 0 .. 1000000000 of [0, 1000000000]; both ends reached"
-  # A bound one too wide is caught by the mutant one beyond the range it reports.
+  expect_in out "input_validators/bounds b at bounds.py: 0 .. 1000000000 of [0, 1000000000]; both ends reached"
+  # A bound one too wide is caught by the mutant that pushes the korvane validator's read of a
+  # beyond its bound.
+  sed -i 's/registerValidation();/registerValidation(argc, argv);/' p/input_validators/validator.cpp
   sed -i 's/sys.exit(42 if 0 <= a <= 10\*\*9 and/sys.exit(42 if 0 <= a <= 10**9 + 1 and/' p/input_validators/bounds.py
   kp validate; expect_code 1
-  expect_in out "data/secret/top.in with 1000000000 one beyond its range [0, 1000000000]: accepted by input_validators/bounds"
-  ! grep -q "data/secret/top.in with 1000000000 one beyond.*accepted by input_validators/validator" out ||
-    fail "the korvane validator took 10^9 + 1" ;;
+  expect_in out "data/secret/top.in with a at its high bound 1000000000 made 1000000001: accepted by input_validators/bounds"
+  ! grep -q "made 1000000001: accepted by input_validators/bounds, input_validators/validator" out ||
+    fail "the korvane validator took 10^9 + 1"
+  ! grep -q "with b at its high bound 1000000000 made 1000000001: accepted" out ||
+    fail "b's bound, which both check, reported" ;;
+
+mutant-reads)  # a mutant pushes the value of one named read beyond that read's bound, taken per test
+  fresh
+  rm -r p/data/invalid_input p/data/sample/* p/input_validators/*
+  cat > p/input_validators/reads.cpp <<'CPP'
+#include <korvane>
+int main(int argc, char* argv[]) {
+  registerValidation(argc, argv);
+  const int n = inputFile.readInt(2, 10, "n");
+  inputFile.readEoln();
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) inputFile.readSpace();
+    inputFile.readInt(1, 10, "a_i");
+  }
+  inputFile.readEoln();
+  inputFile.readInt(1, n, "u");
+  inputFile.readEoln();
+  inputFile.readEof();
+}
+CPP
+  # The first 2 is an a_i, which may be 1; n's own bound 2 is reached by no test.
+  printf '3\r\n2 1 10\r\n3\r\n' > p/data/sample/1.in
+  printf '5\r\n2 2 2 2 2\r\n4\r\n' > p/data/sample/2.in
+  kp validate; expect_code 0
+  ! grep -q "made" out || fail "a mutant accepted: $(cat out)"
+  expect_in out "input_validators/reads n at stdin:int: 3 .. 5 of [2, 10]; neither end reached"
+  expect_in out "input_validators/reads a_i at stdin:int: 1 .. 10 of [1, 10]; both ends reached"
+  expect_in out "input_validators/reads u at stdin:int: 3 .. 4 of [1, 3 .. 5]; the low end NOT reached"
+  # Each pushed value is the read's own: a_i from 1 to 0 and 10 to 11, u from 3 to 4 in 1.in.
+  cat > p/input_validators/loose.py <<'PY'
+import sys
+n, *rest = map(int, sys.stdin.buffer.read().split())
+a, u = rest[:n], rest[n]
+sys.exit(42 if 2 <= n <= 10 and len(rest) == n + 1 and 1 <= u <= 10 else 43)
+PY
+  kp validate; expect_code 1
+  expect_in out "data/sample/1.in with a_i at its low bound 1 made 0: accepted by input_validators/loose"
+  expect_in out "data/sample/1.in with a_i at its high bound 10 made 11: accepted by input_validators/loose"
+  expect_in out "data/sample/1.in with u at its high bound 3 made 4: accepted by input_validators/loose"
+  [[ $(grep -c "made" out) == 3 ]] || fail "other mutants reported: $(cat out)" ;;
 
 file-io)  # korvane.input_file and output_file: the test alone in the run's folder, the output a file
   fresh

@@ -14,8 +14,8 @@ const char* const validatorSource =
     R"(// The input validator: two integers a and b from 0 to 10^9, one space, CR LF, the end of the file.
 #include <korvane>
 
-int main() {
-  registerValidation();
+int main(int argc, char* argv[]) {
+  registerValidation(argc, argv);  // --constraints_file, for the bounds the tests reach
   inputFile.readInt(0, 1000000000, "a");
   inputFile.readSpace();
   inputFile.readInt(0, 1000000000, "b");

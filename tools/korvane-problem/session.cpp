@@ -112,15 +112,21 @@ BoxPaths Session::programPaths(const Program& program) const {
 }
 
 ValidatorVerdict Session::validate(const Program& validator, const fs::path& input,
-                                   const fs::path& work, const fs::path& constraints) const {
+                                   const fs::path& work, const fs::path& constraints,
+                                   const fs::path& positions) const {
   RunSpec spec;
   spec.argv = command(validator);
   if (!constraints.empty() && validator.writesConstraints) {
     spec.argv.push_back("--constraints_file");
     spec.argv.push_back(constraints.string());
   }
+  if (!positions.empty() && validator.usesKorvane) {
+    spec.argv.push_back("--positions_file");
+    spec.argv.push_back(positions.string());
+  }
   spec.stdinPath = input.string();
-  if (problem_.lfTests && validator.usesKorvane && !validator.readsLf) {
+  const bool crlfGiven = problem_.lfTests && validator.usesKorvane && !validator.readsLf;
+  if (crlfGiven) {
     const std::string lf = readFile(input);
     std::string crlf;
     crlf.reserve(lf.size() + lf.size() / 8);
@@ -141,11 +147,13 @@ ValidatorVerdict Session::validate(const Program& validator, const fs::path& inp
   const std::string output = readFile(spec.stdoutPath);
   const std::string line = firstLine(output);
   if (run.startError.empty() && run.exited) {
-    if (run.exitCode == 0 || run.exitCode == 42) return {ValidatorVerdict::valid, line, output};
-    if (run.exitCode == 3 || run.exitCode == 43) return {ValidatorVerdict::invalid, line, output};
+    if (run.exitCode == 0 || run.exitCode == 42)
+      return {ValidatorVerdict::valid, line, output, crlfGiven};
+    if (run.exitCode == 3 || run.exitCode == 43)
+      return {ValidatorVerdict::invalid, line, output, crlfGiven};
   }
   return {ValidatorVerdict::broken,
-          describeJuryEnd(run, spec.limits) + (line.empty() ? "" : ": " + line), output};
+          describeJuryEnd(run, spec.limits) + (line.empty() ? "" : ": " + line), output, crlfGiven};
 }
 
 RunSpec Session::submissionRun(const Program& program, const fs::path& input,

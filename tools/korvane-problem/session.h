@@ -45,8 +45,9 @@ class ScratchFolder {
 
 struct ValidatorVerdict {
   enum Kind { valid, invalid, broken } kind;
-  std::string line;    // the first line of standard output, its CR dropped
-  std::string output;  // all of standard output
+  std::string line;        // the first line of standard output, its CR dropped
+  std::string output;      // all of standard output
+  bool crlfGiven = false;  // the validator was handed each LF of the test as CR LF
 };
 
 class Session {
@@ -73,9 +74,10 @@ class Session {
 
   // A validator of the package format exits 42 on a valid test and 43 on an invalid one; a
   // korvane validator exits 0 and 3. Anything else is a broken validator.
-  // With a constraints file, a validator that writes one is given it.
+  // With a constraints file, a validator that writes one is given it; with a positions file, a
+  // korvane validator is given that.
   ValidatorVerdict validate(const Program& validator, const fs::path& input, const fs::path& work,
-                            const fs::path& constraints = {}) const;
+                            const fs::path& constraints = {}, const fs::path& positions = {}) const;
   // A submission's run on a test under the submission limits, its files in the empty folder work.
   // With korvane.input_file the test is copied under that name into work/files, the submission's
   // working folder, and its standard input is empty; otherwise the test is its standard input.
