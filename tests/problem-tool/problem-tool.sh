@@ -7,7 +7,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 rows=(cache new-verify build-error duplicate-tests generator-fails generator-invalid
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
-      unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin
+      unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin timing
       hostile-submissions box fork-limit interrupt colours usage report mutants stress stress-bisection
       coverage mutant-reads file-io korvane-keys script-generator export export-file-io export-verifyproblem
       yaml-limits test-names cache-tamper folder-guard jury-limits jury-limits-programs)
@@ -264,6 +264,40 @@ C
   expect_in out ", NOT within the time limit 1.000 s"
   kp -j 2 --time-limit 2 run accepted/slow; expect_code 0
   expect_in out "within the time limit 2.000 s" ;;
+
+timing)  # the time limit from the slowest accepted run, the margins' checks, wall-time kills
+  generated; limits=(-j 4)
+  rm p/data/secret/*
+  # No time_limit: 0.6 s of CPU time times ac_to_time_limit 2, up to a whole second, is 2 s.
+  sed -i '/^limits:$/d; /^  time_limit: 1.0$/d' p/problem.yaml
+  spin() {  # spin <seconds of CPU time>: a C submission that answers after spinning so long
+    printf '%s\n' '#include <stdio.h>' '#include <time.h>' 'int main(void) {' \
+      '  long long a, b;' '  if (scanf("%lld %lld", &a, &b) != 2) return 1;' \
+      "  while ((double)clock() / CLOCKS_PER_SEC < $1) {" '  }' \
+      '  printf("%lld\n", a + b);' '  return 0;' '}'
+  }
+  spin 0.6 > p/submissions/accepted/spin.c
+  mkdir -p p/submissions/time_limit_exceeded
+  # Accepted with the margin's 3 s, over the limit of 2 s: sensitive to the limit.
+  spin 2.4 > p/submissions/time_limit_exceeded/margin.c
+  cat > p/submissions/time_limit_exceeded/sleeps.c <<'C'
+#include <unistd.h>
+int main(void) { sleep(60); return 0; }
+C
+  kp run; expect_code 0
+  expect_in out "time limit 2.000 s: the slowest accepted time times ac_to_time_limit 2, up to a multiple of time_resolution 1 s"
+  expect_in out "warning: time_limit_exceeded/margin is sensitive to the time limit: TLE at 2.000 s, AC at 3.000 s (times time_limit_to_tle)"
+  expect_in out "warning: time_limit_exceeded/margin takes at most 2.4"
+  # A sleeper is killed at the wall limit, twice the limit with the margin: wall time, not CPU.
+  grep -Eq '^sample/1 .* TLE  6\.[0-9]w ' out || fail "no wall time in the matrix: $(cat out)"
+  expect_in out "time_limit_exceeded/sleeps: TLE 1; slowest 0.0"
+  expect_in out " of CPU time, 1 timed out on wall time (6."
+  ! grep -q "sleeps takes at most" out || fail "a wall-time kill taken for a short run: $(cat out)"
+  # The accepted ones timing out: never "within the time limit".
+  kp --time-limit 0.3 run accepted/spin accepted/sum; expect_code 1
+  expect_in out "slowest accepted: accepted/spin on sample/1 timed out ("
+  expect_in out "of CPU time), NOT within the time limit 0.300 s"
+  ! grep -q "[^T] within the time limit" out || fail "a timeout called within the limit: $(cat out)" ;;
 
 hostile-submissions)
   generated; limits=()

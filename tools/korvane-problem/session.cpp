@@ -69,7 +69,8 @@ const std::vector<std::string>& Session::command(const Program& program) const {
 }
 
 double Session::timeLimit() const {
-  return options_.timeLimit ? *options_.timeLimit : problem_.limits.timeLimit;
+  if (options_.timeLimit) return *options_.timeLimit;
+  return inferredTimeLimit_ ? *inferredTimeLimit_ : problem_.limits.timeLimit;
 }
 
 Limits Session::submissionLimits() const {

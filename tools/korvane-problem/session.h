@@ -63,6 +63,8 @@ class Session {
   const std::vector<std::string>& command(const Program& program) const;
 
   double timeLimit() const;
+  // The time limit from now on, where neither --time-limit nor problem.yaml gives one.
+  void inferTimeLimit(double seconds) { inferredTimeLimit_ = seconds; }
   Limits submissionLimits() const;  // wall time: the time limit times time_limit_to_tle
   // The jury's programs (input and output validators, generators): CPU time at
   // limits.validation_time and twice that of wall time, address space at validation_memory; each
@@ -107,6 +109,7 @@ class Session {
   ScratchFolder scratch_;
   FolderGuard guard_;
   std::optional<Commands> commands_;
+  std::optional<double> inferredTimeLimit_;
   fs::path cacheFolder() const;
 };
 
