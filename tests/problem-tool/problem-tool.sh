@@ -179,13 +179,29 @@ unreadable-folder)
   [[ $(fingerprint) == "$before" ]] || fail "a failed command changed the problem folder" ;;
 
 lf-tests)
-  # Tests with LF line ends, as the package format has them: a CR LF validator is handed CR LF, a
-  # validator of LF data (_lf) the test as it is.
+  # Tests with LF line ends, as the package format has them, declared so: a CR LF validator is
+  # handed CR LF, a validator of LF data (_lf) the test as it is.
   generated; rm p/data/invalid_input/lf-line-end.*
   sed -i 's/\r$//' p/data/*/*.in p/data/*/*.ans
   sed -i 's/\\r\\n/\\n/' p/generators/gen.cpp
+  # Never guessed from the tests: the validator reads CR LF, so every LF test is named.
+  kp validate; expect_code 1
+  expect_in out "data/sample/1.in: an LF line end, while the problem's tests end lines with CR LF (as its validators read them)"
+  printf 'korvane:\n  line_ends: lf\n' >> p/problem.yaml
   kp verify; expect_code 0
-  sed -i 's/int main() {/int main(int argc, char* argv[]) {/; s/registerValidation();/registerValidation(argc, argv, _lf);/' p/input_validators/validator.cpp
+  # One CR LF test among them, valid or not, changes no convention: an invalid one is as it is,
+  # a valid one is named.
+  printf '1 2\r\n' > p/data/invalid_input/crlf.in
+  kp validate; expect_code 0
+  printf '1 2\r\n' > p/data/secret/crlf.in
+  kp validate; expect_code 1
+  expect_in out "data/secret/crlf.in: CR LF line ends, while the problem's tests end lines with LF (by korvane.line_ends)"
+  [[ $(grep -c "line ends, while\|line end, while" out) == 1 ]] || fail "more tests named: $(cat out)"
+  rm p/data/secret/crlf.in p/data/invalid_input/crlf.in
+  # Without the key, a validator of LF data declares LF.
+  sed -i '/^korvane:$/d; /^  line_ends: lf$/d' p/problem.yaml
+  sed -i 's/registerValidation(argc, argv);/registerValidation(argc, argv, _lf);/' p/input_validators/validator.cpp
+  grep -q "_lf" p/input_validators/validator.cpp || fail "the validator not changed"
   kp verify; expect_code 0 ;;
 
 default-comparison)
@@ -775,7 +791,8 @@ korvane:\n  input_file: sum.in\n|korvane.input_file and korvane.output_file come
 korvane:\n  input_file: ../sum.in\n  output_file: sum.out\n|korvane file name "../sum.in" is not a plain file name
 korvane:\n  input_file: sum\n  output_file: sum\n|korvane.input_file and korvane.output_file are one file
 korvane:\n  input_file: [a, b]\n  output_file: sum.out\n|korvane.input_file is not a text
-korvane:\n  input_flie: sum.in\n|korvane.input_flie is not one of korvane's keys (input_file, output_file, script_generator)
+korvane:\n  input_flie: sum.in\n|korvane.input_flie is not one of korvane's keys (input_file, output_file, script_generator, line_ends)
+korvane:\n  line_ends: CRLF\n|korvane.line_ends is "CRLF", not lf or crlf
 korvane: [input_file]\n|korvane is not a map
 korvane:\n  script_generator: nosuch\n|korvane.script_generator: no program nosuch in generators/
 ROWS

@@ -48,6 +48,21 @@ void notePositions(const std::string& positions, const fs::path& input, bool crl
   into.insert(into.end(), hits.begin(), hits.end());
 }
 
+// A valid test whose line ends contradict the problem's convention: what is wrong, or nothing.
+std::string lineEndFault(const Problem& problem, const std::string& test) {
+  const std::string source =
+      problem.declaredLineEnds.empty() ? "as its validators read them" : "by korvane.line_ends";
+  if (problem.lfTests) {
+    if (test.find("\r\n") == std::string::npos) return "";
+    return "CR LF line ends, while the problem's tests end lines with LF (" + source + ")";
+  }
+  for (std::size_t at = test.find('\n'); at != std::string::npos; at = test.find('\n', at + 1)) {
+    if (at == 0 || test[at - 1] != '\r')
+      return "an LF line end, while the problem's tests end lines with CR LF (" + source + ")";
+  }
+  return "";
+}
+
 // The faults found on one test, one line each.
 std::string checkCase(const Session& session, const Case& c, std::size_t index, Noted& noted) {
   const fs::path work = session.scratch().fresh("validate-" + std::to_string(index));
@@ -55,6 +70,10 @@ std::string checkCase(const Session& session, const Case& c, std::size_t index, 
   const bool hasVerdict = c.invalid && fs::exists(verdictFile(*c.test));
   const std::string expected = hasVerdict ? readFile(verdictFile(*c.test)) : "";
   std::string faults, accepting, rejecting;
+  if (!c.invalid) {
+    const std::string wrongEnds = lineEndFault(session.problem(), readFile(c.test->input));
+    if (!wrongEnds.empty()) faults += name + ": " + wrongEnds + "\n";
+  }
   for (const Program& validator : session.problem().inputValidators) {
     const fs::path file = work / "constraints", positions = work / "positions";
     const ValidatorVerdict verdict =
