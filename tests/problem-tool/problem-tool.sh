@@ -5,7 +5,7 @@
 #   problem-tool.sh <row> <korvane-problem> <scratch folder> <cache folder>
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-rows=(cache new-verify build-error duplicate-tests generator-fails generator-invalid
+rows=(cache new-verify new-interactive build-error duplicate-tests generator-fails generator-invalid
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
       unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin timing
       hostile-submissions box fork-limit interrupt colours usage report mutants stress stress-bisection
@@ -65,6 +65,17 @@ new-verify)
   [[ $(ls "$cache" | sort) == "$before" ]] || fail "the second verify compiled again"
   [[ $(fingerprint) == "$first" ]] || fail "the second verify wrote other tests" ;;
 
+new-interactive)  # the interactive skeleton: sound at once, each part where the format puts it
+  "$tool" new --type interactive p >/dev/null || fail "new failed"
+  grep -q "^type: interactive$" p/problem.yaml || fail "no interactive type: $(cat p/problem.yaml)"
+  [[ -f p/output_validator/interactor.cpp && ! -s p/data/sample/1.ans ]] ||
+    fail "no interactor, or a sample answer that is not empty"
+  kp verify; expect_code 0
+  expect_in out "the problem is sound"
+  expect_in out "wrong_answer/linear: AC "
+  expect_in out "input_validators/validator x at stdin:int: 1 .. "
+  # Its invalid tests are rejected with their exact lines.
+  expect_in out "validated 6 tests and 2 invalid tests with 1 validators: all as expected" ;;
 build-error)
   fresh
   printf 'int main() { return undeclared; }\n' > p/submissions/accepted/broken.cpp
@@ -487,6 +498,10 @@ usage)
   "$tool" --time-limit -1 run >out 2>err; code=$?; expect_code 2
   expect_in err "--time-limit needs a positive number"
   "$tool" --zip run >out 2>err; code=$?; expect_code 2; expect_in err "--zip belongs to export"
+  "$tool" --type interactive run >out 2>err; code=$?; expect_code 2
+  expect_in err "--type belongs to new"
+  "$tool" new --type scoring q >out 2>err; code=$?; expect_code 2
+  expect_in err "--type is pass-fail or interactive, not scoring"
   mkdir taken && touch taken/file
   "$tool" new taken >out 2>err; code=$?; expect_code 2; expect_in err "taken exists and is not empty" ;;
 

@@ -21,11 +21,15 @@ statement/, data/sample, data/secret, data/invalid_input, input_validators/, out
 submissions/<expected verdict>/), with two extensions: generators/script.txt, one test a line
 (a program of generators/ and its arguments, led by the test's name if it has one of its own),
 and a .verdict file beside an invalid test holding the exact verdict line a korvane validator must
-print for it. When no test holds a CR, korvane validators get each LF as CR LF.
+print for it. The tests' line ends are declared (korvane.line_ends: lf or crlf, else LF when a
+korvane validator reads LF data, CR LF when the korvane validators read CR LF); a korvane
+validator of CR LF gets each LF of an LF test as CR LF.
 
 Commands:
-  new <folder>      make a skeleton problem (validator, checker, generator and its script,
-                    reference and wrong solutions, a sample, invalid tests) that verify passes
+  new [--type pass-fail|interactive] <folder>
+                    make a skeleton problem (validator, checker or interactor, generator and its
+                    script, reference and wrong solutions, a sample, invalid tests) that verify
+                    passes: the sum of two integers, or interactive, guessing a number
   build             compile every program once, in parallel, into a cache keyed by its sources;
                     a cached binary is checked against the digest of its bytes before it is
                     used, and one changed since its build is built again, with a warning
@@ -155,6 +159,7 @@ Options parse(int argc, char* argv[], std::string& command) {
   options.colour = isatty(1);
   options.progress = isatty(2);
   std::string exportOnly;  // --format or --zip, which only export takes
+  std::string newOnly;     // --type, which only new takes
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> const char* {
@@ -185,6 +190,11 @@ Options parse(int argc, char* argv[], std::string& command) {
     } else if (a == "--zip") {
       options.zip = true;
       exportOnly = a;
+    } else if (a == "--type") {
+      options.type = value();
+      if (options.type != "pass-fail" && options.type != "interactive")
+        throw Failure("--type is pass-fail or interactive, not " + options.type, 2);
+      newOnly = a;
     } else if (a == "--cache") {
       options.cache = fs::absolute(value());
     } else if (a == "--korvane-include") {
@@ -201,6 +211,9 @@ Options parse(int argc, char* argv[], std::string& command) {
   }
   if (!exportOnly.empty() && command != "export" && command != "help") {
     throw Failure(exportOnly + " belongs to export (see --help)", 2);
+  }
+  if (!newOnly.empty() && command != "new" && command != "help") {
+    throw Failure(newOnly + " belongs to new (see --help)", 2);
   }
   return options;
 }

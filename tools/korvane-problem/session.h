@@ -26,6 +26,7 @@ struct Options {
   bool progress = false;               // standard error is a terminal
   std::string format = "legacy";       // export: the package format's version
   bool zip = false;                    // export: also <out-dir>.zip
+  std::string type = "pass-fail";      // new: pass-fail or interactive
   bool unboxed = false;                // programs run without the box, with the tool's rights
 };
 
