@@ -508,6 +508,10 @@ usage)
 report)  # the HTML report, rendered by headless Chromium and read back
   generated
   printf 'print("x")\n' > p/submissions/wrong_answer/"x&<y>".py
+  # Limit lines 5 % apart and a dozen submissions, one with a long name: labels that met before.
+  sed -i 's/^  time_limit: 1.0$/  time_limit: 1.0\n  time_multipliers: {time_limit_to_tle: 1.05}/' p/problem.yaml
+  for i in 1 2 3 4 5 6 7 8; do cp p/submissions/wrong_answer/difference.py p/submissions/wrong_answer/d$i.py; done
+  cp p/submissions/wrong_answer/difference.py p/submissions/wrong_answer/a-wrong-solution-with-a-rather-long-name-indeed.py
   kp report "$work/report.html"; expect_code 0
   expect_in out "report written to $work/report.html"
   browser=(chromium --headless --disable-gpu --no-first-run --disable-background-networking
@@ -516,6 +520,10 @@ report)  # the HTML report, rendered by headless Chromium and read back
   timeout 120 "${browser[@]}" --dump-dom "file://$work/report.html" > dom.html 2>browser.err ||
     fail "chromium failed: $(cat browser.err)"
   python3 "$here/read_report.py" dom.html out "$work/report.html" || fail "the rendered report differs"
+  python3 "$here/chart_labels.py" make "$work/report.html" labels.html || fail "no chart"
+  timeout 120 "${browser[@]}" --virtual-time-budget=5000 --dump-dom "file://$work/labels.html" \
+    > labels-dom.html 2>browser.err || fail "chromium failed: $(cat browser.err)"
+  python3 "$here/chart_labels.py" read labels-dom.html > labels.out 2>&1 || fail "$(cat labels.out)"
   rm -rf "$work/browser"
   timeout 120 "${browser[@]}" --window-size=1000,1100 --screenshot="$work/../report.png" \
     "file://$work/report.html" 2>browser.err || fail "no screenshot: $(cat browser.err)"
