@@ -323,7 +323,8 @@ C
   # The accepted ones timing out: never "within the time limit".
   kp --time-limit 0.3 run accepted/spin accepted/sum; expect_code 1
   expect_in out "slowest accepted: accepted/spin on sample/1 timed out ("
-  expect_in out "of CPU time), NOT within the time limit 0.300 s"
+  # Of CPU time, or of wall time on a machine so loaded that the wall limit comes first.
+  expect_in out "), NOT within the time limit 0.300 s"
   ! grep -q "[^T] within the time limit" out || fail "a timeout called within the limit: $(cat out)" ;;
 
 hostile-submissions)
