@@ -762,6 +762,14 @@ PY
   expect_in out "data/sample/1.in with a_i at its low bound 1 made 0: accepted by input_validators/loose"
   expect_in out "data/sample/1.in with a_i at its high bound 10 made 11: accepted by input_validators/loose"
   expect_in out "data/sample/1.in with u at its high bound 3 made 4: accepted by input_validators/loose"
+  [[ $(grep -c "made" out) == 3 ]] || fail "other mutants reported: $(cat out)"
+  # LF tests, which the CR LF validator is handed as CR LF: each value found where it lies in the
+  # test itself.
+  sed -i 's/\r$//' p/data/sample/*.in
+  printf 'korvane:\n  line_ends: lf\n' >> p/problem.yaml
+  kp validate; expect_code 1
+  expect_in out "data/sample/1.in with a_i at its high bound 10 made 11: accepted by input_validators/loose"
+  expect_in out "data/sample/1.in with u at its high bound 3 made 4: accepted by input_validators/loose"
   [[ $(grep -c "made" out) == 3 ]] || fail "other mutants reported: $(cat out)" ;;
 
 file-io)  # korvane.input_file and output_file: the test alone in the run's folder, the output a file
