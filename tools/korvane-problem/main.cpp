@@ -38,11 +38,13 @@ Commands:
                     tests without an answer the reference's; two identical tests are an error
   validate          every input validator on every test (all must accept) and on every invalid
                     test (all must reject it, with its .verdict line where one is given); then
-                    one-defect mutants of each valid test, which all must reject, and the bound
+                    one-defect mutants of each valid test, which all must reject (a spelling
+                    that only validators not on korvane accept is a warning), and the bound
                     coverage from the constraints files of the validators that write one
   run [<submission>...]
                     every submission (or those named, as accepted/sum or accepted/sum.cpp) on
-                    every test, and each against its folder's expectation
+                    every test, and each against its folder's expectation, at the time limit
+                    and with the margin (problem.yaml's, or from the slowest accepted run)
   verify            build, generate, validate and run; the exit code says whether it is sound
   report [<file.html>]
                     validate and run, then write one self-contained HTML file (default:
@@ -52,10 +54,11 @@ Commands:
   stress <solution> <reference> -- <generator> [<argument>...]
                     draw tests (the arguments, then stress-1, stress-2, ... for a fresh seed)
                     until the solution is not accepted on the reference's answer; shrink the
-                    test (each integer argument by binary search, then lines removed in halves,
-                    quarters, ... and each number by binary search, while the validators accept
-                    it and it still fails; at most 600 checks a stage) and save it in stress/
-                    with its answer and command line; exit 1 when one is found
+                    test (each integer argument, 5000 or n=5000, by binary search, then lines
+                    removed in halves, quarters, ... and each number by binary search, while
+                    the validators accept it and it still fails; at most 600 checks a stage)
+                    and save it in stress/ with its answer and command line; exit 1 when one
+                    is found
   export [--format legacy|2023-07-draft|2025-09] [--zip] <out-dir>
                     write the problem as a package in that version of the format (default
                     legacy), <out-dir> named as its short name: problem.yaml in the version's
