@@ -112,6 +112,10 @@ BoxPaths Session::programPaths(const Program& program) const {
   return paths;
 }
 
+bool Session::handsCrLf(const Program& validator) const {
+  return problem_.lfTests && validator.usesKorvane && !validator.readsLf;
+}
+
 ValidatorVerdict Session::validate(const Program& validator, const fs::path& input,
                                    const fs::path& work, const fs::path& constraints,
                                    const fs::path& positions) const {
@@ -126,8 +130,7 @@ ValidatorVerdict Session::validate(const Program& validator, const fs::path& inp
     spec.argv.push_back(positions.string());
   }
   spec.stdinPath = input.string();
-  const bool crlfGiven = problem_.lfTests && validator.usesKorvane && !validator.readsLf;
-  if (crlfGiven) {
+  if (handsCrLf(validator)) {
     const std::string lf = readFile(input);
     std::string crlf;
     crlf.reserve(lf.size() + lf.size() / 8);
@@ -148,13 +151,11 @@ ValidatorVerdict Session::validate(const Program& validator, const fs::path& inp
   const std::string output = readFile(spec.stdoutPath);
   const std::string line = firstLine(output);
   if (run.startError.empty() && run.exited) {
-    if (run.exitCode == 0 || run.exitCode == 42)
-      return {ValidatorVerdict::valid, line, output, crlfGiven};
-    if (run.exitCode == 3 || run.exitCode == 43)
-      return {ValidatorVerdict::invalid, line, output, crlfGiven};
+    if (run.exitCode == 0 || run.exitCode == 42) return {ValidatorVerdict::valid, line, output};
+    if (run.exitCode == 3 || run.exitCode == 43) return {ValidatorVerdict::invalid, line, output};
   }
   return {ValidatorVerdict::broken,
-          describeJuryEnd(run, spec.limits) + (line.empty() ? "" : ": " + line), output, crlfGiven};
+          describeJuryEnd(run, spec.limits) + (line.empty() ? "" : ": " + line), output};
 }
 
 RunSpec Session::submissionRun(const Program& program, const fs::path& input,

@@ -77,6 +77,9 @@ class Session {
 
   // A validator of the package format exits 42 on a valid test and 43 on an invalid one; a
   // korvane validator exits 0 and 3. Anything else is a broken validator.
+  // Whether validate hands the validator each LF of a test as CR LF: a korvane validator of CR LF
+  // on LF tests.
+  bool handsCrLf(const Program& validator) const;
   // With a constraints file, a validator that writes one is given it; with a positions file, a
   // korvane validator is given that.
   ValidatorVerdict validate(const Program& validator, const fs::path& input, const fs::path& work,

@@ -85,7 +85,7 @@ std::string checkCase(const Session& session, const Case& c, std::size_t index, 
     }
     if (fs::exists(positions)) {
       if (verdict.kind == ValidatorVerdict::valid)
-        notePositions(readFile(positions), c.test->input, verdict.crlfGiven, noted.hits);
+        notePositions(readFile(positions), c.test->input, session.handsCrLf(validator), noted.hits);
       fs::remove(positions);
     }
     if (verdict.kind == ValidatorVerdict::broken) {
