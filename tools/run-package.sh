@@ -21,18 +21,25 @@
 # rejected on at least one and the checker never fails (a FAIL is no rejection); the exit code
 # says which: 0 sound, 1 not.
 #
-#   tools/run-package.sh [--windows] [--time-limit <seconds>]
+#   tools/run-package.sh [--windows] [--time-limit <seconds>] [-j|--jobs <n>]
 #
 # --time-limit replaces the problem's limit: problems/percent's 1 s, or 2 s under Wine.
+# --jobs runs at most n programs at once: korvane-problem's own -j (default one a core), or under
+# Wine that many solution runs at once (default 1, as their times are wall times).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=host
 limit=
+jobs=
+usage="usage: $0 [--windows] [--time-limit <seconds>] [-j|--jobs <n>]"
 while (($#)); do
   case $1 in
     --windows) preset=windows; shift ;;
     --time-limit) limit=$2; shift 2 ;;
-    *) echo "usage: $0 [--windows] [--time-limit <seconds>]" >&2; exit 2 ;;
+    -j | --jobs)
+      [[ ${2:-} =~ ^[1-9][0-9]*$ ]] || { echo "$1 needs a positive whole number; $usage" >&2; exit 2; }
+      jobs=$2; shift 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
   esac
 done
 
@@ -45,6 +52,7 @@ if [[ $preset == host ]]; then
   cmake --build --preset host --target korvane-problem >/dev/null
   options=(--problem "$problem" --cache "$build/package-cache")
   if [[ -n $limit ]]; then options+=(--time-limit "$limit"); fi
+  if [[ -n $jobs ]]; then options+=(--jobs "$jobs"); fi
   if "$build/tools/korvane-problem/korvane-problem" "${options[@]}" verify; then
     exit 0
   fi
@@ -119,36 +127,49 @@ for test in "$problem"/data/invalid_input/*.in; do
   fi
 done
 
+# One solution on one test: "<verdict> <seconds>" in its run folder's file result.
+judge() {
+  local solution=$1 test=$2 name dir start code seconds verdict
+  name=$(basename "$test" .in)
+  dir=$work/runs/$solution-$name
+  mkdir -p "$dir"
+  cp "$test" "$dir/percent.in"
+  start=$(date +%s.%N)
+  (cd "$dir" && timeout "$limit" "${run[@]}" "$(solution_path "$solution")" >/dev/null 2>&1)
+  code=$?
+  seconds=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "%.2f", e - s }')
+  if [[ $code == 124 ]]; then
+    verdict=TL
+  elif [[ $code != 0 ]]; then
+    verdict=RE
+  else
+    "${run[@]}" "$checker" "$test" "$dir/percent.out" "$work/tests/$name.ans" > "$dir/check"
+    case $? in
+      0) verdict=OK ;;
+      1) verdict=WA ;;
+      2) verdict=PE ;;
+      *) verdict=FAIL ;;
+    esac
+  fi
+  echo "$verdict $seconds" > "$dir/result"
+}
+
+jobs=${jobs:-1}
+set +e
+for solution in "${solutions[@]}"; do
+  for test in "${tests[@]}"; do
+    while (($(jobs -rp | wc -l) >= jobs)); do wait -n; done
+    progress "running $solution on test $(basename "$test" .in)"
+    judge "$solution" "$test" &
+  done
+done
+wait
+set -e
 declare -A verdict seconds
 for solution in "${solutions[@]}"; do
   for test in "${tests[@]}"; do
     name=$(basename "$test" .in)
-    progress "running $solution on test $name"
-    dir=$work/runs/$solution-$name
-    mkdir -p "$dir"
-    cp "$test" "$dir/percent.in"
-    start=$(date +%s.%N)
-    set +e
-    (cd "$dir" && timeout "$limit" "${run[@]}" "$(solution_path "$solution")" >/dev/null 2>&1)
-    code=$?
-    set -e
-    seconds[$solution,$name]=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "%.2f", e - s }')
-    if [[ $code == 124 ]]; then
-      verdict[$solution,$name]=TL
-    elif [[ $code != 0 ]]; then
-      verdict[$solution,$name]=RE
-    else
-      set +e
-      "${run[@]}" "$checker" "$test" "$dir/percent.out" "$work/tests/$name.ans" > "$dir/check"
-      code=$?
-      set -e
-      case $code in
-        0) verdict[$solution,$name]=OK ;;
-        1) verdict[$solution,$name]=WA ;;
-        2) verdict[$solution,$name]=PE ;;
-        *) verdict[$solution,$name]=FAIL ;;
-      esac
-    fi
+    read -r verdict[$solution,$name] seconds[$solution,$name] < "$work/runs/$solution-$name/result"
   done
 done
 progress ""

@@ -28,6 +28,12 @@ struct ConstraintSeen {
   Value greatest{};
   Value low{};
   Value high{};
+  // The first value equal to the low bound of its read, and the first equal to the high bound:
+  // the offset just past its text (-1 while none is) and that read's bound.
+  long long lowHitEnd = -1;
+  long long highHitEnd = -1;
+  Value lowHitBound{};
+  Value highHitBound{};
 };
 
 struct ConstrainedRead {
@@ -40,6 +46,7 @@ struct ConstrainedRead {
 
 struct ConstraintsRecord {
   std::string path;
+  std::string positionsPath;                  // empty when no positions file is named
   std::vector<ConstrainedRead> reads;         // in the order of their first read
   std::map<std::string, std::size_t> lookup;  // where, a blank and name: index in reads
 };
@@ -67,7 +74,16 @@ static std::string constraintNumber(Value value) {
 }
 
 template <typename Value>
-static void noteSeen(ConstraintSeen<Value>& seen, bool first, Value value, Value min, Value max) {
+static void noteSeen(ConstraintSeen<Value>& seen, bool first, Value value, Value min, Value max,
+                     long long end) {
+  if (value == min && !seen.minHit) {
+    seen.lowHitEnd = end;
+    seen.lowHitBound = min;
+  }
+  if (value == max && !seen.maxHit) {
+    seen.highHitEnd = end;
+    seen.highHitBound = max;
+  }
   seen.minHit = seen.minHit || value == min;
   seen.maxHit = seen.maxHit || value == max;
   if (first || value < seen.least) seen.least = value;
@@ -79,9 +95,10 @@ static void noteSeen(ConstraintSeen<Value>& seen, bool first, Value value, Value
 static ConstrainedRead& findConstrainedRead(std::string_view stream, const char* kind,
                                             std::string_view name, bool integer, bool& first) {
   ConstraintsRecord& all = constraintsRecord();
-  std::string where = constraintField(stream) + ':' + kind;
-  std::string key = where + ' ' + constraintField(name);
-  const auto [it, inserted] = all.lookup.emplace(key, all.reads.size());
+  // The name in the first field too: BAPCtools keys each bound on that field alone.
+  std::string where = constraintField(stream) + ':' + kind + ':' + constraintField(name);
+  const auto [it, inserted] =
+      all.lookup.emplace(where + ' ' + constraintField(name), all.reads.size());
   first = inserted;
   if (inserted)
     all.reads.push_back(ConstrainedRead{std::move(where), constraintField(name), integer, {}, {}});
@@ -97,23 +114,45 @@ static void appendConstraintLine(std::string& out, const ConstrainedRead& read,
          constraintNumber(seen.high) + '\n';
 }
 
-// Appends the lines to the file: the message of the failure when it cannot be opened, written or
-// closed (a full disk shows only when the buffer is flushed), else an empty one.
+template <typename Value>
+static std::string hitText(long long end, Value bound) {
+  return end < 0 ? std::string("- -") : std::to_string(end) + ' ' + constraintNumber(bound);
+}
+
+template <typename Value>
+static void appendPositionLine(std::string& out, const ConstrainedRead& read,
+                               const ConstraintSeen<Value>& seen) {
+  out += read.where + ' ' + read.name + ' ' + hitText(seen.lowHitEnd, seen.lowHitBound) + ' ' +
+         hitText(seen.highHitEnd, seen.highHitBound) + '\n';
+}
+
+// Appends the text to the file, in text mode as the report file (the platform's line ends): false
+// when it cannot be opened, written or closed (a full disk shows only when the buffer is flushed).
+static bool appendToFile(const std::string& path, const std::string& text) {
+  std::FILE* const file = std::fopen(path.c_str(), "a");
+  bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  if (file != nullptr) written = std::fclose(file) == 0 && written;
+  return written;
+}
+
+// Appends the lines to the files: the message of the first failure, else an empty one.
 static std::string writeConstraints() {
   const ConstraintsRecord& all = constraintsRecord();
-  std::string out;
+  std::string lines, positions;
   for (const ConstrainedRead& read : all.reads) {
     if (read.integer) {
-      appendConstraintLine(out, read, read.integers);
+      appendConstraintLine(lines, read, read.integers);
+      appendPositionLine(positions, read, read.integers);
     } else {
-      appendConstraintLine(out, read, read.reals);
+      appendConstraintLine(lines, read, read.reals);
+      appendPositionLine(positions, read, read.reals);
     }
   }
-  // In text mode, as the report file: the platform's line ends.
-  std::FILE* const file = std::fopen(all.path.c_str(), "a");
-  bool written = file != nullptr && std::fwrite(out.data(), 1, out.size(), file) == out.size();
-  if (file != nullptr) written = std::fclose(file) == 0 && written;
-  return written ? std::string() : fill(textOf(ArgumentMessage::kConstraintsUnwritten), {all.path});
+  if (!all.path.empty() && !appendToFile(all.path, lines))
+    return fill(textOf(ArgumentMessage::kConstraintsUnwritten), {all.path});
+  if (!all.positionsPath.empty() && !appendToFile(all.positionsPath, positions))
+    return fill(textOf(ArgumentMessage::kPositionsUnwritten), {all.positionsPath});
+  return std::string();
 }
 
 // A run that returns from main has no verdict yet: a file that cannot be written makes it a fail.
@@ -127,24 +166,33 @@ static void writeConstraintsAtExit() {
 }
 
 void noteRead(std::string_view stream, const char* kind, std::string_view name, long long value,
-              long long min, long long max) {
+              long long min, long long max, long long end) {
   bool first = false;
   ConstrainedRead& read = findConstrainedRead(stream, kind, name, true, first);
-  noteSeen(read.integers, first, value, min, max);
+  noteSeen(read.integers, first, value, min, max, end);
 }
 
 void noteRead(std::string_view stream, const char* kind, std::string_view name, double value,
-              double min, double max) {
+              double min, double max, long long end) {
   bool first = false;
   ConstrainedRead& read = findConstrainedRead(stream, kind, name, false, first);
-  noteSeen(read.reals, first, value, min, max);
+  noteSeen(read.reals, first, value, min, max, end);
+}
+
+static void keepReads() {
+  if (!noteRanges) std::atexit(writeConstraintsAtExit);
+  endOfRunWrite = writeConstraints;
+  noteRanges = true;
 }
 
 void keepConstraints(const std::string& path) {
-  if (!noteRanges) std::atexit(writeConstraintsAtExit);
   constraintsRecord().path = path;
-  endOfRunWrite = writeConstraints;
-  noteRanges = true;
+  keepReads();
+}
+
+void keepPositions(const std::string& path) {
+  constraintsRecord().positionsPath = path;
+  keepReads();
 }
 
 }  // namespace korvane::detail

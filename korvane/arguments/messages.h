@@ -15,6 +15,7 @@ enum class ArgumentMessage {
   kArgumentNeedsPath,
   kUnknownArgument,
   kConstraintsUnwritten,
+  kPositionsUnwritten,
   kCount
 };
 
@@ -32,6 +33,7 @@ inline constexpr MessageRow<ArgumentMessage> kArgumentMessages[] = {
     {ArgumentMessage::kUnknownArgument, "Unknown argument \"{}\""},
     // The file's path.
     {ArgumentMessage::kConstraintsUnwritten, "Can not write to constraints file \"{}\""},
+    {ArgumentMessage::kPositionsUnwritten, "Can not write to positions file \"{}\""},
 };
 static_assert(indexedById(kArgumentMessages));
 

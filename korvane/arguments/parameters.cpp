@@ -147,6 +147,11 @@ void readArguments(int argc, char* argv[], ArgumentRules rules) {
       keepConstraints(argv[++i]);
       continue;
     }
+    if (argument == "--positions_file" || argument == "--positions-file") {
+      if (i + 1 >= argc) quit(_fail, fill(textOf(ArgumentMessage::kArgumentNeedsPath), {argument}));
+      keepPositions(argv[++i]);
+      continue;
+    }
     quit(_fail, fill(textOf(ArgumentMessage::kUnknownArgument), {argument}));
   }
   parametersToCheck = rules == ArgumentRules::validator && !givenParameters.empty();

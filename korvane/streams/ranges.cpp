@@ -28,7 +28,8 @@ void InStream::noteRange(const char* kind, Value value, Value min, Value max,
                          std::string_view valueName) {
   using Noted = std::conditional_t<std::is_integral_v<Value>, long long, double>;
   korvane::detail::noteRead(name, kind, valueName, static_cast<Noted>(value),
-                            static_cast<Noted>(min), static_cast<Noted>(max));
+                            static_cast<Noted>(min), static_cast<Noted>(max),
+                            baseOffset_ + (cur_ - buffer_.data()));
 }
 
 template void InStream::noteRange(const char*, int, int, int, std::string_view);

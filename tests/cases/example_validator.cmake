@@ -32,4 +32,4 @@ korvane_case(example-validator-constraints PROGRAM example_validator
              ARGS weight_max=1000 --constraints_file constraints.txt STDIN "${valid_weights}"
              STDOUT "" STDERR "" EXIT 0
              EXPECT_FILES constraints.txt
-             [[stdin:int n 0 0 3 3 1 100000\nstdin:int weight 1 1 1 1000 1 1000\nstdin:int p_i 1 1 1 3 1 3\n]])
+             [[stdin:int:n n 0 0 3 3 1 100000\nstdin:int:weight weight 1 1 1 1000 1 1000\nstdin:int:p_i p_i 1 1 1 3 1 3\n]])

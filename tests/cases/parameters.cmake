@@ -91,26 +91,47 @@ function(constraints name operations input before after expected code)
 endfunction()
 # The text before has no line end of its own, which would differ between the platforms.
 constraints(appends "readint=1,10,n;space;readint=1,10,n;eoln" [[1 5\r\n]] "kept "
-            [[kept stdin:int n 1 0 1 5 1 10\n]] "" 0)
-constraints(dash-spelling "readint=1,10,n" "10" "" [[stdin:int n 0 1 10 10 1 10\n]] "" 0)
-constraints(neither-bound-hit "readint=1,10,n" "5" "" [[stdin:int n 0 0 5 5 1 10\n]] "" 0)
+            [[kept stdin:int:n n 1 0 1 5 1 10\n]] "" 0)
+constraints(dash-spelling "readint=1,10,n" "10" "" [[stdin:int:n n 0 1 10 10 1 10\n]] "" 0)
+constraints(neither-bound-hit "readint=1,10,n" "5" "" [[stdin:int:n n 0 0 5 5 1 10\n]] "" 0)
 constraints(unnamed-reads-left-out "readint=1,10,;space;readint=1,10,k" "1 2" ""
-            [[stdin:int k 0 0 2 2 1 10\n]] "" 0)
+            [[stdin:int:k k 0 0 2 2 1 10\n]] "" 0)
 constraints(order-of-first-read "readint=0,9,b;space;readint=0,9,a;space;readint=0,9,b" "1 2 3" ""
-            [[stdin:int b 0 0 1 3 0 9\nstdin:int a 0 0 2 2 0 9\n]] "" 0)
+            [[stdin:int:b b 0 0 1 3 0 9\nstdin:int:a a 0 0 2 2 0 9\n]] "" 0)
 # A bound counts as hit against its own read's bound; the line shows the widest bounds.
 constraints(bounds-per-read "readint=1,10,n;space;readint=2,20,n" "5 2" ""
-            [[stdin:int n 1 0 2 5 1 20\n]] "" 0)
+            [[stdin:int:n n 1 0 2 5 1 20\n]] "" 0)
 constraints(kinds "readlong=-5,5000000000,k;space;readdouble=0,1,p;space;readfixed=1,2,0,1,q"
             "5000000000 0.1 0.25" ""
-            [[stdin:long k 0 1 5000000000 5000000000 -5 5000000000\nstdin:double p 0 0 0.1 0.1 0 1\nstdin:fixed q 0 0 0.25 0.25 0 1\n]]
+            [[stdin:long:k k 0 1 5000000000 5000000000 -5 5000000000\nstdin:double:p p 0 0 0.1 0.1 0 1\nstdin:fixed:q q 0 0 0.25 0.25 0 1\n]]
             "" 0)
-constraints(vector-elements "readints=3,1,3,a" "3 1 2" "" [[stdin:int a 1 1 1 3 1 3\n]] "" 0)
+constraints(vector-elements "readints=3,1,3,a" "3 1 2" "" [[stdin:int:a a 1 1 1 3 1 3\n]] "" 0)
 constraints(written-on-failure "readint=1,10,n;space;readint=1,10,n" "3 11" ""
-            [[stdin:int n 0 0 3 3 1 10\n]]
+            [[stdin:int:n n 0 0 3 3 1 10\n]]
             "FAIL Integer parameter [name=n] equals to 11, violates the range [1, 10] (stdin)\\n" 3)
 constraints(written-when-nothing-read "" "" "kept" "kept" "" 0)
-constraints(blanks-in-names "readint=1,10,a b" "1" "" [[stdin:int a_b 1 0 1 1 1 10\n]] "" 0)
+constraints(blanks-in-names "readint=1,10,a b" "1" "" [[stdin:int:a_b a_b 1 0 1 1 1 10\n]] "" 0)
+
+# The positions file: where the first value at each end of a read's bounds ends, with that
+# bound, "-" for an end no value hit. Rows: name, operations, input, the file's text after.
+function(positions name operations input after)
+  korvane_case(positions-${name} PROGRAM parameter_probe
+               ARGS validation "${operations}" --positions_file p.txt STDIN "${input}"
+               STDOUT "" EXIT 0 EXPECT_FILES p.txt "${after}")
+endfunction()
+# n's 2 ends at offset 1; the a at the low end (1, ending at 5) is the second a, not the first.
+positions(first-hit-per-end
+          "readint=2,10,n;space;readint=1,10,a;space;readint=1,10,a;space;readint=1,10,a"
+          "2 3 1 10" [[stdin:int:n n 1 2 - -\nstdin:int:a a 5 1 8 10\n]])
+# A bound that varies with the read: each hit carries the bound of its own read.
+positions(bound-of-its-read "readint=1,5,a;space;readint=1,3,a;space;readint=1,9,a" "4 3 1"
+          [[stdin:int:a a 5 1 3 3\n]])
+positions(no-end-hit "readint=1,10,n" "5" [[stdin:int:n n - - - -\n]])
+positions(reals "readdouble=0,1,p" "1.0" [[stdin:double:p p - - 3 1\n]])
+korvane_case(positions-unwritable PROGRAM parameter_probe
+             ARGS validation "readint=1,10,n" --positions-file folder STDIN "5"
+             FILES folder/kept "" STDOUT [[FAIL Can not write to positions file "folder"\n]]
+             STDERR "" EXIT 3)
 
 # A file that cannot be written fails the run, which would otherwise end well; a verdict found
 # before stands, and the failure goes to standard error. Rows: name, operations, input, path,

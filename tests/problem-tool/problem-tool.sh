@@ -5,11 +5,11 @@
 #   problem-tool.sh <row> <korvane-problem> <scratch folder> <cache folder>
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-rows=(cache new-verify build-error duplicate-tests generator-fails generator-invalid
+rows=(cache new-verify new-interactive build-error duplicate-tests generator-fails generator-invalid
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
-      unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin
+      unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin timing
       hostile-submissions box fork-limit interrupt colours usage report mutants stress stress-bisection
-      coverage file-io korvane-keys script-generator export export-file-io export-verifyproblem
+      coverage mutant-reads file-io korvane-keys script-generator export export-file-io export-verifyproblem
       yaml-limits test-names cache-tamper folder-guard jury-limits jury-limits-programs)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
@@ -65,6 +65,17 @@ new-verify)
   [[ $(ls "$cache" | sort) == "$before" ]] || fail "the second verify compiled again"
   [[ $(fingerprint) == "$first" ]] || fail "the second verify wrote other tests" ;;
 
+new-interactive)  # the interactive skeleton: sound at once, each part where the format puts it
+  "$tool" new --type interactive p >/dev/null || fail "new failed"
+  grep -q "^type: interactive$" p/problem.yaml || fail "no interactive type: $(cat p/problem.yaml)"
+  [[ -f p/output_validator/interactor.cpp && ! -s p/data/sample/1.ans ]] ||
+    fail "no interactor, or a sample answer that is not empty"
+  kp verify; expect_code 0
+  expect_in out "the problem is sound"
+  expect_in out "wrong_answer/linear: AC "
+  expect_in out "input_validators/validator x at stdin:int: 1 .. "
+  # Its invalid tests are rejected with their exact lines.
+  expect_in out "validated 6 tests and 2 invalid tests with 1 validators: all as expected" ;;
 build-error)
   fresh
   printf 'int main() { return undeclared; }\n' > p/submissions/accepted/broken.cpp
@@ -179,13 +190,29 @@ unreadable-folder)
   [[ $(fingerprint) == "$before" ]] || fail "a failed command changed the problem folder" ;;
 
 lf-tests)
-  # Tests with LF line ends, as the package format has them: a CR LF validator is handed CR LF, a
-  # validator of LF data (_lf) the test as it is.
+  # Tests with LF line ends, as the package format has them, declared so: a CR LF validator is
+  # handed CR LF, a validator of LF data (_lf) the test as it is.
   generated; rm p/data/invalid_input/lf-line-end.*
   sed -i 's/\r$//' p/data/*/*.in p/data/*/*.ans
   sed -i 's/\\r\\n/\\n/' p/generators/gen.cpp
+  # Never guessed from the tests: the validator reads CR LF, so every LF test is named.
+  kp validate; expect_code 1
+  expect_in out "data/sample/1.in: an LF line end, while the problem's tests end lines with CR LF (as its validators read them)"
+  printf 'korvane:\n  line_ends: lf\n' >> p/problem.yaml
   kp verify; expect_code 0
-  sed -i 's/int main() {/int main(int argc, char* argv[]) {/; s/registerValidation();/registerValidation(argc, argv, _lf);/' p/input_validators/validator.cpp
+  # One CR LF test among them, valid or not, changes no convention: an invalid one is as it is,
+  # a valid one is named.
+  printf '1 2\r\n' > p/data/invalid_input/crlf.in
+  kp validate; expect_code 0
+  printf '1 2\r\n' > p/data/secret/crlf.in
+  kp validate; expect_code 1
+  expect_in out "data/secret/crlf.in: CR LF line ends, while the problem's tests end lines with LF (by korvane.line_ends)"
+  [[ $(grep -c "line ends, while\|line end, while" out) == 1 ]] || fail "more tests named: $(cat out)"
+  rm p/data/secret/crlf.in p/data/invalid_input/crlf.in
+  # Without the key, a validator of LF data declares LF.
+  sed -i '/^korvane:$/d; /^  line_ends: lf$/d' p/problem.yaml
+  sed -i 's/registerValidation(argc, argv);/registerValidation(argc, argv, _lf);/' p/input_validators/validator.cpp
+  grep -q "_lf" p/input_validators/validator.cpp || fail "the validator not changed"
   kp verify; expect_code 0 ;;
 
 default-comparison)
@@ -264,6 +291,41 @@ C
   expect_in out ", NOT within the time limit 1.000 s"
   kp -j 2 --time-limit 2 run accepted/slow; expect_code 0
   expect_in out "within the time limit 2.000 s" ;;
+
+timing)  # the time limit from the slowest accepted run, the margins' checks, wall-time kills
+  generated; limits=(-j 4)
+  rm p/data/secret/*
+  # No time_limit: 0.6 s of CPU time times ac_to_time_limit 2, up to a whole second, is 2 s.
+  sed -i '/^limits:$/d; /^  time_limit: 1.0$/d' p/problem.yaml
+  spin() {  # spin <seconds of CPU time>: a C submission that answers after spinning so long
+    printf '%s\n' '#include <stdio.h>' '#include <time.h>' 'int main(void) {' \
+      '  long long a, b;' '  if (scanf("%lld %lld", &a, &b) != 2) return 1;' \
+      "  while ((double)clock() / CLOCKS_PER_SEC < $1) {" '  }' \
+      '  printf("%lld\n", a + b);' '  return 0;' '}'
+  }
+  spin 0.6 > p/submissions/accepted/spin.c
+  mkdir -p p/submissions/time_limit_exceeded
+  # Accepted with the margin's 3 s, over the limit of 2 s: sensitive to the limit.
+  spin 2.4 > p/submissions/time_limit_exceeded/margin.c
+  cat > p/submissions/time_limit_exceeded/sleeps.c <<'C'
+#include <unistd.h>
+int main(void) { sleep(60); return 0; }
+C
+  kp run; expect_code 0
+  expect_in out "time limit 2.000 s: the slowest accepted time times ac_to_time_limit 2, up to a multiple of time_resolution 1 s"
+  expect_in out "warning: time_limit_exceeded/margin is sensitive to the time limit: TLE at 2.000 s, AC at 3.000 s (times time_limit_to_tle)"
+  expect_in out "warning: time_limit_exceeded/margin takes at most 2.4"
+  # A sleeper is killed at the wall limit, twice the limit with the margin: wall time, not CPU.
+  grep -Eq '^sample/1 .* TLE  6\.[0-9]w ' out || fail "no wall time in the matrix: $(cat out)"
+  expect_in out "time_limit_exceeded/sleeps: TLE 1; slowest 0.0"
+  expect_in out " of CPU time, 1 timed out on wall time (6."
+  ! grep -q "sleeps takes at most" out || fail "a wall-time kill taken for a short run: $(cat out)"
+  # The accepted ones timing out: never "within the time limit".
+  kp --time-limit 0.3 run accepted/spin accepted/sum; expect_code 1
+  expect_in out "slowest accepted: accepted/spin on sample/1 timed out ("
+  # Of CPU time, or of wall time on a machine so loaded that the wall limit comes first.
+  expect_in out "), NOT within the time limit 0.300 s"
+  ! grep -q "[^T] within the time limit" out || fail "a timeout called within the limit: $(cat out)" ;;
 
 hostile-submissions)
   generated; limits=()
@@ -462,12 +524,20 @@ usage)
   "$tool" --time-limit -1 run >out 2>err; code=$?; expect_code 2
   expect_in err "--time-limit needs a positive number"
   "$tool" --zip run >out 2>err; code=$?; expect_code 2; expect_in err "--zip belongs to export"
+  "$tool" --type interactive run >out 2>err; code=$?; expect_code 2
+  expect_in err "--type belongs to new"
+  "$tool" new --type scoring q >out 2>err; code=$?; expect_code 2
+  expect_in err "--type is pass-fail or interactive, not scoring"
   mkdir taken && touch taken/file
   "$tool" new taken >out 2>err; code=$?; expect_code 2; expect_in err "taken exists and is not empty" ;;
 
 report)  # the HTML report, rendered by headless Chromium and read back
   generated
   printf 'print("x")\n' > p/submissions/wrong_answer/"x&<y>".py
+  # Limit lines 5 % apart and a dozen submissions, one with a long name: labels that met before.
+  sed -i 's/^  time_limit: 1.0$/  time_limit: 1.0\n  time_multipliers: {time_limit_to_tle: 1.05}/' p/problem.yaml
+  for i in 1 2 3 4 5 6 7 8; do cp p/submissions/wrong_answer/difference.py p/submissions/wrong_answer/d$i.py; done
+  cp p/submissions/wrong_answer/difference.py p/submissions/wrong_answer/a-wrong-solution-with-a-rather-long-name-indeed.py
   kp report "$work/report.html"; expect_code 0
   expect_in out "report written to $work/report.html"
   browser=(chromium --headless --disable-gpu --no-first-run --disable-background-networking
@@ -476,6 +546,10 @@ report)  # the HTML report, rendered by headless Chromium and read back
   timeout 120 "${browser[@]}" --dump-dom "file://$work/report.html" > dom.html 2>browser.err ||
     fail "chromium failed: $(cat browser.err)"
   python3 "$here/read_report.py" dom.html out "$work/report.html" || fail "the rendered report differs"
+  python3 "$here/chart_labels.py" make "$work/report.html" labels.html || fail "no chart"
+  timeout 120 "${browser[@]}" --virtual-time-budget=5000 --dump-dom "file://$work/labels.html" \
+    > labels-dom.html 2>browser.err || fail "chromium failed: $(cat browser.err)"
+  python3 "$here/chart_labels.py" read labels-dom.html > labels.out 2>&1 || fail "$(cat labels.out)"
   rm -rf "$work/browser"
   timeout 120 "${browser[@]}" --window-size=1000,1100 --screenshot="$work/../report.png" \
     "file://$work/report.html" 2>browser.err || fail "no screenshot: $(cat browser.err)"
@@ -484,10 +558,11 @@ report)  # the HTML report, rendered by headless Chromium and read back
 mutants)  # one-defect variants of every valid test, each of which must be rejected
   generated
   kp validate; expect_code 0
-  expect_in out "mutants: 95 of 109 rejected"
+  expect_in out "mutants: 97 of 111 rejected"
   expect_in out "warning: 7 tests with byte 26 after the end accepted by input_validators/validator, which takes that byte for the end of the file"
-  # A validator that reads numbers as Python does lets most defects through.
-  rm -r p/data/invalid_input p/input_validators/validator.cpp
+  # A validator not on korvane that reads numbers as Python does lets most spellings through:
+  # each is a warning naming it, as the problem may allow it (checktestdata's INT takes -0).
+  rm -r p/data/invalid_input
   cat > p/input_validators/lenient.py <<'PY'
 import sys
 try:
@@ -496,14 +571,31 @@ try:
 except ValueError:
     sys.exit(43)
 PY
-  kp validate; expect_code 1
+  kp validate; expect_code 0
   for defect in "LF for the first CR LF" "no final line end" "an empty line at the end" \
       "a space at the start" "a tab for the first space" "a leading zero on the first number" \
       "a plus sign on the first number"; do
-    expect_in out "data/sample/1.in with $defect: accepted by input_validators/lenient"
+    expect_in out "warning: data/sample/1.in and 6 more tests with $defect: accepted by input_validators/lenient, not on korvane: the problem must allow that spelling"
   done
-  expect_in out "data/secret/gen-001.in with -0 for the first 0: accepted by input_validators/lenient"
-  ! grep -q "warning:" out || fail "a warning for a validator of the package format" ;;
+  expect_in out "warning: data/secret/gen-001.in with -0 for the first 0: accepted by input_validators/lenient, not on korvane"
+  ! grep -q "^data/" out || fail "a fault for spellings that only a validator not on korvane takes"
+  # A value beyond its read's bound is wrong in every spelling: a fault for any validator.
+  sed -i 's/0 <= a <= 10\*\*9 and/-1 <= a <= 10**9 and/' p/input_validators/lenient.py
+  kp validate; expect_code 1
+  expect_in out "with a at its low bound 0 made -1: accepted by input_validators/lenient"
+  # The same spellings taken by a korvane validator are faults.
+  rm p/input_validators/lenient.py
+  cat > p/input_validators/sloppy.cpp <<'CPP'
+#include <korvane>
+int main() {
+  registerValidation();
+  inputFile.readLine();
+  inputFile.readEof();
+}
+CPP
+  kp validate; expect_code 1
+  expect_in out "data/sample/1.in with a leading zero on the first number: accepted by input_validators/sloppy"
+  ! grep -q "not on korvane" out || fail "a korvane validator's acceptance taken for a warning" ;;
 
 stress)  # draws until a solution fails, shrinks the test, saves it with its command line
   generated
@@ -615,6 +707,12 @@ C
 coverage)  # bound coverage from the validators' constraints files, merged over the tests
   generated
   kp validate; expect_code 0
+  # The skeleton's validator registers with its arguments: gen 0 writes 0 0, no test reaches 10^9.
+  expect_in out "input_validators/validator a at stdin:int: 0 .. "
+  expect_in out "bound coverage: 2 of 4 ends of bounds reached by no test"
+  # Registered without its arguments, it writes none.
+  sed -i 's/registerValidation(argc, argv);/registerValidation();/' p/input_validators/validator.cpp
+  kp validate; expect_code 0
   expect_in out "bound coverage: no validator wrote a constraints file"
   cat > p/input_validators/bounds.py <<'PY'
 import re, sys
@@ -632,20 +730,72 @@ PY
   rm -r p/data/invalid_input
   kp validate; expect_code 0
   # gen 0 writes 0 0; no test reaches 10^9.
-  expect_in out "input_validators/bounds a at bounds.py:a: 0 .. "
+  expect_in out "input_validators/bounds a at bounds.py: 0 .. "
   expect_in out "of [0, 1000000000]; the high end NOT reached"
   [[ $(grep -c "the high end NOT reached" out) == 2 ]] || fail "two bounds, both short of 10^9: $(cat out)"
   expect_in out "bound coverage: 2 of 4 ends of bounds reached by no test"
   printf '1000000000 1000000000\r\n' > p/data/secret/top.in; printf '2000000000\n' > p/data/secret/top.ans
   kp validate; expect_code 0
   [[ $(grep -c "both ends reached" out) == 2 ]] || fail "a test at 10^9 reaches both: $(cat out)"
-  expect_in out "input_validators/bounds b at bounds.py:b: 0 .. 1000000000 of [0, 1000000000]; both ends reached"
-  # A bound one too wide is caught by the mutant one beyond the range it reports.
+  expect_in out "input_validators/bounds b at bounds.py: 0 .. 1000000000 of [0, 1000000000]; both ends reached"
+  # A bound one too wide is caught by the mutant that pushes the korvane validator's read of a
+  # beyond its bound.
+  sed -i 's/registerValidation();/registerValidation(argc, argv);/' p/input_validators/validator.cpp
   sed -i 's/sys.exit(42 if 0 <= a <= 10\*\*9 and/sys.exit(42 if 0 <= a <= 10**9 + 1 and/' p/input_validators/bounds.py
   kp validate; expect_code 1
-  expect_in out "data/secret/top.in with 1000000000 one beyond its range [0, 1000000000]: accepted by input_validators/bounds"
-  ! grep -q "data/secret/top.in with 1000000000 one beyond.*accepted by input_validators/validator" out ||
-    fail "the korvane validator took 10^9 + 1" ;;
+  expect_in out "data/secret/top.in with a at its high bound 1000000000 made 1000000001: accepted by input_validators/bounds"
+  ! grep -q "made 1000000001: accepted by input_validators/bounds, input_validators/validator" out ||
+    fail "the korvane validator took 10^9 + 1"
+  ! grep -q "with b at its high bound 1000000000 made 1000000001: accepted" out ||
+    fail "b's bound, which both check, reported" ;;
+
+mutant-reads)  # a mutant pushes the value of one named read beyond that read's bound, taken per test
+  fresh
+  rm -r p/data/invalid_input p/data/sample/* p/input_validators/*
+  cat > p/input_validators/reads.cpp <<'CPP'
+#include <korvane>
+int main(int argc, char* argv[]) {
+  registerValidation(argc, argv);
+  const int n = inputFile.readInt(2, 10, "n");
+  inputFile.readEoln();
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) inputFile.readSpace();
+    inputFile.readInt(1, 10, "a_i");
+  }
+  inputFile.readEoln();
+  inputFile.readInt(1, n, "u");
+  inputFile.readEoln();
+  inputFile.readEof();
+}
+CPP
+  # The first 2 is an a_i, which may be 1; n's own bound 2 is reached by no test.
+  printf '3\r\n2 1 10\r\n3\r\n' > p/data/sample/1.in
+  printf '5\r\n2 2 2 2 2\r\n4\r\n' > p/data/sample/2.in
+  kp validate; expect_code 0
+  ! grep -q "made" out || fail "a mutant accepted: $(cat out)"
+  expect_in out "input_validators/reads n at stdin:int: 3 .. 5 of [2, 10]; neither end reached"
+  expect_in out "input_validators/reads a_i at stdin:int: 1 .. 10 of [1, 10]; both ends reached"
+  expect_in out "input_validators/reads u at stdin:int: 3 .. 4 of [1, 3 .. 5]; the low end NOT reached"
+  # Each pushed value is the read's own: a_i from 1 to 0 and 10 to 11, u from 3 to 4 in 1.in.
+  cat > p/input_validators/loose.py <<'PY'
+import sys
+n, *rest = map(int, sys.stdin.buffer.read().split())
+a, u = rest[:n], rest[n]
+sys.exit(42 if 2 <= n <= 10 and len(rest) == n + 1 and 1 <= u <= 10 else 43)
+PY
+  kp validate; expect_code 1
+  expect_in out "data/sample/1.in with a_i at its low bound 1 made 0: accepted by input_validators/loose"
+  expect_in out "data/sample/1.in with a_i at its high bound 10 made 11: accepted by input_validators/loose"
+  expect_in out "data/sample/1.in with u at its high bound 3 made 4: accepted by input_validators/loose"
+  [[ $(grep -c "made" out) == 3 ]] || fail "other mutants reported: $(cat out)"
+  # LF tests, which the CR LF validator is handed as CR LF: each value found where it lies in the
+  # test itself.
+  sed -i 's/\r$//' p/data/sample/*.in
+  printf 'korvane:\n  line_ends: lf\n' >> p/problem.yaml
+  kp validate; expect_code 1
+  expect_in out "data/sample/1.in with a_i at its high bound 10 made 11: accepted by input_validators/loose"
+  expect_in out "data/sample/1.in with u at its high bound 3 made 4: accepted by input_validators/loose"
+  [[ $(grep -c "made" out) == 3 ]] || fail "other mutants reported: $(cat out)" ;;
 
 file-io)  # korvane.input_file and output_file: the test alone in the run's folder, the output a file
   fresh
@@ -698,7 +848,8 @@ korvane:\n  input_file: sum.in\n|korvane.input_file and korvane.output_file come
 korvane:\n  input_file: ../sum.in\n  output_file: sum.out\n|korvane file name "../sum.in" is not a plain file name
 korvane:\n  input_file: sum\n  output_file: sum\n|korvane.input_file and korvane.output_file are one file
 korvane:\n  input_file: [a, b]\n  output_file: sum.out\n|korvane.input_file is not a text
-korvane:\n  input_flie: sum.in\n|korvane.input_flie is not one of korvane's keys (input_file, output_file, script_generator)
+korvane:\n  input_flie: sum.in\n|korvane.input_flie is not one of korvane's keys (input_file, output_file, script_generator, line_ends)
+korvane:\n  line_ends: CRLF\n|korvane.line_ends is "CRLF", not lf or crlf
 korvane: [input_file]\n|korvane is not a map
 korvane:\n  script_generator: nosuch\n|korvane.script_generator: no program nosuch in generators/
 ROWS

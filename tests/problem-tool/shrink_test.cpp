@@ -29,7 +29,10 @@ struct Recorded {
 
 using Arguments = std::vector<std::string>;
 
-long long value(const Arguments& a, std::size_t i) { return std::stoll(a[i]); }
+// The integer of a positional argument or of a name=value parameter.
+long long value(const Arguments& a, std::size_t i) {
+  return std::stoll(a[i].substr(a[i].find('=') + 1));
+}
 
 TEST(ShrinkArguments, BisectsEachIntegerToItsSmallestFailingValue) {
   struct Row {
@@ -68,6 +71,12 @@ TEST(ShrinkArguments, BisectsEachIntegerToItsSmallestFailingValue) {
        {"tree", "64", "-3", "stress-9"},
        {"tree", "5", "-3", "stress-9"},
        12},
+      // name=value parameters shrink like positional integers; texts of other forms are kept.
+      {"parameters",
+       [](const Arguments& a) { return value(a, 0) >= 2345 && value(a, 1) >= 7; },
+       {"n=5000", "max_v=64", "n2=x", "1n=9", "--k=9", "m=-4", "stress-3"},
+       {"n=2345", "max_v=7", "n2=x", "1n=9", "--k=9", "m=-4", "stress-3"},
+       60},
   };
   for (const Row& row : rows) {
     Recorded<Arguments> recorded{row.fails, {}};

@@ -3,7 +3,9 @@
 // and an SVG chart of each submission's time per test against the time limit.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "commands.h"
 
@@ -51,11 +53,42 @@ td.size{text-align:right}
 const char* const palette[] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd",
                                "#8c564b", "#e377c2", "#7f7f7f", "#bcbd22", "#17becf"};
 
+// Where labels beside each other in a column go: each as near its wanted height as the ones before
+// it allow, at least `gap` apart, within [low, high] where they fit.
+std::vector<double> spreadLabels(const std::vector<double>& wanted, double gap, double low,
+                                 double high) {
+  std::vector<std::size_t> order(wanted.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return wanted[a] < wanted[b]; });
+  std::vector<double> placed(wanted.size());
+  double next = low;
+  for (std::size_t i : order) {
+    placed[i] = std::max(wanted[i], next);
+    next = placed[i] + gap;
+  }
+  // Pushed past the bottom: moved up together, never above low.
+  double overflow = order.empty() ? 0 : placed[order.back()] - high;
+  for (auto it = order.rbegin(); it != order.rend() && overflow > 0; ++it) {
+    const double room = placed[*it] - low;
+    placed[*it] -= std::min(overflow, room);
+  }
+  return placed;
+}
+
+// The time of a run on the chart: its CPU time, or the wall time it was killed at.
+double chartSeconds(const Cell& cell) {
+  return cell.wallTimeout ? cell.wallSeconds : cell.cpuSeconds;
+}
+
 void writeChart(std::ostringstream& html, const Results& results) {
-  const double width = 800, height = 320, left = 60, right = 180, top = 20, bottom = 40;
-  const double plotWidth = width - left - right, plotHeight = height - top - bottom;
+  // The legend is a row a submission below the plot, so that no label meets another.
+  const double width = 800, left = 60, right = 180, top = 20, plotHeight = 260, lineGap = 16;
+  const double plotWidth = width - left - right, plotBottom = top + plotHeight;
+  const double legendTop = plotBottom + 48;
+  const double height = legendTop + lineGap * static_cast<double>(results.submissions.size()) + 8;
   double highest = results.timeLimit * results.limits.timeLimitToTle;
-  for (const Cell& cell : results.cells) highest = std::max(highest, cell.cpuSeconds);
+  for (const Cell& cell : results.cells) highest = std::max(highest, chartSeconds(cell));
   highest *= 1.05;
   const std::size_t count = results.tests.size();
   auto x = [&](std::size_t t) {
@@ -72,8 +105,9 @@ void writeChart(std::ostringstream& html, const Results& results) {
     html << "<text x=\"" << left - 6 << "\" y=\"" << y(seconds) + 4
          << "\" font-size=\"11\" text-anchor=\"end\">" << fixed(seconds, 2) << " s</text>\n";
   }
-  html << "<text x=\"" << left + plotWidth / 2 << "\" y=\"" << height - 10
-       << "\" font-size=\"12\" text-anchor=\"middle\">tests, in order (" << count << ")</text>\n";
+  html << "<text x=\"" << left + plotWidth / 2 << "\" y=\"" << plotBottom + 28
+       << "\" font-size=\"12\" text-anchor=\"middle\">tests, in order (" << count
+       << "); CPU time, or the wall time of a run killed at it</text>\n";
   struct Line {
     double seconds;
     const char* dash;
@@ -82,11 +116,15 @@ void writeChart(std::ostringstream& html, const Results& results) {
   const Line lines[] = {
       {results.timeLimit, "6,3", "time limit"},
       {results.timeLimit * results.limits.timeLimitToTle, "2,3", "limit × time_limit_to_tle"}};
-  for (const Line& line : lines) {
+  std::vector<double> wanted;
+  for (const Line& line : lines) wanted.push_back(y(line.seconds) + 4);
+  const std::vector<double> labelY = spreadLabels(wanted, 14, top + 10, plotBottom);
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    const Line& line = lines[i];
     html << "<line class=\"limit\" x1=\"" << left << "\" x2=\"" << left + plotWidth << "\" y1=\""
          << y(line.seconds) << "\" y2=\"" << y(line.seconds)
          << "\" stroke=\"#b00\" stroke-dasharray=\"" << line.dash << "\"/>\n<text x=\""
-         << left + plotWidth + 6 << "\" y=\"" << y(line.seconds) + 4
+         << left + plotWidth + 6 << "\" y=\"" << fixed(labelY[i], 1)
          << "\" font-size=\"11\" fill=\"#b00\">" << escaped(line.label) << "</text>\n";
   }
   for (std::size_t s = 0; s < results.submissions.size(); ++s) {
@@ -95,19 +133,22 @@ void writeChart(std::ostringstream& html, const Results& results) {
     html << "<g class=\"submission\" data-name=\"" << name << "\"><polyline fill=\"none\" stroke=\""
          << colour << "\" points=\"";
     for (std::size_t t = 0; t < count; ++t) {
-      html << fixed(x(t), 1) << ',' << fixed(y(results.cell(s, t).cpuSeconds), 1) << ' ';
+      html << fixed(x(t), 1) << ',' << fixed(y(chartSeconds(results.cell(s, t))), 1) << ' ';
     }
     html << "\"/>\n";
     for (std::size_t t = 0; t < count; ++t) {
       const Cell& cell = results.cell(s, t);
-      html << "<circle cx=\"" << fixed(x(t), 1) << "\" cy=\"" << fixed(y(cell.cpuSeconds), 1)
+      html << "<circle cx=\"" << fixed(x(t), 1) << "\" cy=\"" << fixed(y(chartSeconds(cell)), 1)
            << "\" r=\"2.5\" fill=\"" << colour << "\"><title>" << name << " on "
            << escaped(results.tests[t].name) << ": " << verdictName(cell.verdict) << ' '
-           << fixed(cell.cpuSeconds, 3) << " s</title></circle>\n";
+           << fixed(chartSeconds(cell), 3) << (cell.wallTimeout ? " s of wall time" : " s")
+           << "</title></circle>\n";
     }
-    const double legendY = top + 40 + 16 * static_cast<double>(s);
-    html << "<text x=\"" << left + plotWidth + 6 << "\" y=\"" << legendY
-         << "\" font-size=\"11\" fill=\"" << colour << "\">" << name << "</text></g>\n";
+    const double legendY = legendTop + lineGap * static_cast<double>(s);
+    html << "<line x1=\"" << left << "\" x2=\"" << left + 24 << "\" y1=\"" << legendY - 4
+         << "\" y2=\"" << legendY - 4 << "\" stroke=\"" << colour << "\" stroke-width=\"2\"/>"
+         << "<text x=\"" << left + 30 << "\" y=\"" << legendY << "\" font-size=\"11\" fill=\""
+         << colour << "\">" << name << "</text></g>\n";
   }
   html << "</svg>\n";
 }
@@ -125,7 +166,8 @@ std::string page(const Results& results, const Validation& validation, const Pro
        << " submissions.</p>\n<p id=\"assessment\" class=\""
        << (assessment.sound ? "sound\">the submissions are as expected"
                             : "unsound\">the submissions are NOT as expected")
-       << "</p>\n<h2>Verdicts and CPU seconds</h2>\n<table id=\"matrix\">\n<thead><tr><th>test</th>"
+       << "</p>\n<h2>Verdicts and CPU seconds (wall seconds of a wall-time kill: w)</h2>\n<table "
+          "id=\"matrix\">\n<thead><tr><th>test</th>"
        << "<th>bytes</th>";
   for (const Submission* s : results.submissions)
     html << "<th>" << escaped(shortName(*s)) << "</th>";
@@ -139,8 +181,8 @@ std::string page(const Results& results, const Validation& validation, const Pro
     for (std::size_t s = 0; s < results.submissions.size(); ++s) {
       const Cell& cell = results.cell(s, t);
       html << "<td class=\"v-" << verdictName(cell.verdict) << "\" title=\""
-           << escaped(cell.message) << "\">" << verdictName(cell.verdict) << ' '
-           << fixed(cell.cpuSeconds, 2) << "</td>";
+           << escaped(cell.message) << "\">" << verdictName(cell.verdict) << ' ' << cellTime(cell)
+           << "</td>";
     }
     html << "</tr>\n";
   }
@@ -148,7 +190,7 @@ std::string page(const Results& results, const Validation& validation, const Pro
   for (const std::string& line : assessment.lines) html << "<li>" << escaped(line) << "</li>\n";
   html << "</ul>\n<h2>Validation: mutants and bound coverage</h2>\n<ul id=\"validation\">\n";
   for (const std::string& line : validation.lines) html << "<li>" << escaped(line) << "</li>\n";
-  html << "<li>" << escaped(validation.summary) << "</li>\n</ul>\n<h2>CPU time per test</h2>\n";
+  html << "<li>" << escaped(validation.summary) << "</li>\n</ul>\n<h2>Time per test</h2>\n";
   writeChart(html, results);
   html << "</body></html>\n";
   return html.str();

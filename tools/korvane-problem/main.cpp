@@ -21,11 +21,15 @@ statement/, data/sample, data/secret, data/invalid_input, input_validators/, out
 submissions/<expected verdict>/), with two extensions: generators/script.txt, one test a line
 (a program of generators/ and its arguments, led by the test's name if it has one of its own),
 and a .verdict file beside an invalid test holding the exact verdict line a korvane validator must
-print for it. When no test holds a CR, korvane validators get each LF as CR LF.
+print for it. The tests' line ends are declared (korvane.line_ends: lf or crlf, else LF when a
+korvane validator reads LF data, CR LF when the korvane validators read CR LF); a korvane
+validator of CR LF gets each LF of an LF test as CR LF.
 
 Commands:
-  new <folder>      make a skeleton problem (validator, checker, generator and its script,
-                    reference and wrong solutions, a sample, invalid tests) that verify passes
+  new [--type pass-fail|interactive] <folder>
+                    make a skeleton problem (validator, checker or interactor, generator and its
+                    script, reference and wrong solutions, a sample, invalid tests) that verify
+                    passes: the sum of two integers, or interactive, guessing a number
   build             compile every program once, in parallel, into a cache keyed by its sources;
                     a cached binary is checked against the digest of its bytes before it is
                     used, and one changed since its build is built again, with a warning
@@ -34,11 +38,13 @@ Commands:
                     tests without an answer the reference's; two identical tests are an error
   validate          every input validator on every test (all must accept) and on every invalid
                     test (all must reject it, with its .verdict line where one is given); then
-                    one-defect mutants of each valid test, which all must reject, and the bound
+                    one-defect mutants of each valid test, which all must reject (a spelling
+                    that only validators not on korvane accept is a warning), and the bound
                     coverage from the constraints files of the validators that write one
   run [<submission>...]
                     every submission (or those named, as accepted/sum or accepted/sum.cpp) on
-                    every test, and each against its folder's expectation
+                    every test, and each against its folder's expectation, at the time limit
+                    and with the margin (problem.yaml's, or from the slowest accepted run)
   verify            build, generate, validate and run; the exit code says whether it is sound
   report [<file.html>]
                     validate and run, then write one self-contained HTML file (default:
@@ -48,10 +54,11 @@ Commands:
   stress <solution> <reference> -- <generator> [<argument>...]
                     draw tests (the arguments, then stress-1, stress-2, ... for a fresh seed)
                     until the solution is not accepted on the reference's answer; shrink the
-                    test (each integer argument by binary search, then lines removed in halves,
-                    quarters, ... and each number by binary search, while the validators accept
-                    it and it still fails; at most 600 checks a stage) and save it in stress/
-                    with its answer and command line; exit 1 when one is found
+                    test (each integer argument, 5000 or n=5000, by binary search, then lines
+                    removed in halves, quarters, ... and each number by binary search, while
+                    the validators accept it and it still fails; at most 600 checks a stage)
+                    and save it in stress/ with its answer and command line; exit 1 when one
+                    is found
   export [--format legacy|2023-07-draft|2025-09] [--zip] <out-dir>
                     write the problem as a package in that version of the format (default
                     legacy), <out-dir> named as its short name: problem.yaml in the version's
@@ -161,6 +168,7 @@ Options parse(int argc, char* argv[], std::string& command) {
   options.colour = isatty(1);
   options.progress = isatty(2);
   std::string exportOnly;  // --format or --zip, which only export takes
+  std::string newOnly;     // --type, which only new takes
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> const char* {
@@ -191,6 +199,11 @@ Options parse(int argc, char* argv[], std::string& command) {
     } else if (a == "--zip") {
       options.zip = true;
       exportOnly = a;
+    } else if (a == "--type") {
+      options.type = value();
+      if (options.type != "pass-fail" && options.type != "interactive")
+        throw Failure("--type is pass-fail or interactive, not " + options.type, 2);
+      newOnly = a;
     } else if (a == "--cache") {
       options.cache = fs::absolute(value());
     } else if (a == "--korvane-include") {
@@ -207,6 +220,9 @@ Options parse(int argc, char* argv[], std::string& command) {
   }
   if (!exportOnly.empty() && command != "export" && command != "help") {
     throw Failure(exportOnly + " belongs to export (see --help)", 2);
+  }
+  if (!newOnly.empty() && command != "new" && command != "help") {
+    throw Failure(newOnly + " belongs to new (see --help)", 2);
   }
   return options;
 }

@@ -1,5 +1,6 @@
 #include "mutants.h"
 
+#include <climits>
 #include <set>
 
 namespace korvane_problem {
@@ -30,13 +31,13 @@ std::size_t loneZero(const std::string& text) {
   return std::string::npos;
 }
 
-// The start of the first token that is exactly the text, or npos.
-std::size_t tokenAt(const std::string& text, const std::string& token) {
-  for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + 1)) {
-    const std::size_t end = at + token.size();
-    if ((at == 0 || isBlank(text[at - 1])) && (end == text.size() || isBlank(text[end]))) return at;
-  }
-  return std::string::npos;
+// The start of the token that is exactly the text and ends at end, or npos.
+std::size_t tokenEndingAt(const std::string& text, std::size_t end, const std::string& token) {
+  if (end > text.size() || end < token.size()) return std::string::npos;
+  const std::size_t at = end - token.size();
+  const bool alone =
+      (at == 0 || isBlank(text[at - 1])) && (end == text.size() || isBlank(text[end]));
+  return alone && text.compare(at, token.size(), token) == 0 ? at : std::string::npos;
 }
 
 std::string inserted(const std::string& text, std::size_t at, const std::string& what) {
@@ -50,7 +51,7 @@ std::string replaced(const std::string& text, std::size_t at, std::size_t length
 
 }  // namespace
 
-std::vector<Mutant> mutantsOf(const std::string& test, const std::vector<Range>& ranges) {
+std::vector<Mutant> mutantsOf(const std::string& test, const std::vector<BoundHit>& hits) {
   std::vector<Mutant> all;
   const std::size_t crlf = test.find("\r\n");
   const std::size_t lf = test.find('\n');
@@ -100,17 +101,15 @@ std::vector<Mutant> mutantsOf(const std::string& test, const std::vector<Range>&
     all.push_back({name + " at the start", b + test});
     all.push_back({name + " after the end", test + b, byte != 0});
   }
-  for (const Range& range : ranges) {
-    const std::pair<long long, long long> ends[] = {{range.low, range.low - 1},
-                                                    {range.high, range.high + 1}};
-    for (const auto& [edge, beyond] : ends) {
-      const std::string text = std::to_string(edge);
-      const std::size_t at = tokenAt(test, text);
-      if (at == std::string::npos) continue;
-      all.push_back({text + " one beyond its range [" + std::to_string(range.low) + ", " +
-                         std::to_string(range.high) + "]",
-                     replaced(test, at, text.size(), std::to_string(beyond))});
-    }
+  for (const BoundHit& hit : hits) {
+    if (hit.bound == (hit.low ? LLONG_MIN : LLONG_MAX)) continue;
+    const std::string text = std::to_string(hit.bound);
+    const std::size_t at = tokenEndingAt(test, hit.end, text);
+    if (at == std::string::npos) continue;
+    const std::string beyond = std::to_string(hit.low ? hit.bound - 1 : hit.bound + 1);
+    all.push_back(
+        {hit.name + " at its " + (hit.low ? "low" : "high") + " bound " + text + " made " + beyond,
+         replaced(test, at, text.size(), beyond), false, true});
   }
   std::vector<Mutant> distinct;
   std::set<std::string> seen = {test};

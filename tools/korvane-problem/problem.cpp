@@ -164,14 +164,22 @@ bool readType(const YAML::Node& type) {
 void readKorvaneKeys(const YAML::Node& korvane, Problem& problem) {
   if (!korvane) return;
   if (!korvane.IsMap()) throw Failure("problem.yaml: korvane is not a map", 2);
-  static const char* const known[] = {"input_file", "output_file", "script_generator"};
+  static const char* const known[] = {"input_file", "output_file", "script_generator", "line_ends"};
   for (const auto& entry : korvane) {
     const std::string key = entry.first.Scalar();
     if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
       throw Failure("problem.yaml: korvane." + key +
-                        " is not one of korvane's keys (input_file, output_file, script_generator)",
+                        " is not one of korvane's keys (input_file, output_file, "
+                        "script_generator, line_ends)",
                     2);
     }
+  }
+  readText(korvane, "line_ends", problem.declaredLineEnds, "korvane.");
+  if (!problem.declaredLineEnds.empty() && problem.declaredLineEnds != "lf" &&
+      problem.declaredLineEnds != "crlf") {
+    throw Failure(
+        "problem.yaml: korvane.line_ends is \"" + problem.declaredLineEnds + "\", not lf or crlf",
+        2);
   }
   readText(korvane, "input_file", problem.inputFile, "korvane.");
   readText(korvane, "output_file", problem.outputFile, "korvane.");
@@ -349,6 +357,18 @@ const Program* Problem::generator(const std::string& wanted) const {
   return nullptr;
 }
 
+// The tests' line ends, as declared: korvane.line_ends; else LF when a korvane input validator
+// reads LF data (_lf), CR LF when korvane validators read CR LF; else the package format's LF.
+bool lfConvention(const Problem& problem) {
+  if (!problem.declaredLineEnds.empty()) return problem.declaredLineEnds == "lf";
+  bool korvane = false;
+  for (const Program& validator : problem.inputValidators) {
+    if (validator.usesKorvane && validator.readsLf) return true;
+    korvane = korvane || validator.usesKorvane;
+  }
+  return !korvane;
+}
+
 Problem loadProblem(const fs::path& root) {
   Problem problem;
   problem.root = root;
@@ -365,11 +385,7 @@ Problem loadProblem(const fs::path& root) {
   if (problem.interactive && !problem.outputValidator) {
     throw Failure("an interactive problem needs its interactor in output_validator/", 2);
   }
-  std::vector<Test> tests = problem.tests();
-  for (const Test& test : problem.invalidTests()) tests.push_back(test);
-  problem.lfTests = !tests.empty() && std::none_of(tests.begin(), tests.end(), [](const Test& t) {
-    return readFile(t.input).find('\r') != std::string::npos;
-  });
+  problem.lfTests = lfConvention(problem);
   problem.generators = programsIn(root / "generators", root);
   if (!problem.scriptGenerator.empty() && !problem.generator(problem.scriptGenerator)) {
     throw Failure("problem.yaml: korvane.script_generator: no program " + problem.scriptGenerator +

@@ -90,9 +90,12 @@ struct Problem {
   // type: interactive. The output validator is then an interactor (korvane's or the package
   // format's), which talks with each submission through the interactive runner.
   bool interactive = false;
-  // The tests end their lines with LF alone, as the package format's files do: no test holds a
-  // CR. A korvane validator that reads CR LF (not readsLf) is then handed each LF as CR LF.
+  // The tests end their lines with LF alone, as the package format's files do, by the declared
+  // convention (korvane.line_ends, else the validators' registration: lfConvention in
+  // problem.cpp). A korvane validator that reads CR LF (not readsLf) is then handed each LF as
+  // CR LF.
   bool lfTests = false;
+  std::string declaredLineEnds;  // korvane.line_ends: "lf", "crlf" or empty
   // korvane.input_file and korvane.output_file in problem.yaml: the submissions read the test
   // from that file in their working folder and write their answer to the other (percent.in and
   // percent.out, say), instead of standard input and output. Empty: standard input and output.

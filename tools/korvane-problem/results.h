@@ -16,18 +16,33 @@ struct Cell {
   double cpuSeconds = 0;
   double wallSeconds = 0;
   std::string message;
+  // The verdict had the limit been the time limit times time_limit_to_tle, the CPU time the run
+  // had: what the format's margin would change.
+  Verdict highVerdict = Verdict::JE;
+  // A TLE within the CPU time limit: the run waited until its wall time ran out.
+  bool wallTimeout = false;
 };
+
+// A cell's time as the matrix shows it: CPU seconds ("0.42"), or the wall seconds of a wall-time
+// kill ("8.0w").
+std::string cellTime(const Cell& cell);
 
 struct Results {
   std::vector<const Submission*> submissions;
   std::vector<Test> tests;
   std::vector<Cell> cells;  // submission-major
   double timeLimit = 1;
+  // Set from the slowest accepted submission and the multipliers: the package gives none.
+  bool timeLimitInferred = false;
   ProblemLimits limits;
   const Cell& cell(std::size_t submission, std::size_t test) const {
     return cells[submission * tests.size() + test];
   }
 };
+
+// The time limit that the format gives a package without one: the slowest accepted time times
+// ac_to_time_limit, up to a whole multiple of time_resolution, at least one.
+double inferredTimeLimit(double slowestAccepted, const ProblemLimits& limits);
 
 // The submission's name below submissions/.
 std::string shortName(const Submission& submission);

@@ -133,14 +133,21 @@ Cell judgeInteractive(const Session& session, const Submission& submission, cons
     cell.message = describeEnd(run);
   } else if (!run.exited || !run.startError.empty()) {
     cell.message = "the interactive runner: " + describeEnd(run);
-  } else if (run.cpuSeconds > session.timeLimit()) {
-    cell.verdict = Verdict::TLE;
   } else {
     cell.verdict = interactVerdict(run.exitCode);
     if (cell.verdict == Verdict::RTE && outOfMemory(run, limits.memoryBytes)) {
       cell.verdict = Verdict::MLE;
     }
   }
+  return cell;
+}
+
+// The verdict at the time limit beside the one at the limit with the margin, and whether a TLE
+// was the wall clock's.
+Cell atTheTimeLimit(Cell cell, double timeLimit) {
+  cell.highVerdict = cell.verdict;
+  if (cell.verdict != Verdict::JE && cell.cpuSeconds > timeLimit) cell.verdict = Verdict::TLE;
+  cell.wallTimeout = cell.verdict == Verdict::TLE && cell.cpuSeconds <= timeLimit;
   return cell;
 }
 
@@ -171,18 +178,20 @@ Cell judgeRun(const Session& session, const Submission& submission, const Test& 
     const Cell cell = judgeInteractive(session, submission, test, work);
     std::error_code ignored;
     fs::remove_all(work, ignored);
-    return cell;
+    return atTheTimeLimit(cell, session.timeLimit());
   }
   const Problem& problem = session.problem();
   const RunSpec spec = session.submissionRun(submission.program, test.input, work);
   const RunResult run = runProcess(spec);
   const fs::path output = session.submissionOutput(work);
   Cell cell{Verdict::AC, run.cpuSeconds, run.wallSeconds, ""};
+  // Judged against the limit with the margin, the run's own CPU limit; over the time limit itself
+  // it is a TLE below.
+  const double marginLimit = session.timeLimit() * problem.limits.timeLimitToTle;
   if (run.interrupted) {
     cell.verdict = Verdict::JE;
     cell.message = "interrupted";
-  } else if (std::optional<Verdict> early =
-                 runVerdict(run, session.timeLimit(), spec.limits.memoryBytes)) {
+  } else if (std::optional<Verdict> early = runVerdict(run, marginLimit, spec.limits.memoryBytes)) {
     cell.verdict = *early;
     cell.message = describeEnd(run);
   } else if (!fs::is_regular_file(output)) {
@@ -208,7 +217,7 @@ Cell judgeRun(const Session& session, const Submission& submission, const Test& 
   }
   std::error_code ignored;
   fs::remove_all(work, ignored);
-  return cell;
+  return atTheTimeLimit(cell, session.timeLimit());
 }
 
 void printMatrix(const Results& results, bool colour) {
@@ -227,8 +236,9 @@ void printMatrix(const Results& results, bool colour) {
     std::printf("%-*s", static_cast<int>(first), results.tests[t].name.c_str());
     for (std::size_t s = 0; s < results.submissions.size(); ++s) {
       const Cell& cell = results.cell(s, t);
-      char text[32];
-      std::snprintf(text, sizeof text, "%-3s %5.2f", verdictName(cell.verdict), cell.cpuSeconds);
+      char text[48];
+      std::snprintf(text, sizeof text, "%-3s %s", verdictName(cell.verdict),
+                    cellTime(cell).c_str());
       const bool last = s + 1 == results.submissions.size();
       std::printf("  %s%-*s%s", colour ? colourOf(cell.verdict) : "",
                   last ? 0 : static_cast<int>(widths[s]), text, colour ? "\033[0m" : "");
@@ -239,13 +249,39 @@ void printMatrix(const Results& results, bool colour) {
     std::printf("unboxed: every program ran with the tool's own rights, files and network\n");
 }
 
+// Where the package gives no time limit, the accepted submissions run first under the jury's time
+// limit (limits.validation_time), and the limit is set from their slowest accepted run.
+bool timeLimitToInfer(const Session& session) {
+  return !session.options().timeLimit && !session.problem().limits.timeLimitGiven;
+}
+
+void inferTimeLimit(Session& session, Results& results, const std::vector<std::size_t>& judged) {
+  double slowest = -1;
+  for (std::size_t i : judged) {
+    if (results.cells[i].verdict == Verdict::AC)
+      slowest = std::max(slowest, results.cells[i].cpuSeconds);
+  }
+  // No accepted run: the problem's default stands.
+  results.timeLimitInferred = slowest >= 0;
+  session.inferTimeLimit(results.timeLimitInferred ? inferredTimeLimit(slowest, results.limits)
+                                                   : session.problem().limits.timeLimit);
+  results.timeLimit = session.timeLimit();
+  // Each run judged again as if it had had the limits of the new time limit.
+  const Limits limits = session.submissionLimits();
+  for (std::size_t i : judged) {
+    Cell& cell = results.cells[i];
+    const bool over = cell.cpuSeconds > limits.cpuSeconds || cell.wallSeconds > limits.wallSeconds;
+    if (cell.highVerdict != Verdict::JE) cell.verdict = over ? Verdict::TLE : cell.highVerdict;
+    cell = atTheTimeLimit(cell, results.timeLimit);
+  }
+}
+
 Results judgeAll(Session& session, const std::vector<std::string>& wanted) {
   session.build();
   const Problem& problem = session.problem();
   Results results;
   results.submissions = chooseSubmissions(problem, wanted);
   results.tests = problem.tests();
-  results.timeLimit = session.timeLimit();
   results.limits = problem.limits;
   for (const Test& test : results.tests) {
     if (!fs::exists(test.answer())) {
@@ -254,26 +290,41 @@ Results judgeAll(Session& session, const std::vector<std::string>& wanted) {
   }
   const std::size_t total = results.submissions.size() * results.tests.size();
   results.cells.resize(total);
+  const bool infer = timeLimitToInfer(session);
+  if (infer) session.inferTimeLimit(problem.limits.validationTime);
+  std::vector<std::size_t> first, then;
+  for (std::size_t i = 0; i < total; ++i) {
+    const bool accepted = results.submissions[i / results.tests.size()]->expectation == "accepted";
+    (infer && accepted ? first : then).push_back(i);
+  }
   std::array<std::atomic<int>, 8> counts{};
+  std::atomic<std::size_t> done{0};
   const bool progress = session.options().progress;
-  runParallel(
-      total, session.options().jobs,
-      [&](std::size_t i) {
-        const std::size_t s = i / results.tests.size(), t = i % results.tests.size();
-        results.cells[i] = judgeRun(session, *results.submissions[s], results.tests[t],
-                                    "run-" + std::to_string(i));
-        ++counts[static_cast<std::size_t>(results.cells[i].verdict)];
-      },
-      [&](std::size_t done) {
-        if (!progress) return;
-        std::string line = "running " + std::to_string(done) + "/" + std::to_string(total);
-        for (std::size_t v = 0; v < counts.size(); ++v) {
-          if (counts[v])
-            line += " " + std::string(verdictName(static_cast<Verdict>(v))) + " " +
-                    std::to_string(counts[v]);
-        }
-        std::fprintf(stderr, "\r\033[K%s", line.c_str());
-      });
+  const auto judgeCells = [&](const std::vector<std::size_t>& cells) {
+    runParallel(
+        cells.size(), session.options().jobs,
+        [&](std::size_t k) {
+          const std::size_t i = cells[k];
+          const std::size_t s = i / results.tests.size(), t = i % results.tests.size();
+          results.cells[i] = judgeRun(session, *results.submissions[s], results.tests[t],
+                                      "run-" + std::to_string(i));
+          ++counts[static_cast<std::size_t>(results.cells[i].verdict)];
+        },
+        [&](std::size_t) {
+          if (!progress) return;
+          std::string line = "running " + std::to_string(++done) + "/" + std::to_string(total);
+          for (std::size_t v = 0; v < counts.size(); ++v) {
+            if (counts[v])
+              line += " " + std::string(verdictName(static_cast<Verdict>(v))) + " " +
+                      std::to_string(counts[v]);
+          }
+          std::fprintf(stderr, "\r\033[K%s", line.c_str());
+        });
+  };
+  judgeCells(first);
+  results.timeLimit = session.timeLimit();
+  if (infer) inferTimeLimit(session, results, first);
+  if (!interruptRequested()) judgeCells(then);
   if (progress) std::fprintf(stderr, "\r\033[K");
   if (interruptRequested()) throw Failure("interrupted; every program stopped", 130);
   return results;

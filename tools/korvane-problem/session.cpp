@@ -98,7 +98,8 @@ bool Session::capsAddressSpace(const Program& program) const {
 }
 
 double Session::timeLimit() const {
-  return options_.timeLimit ? *options_.timeLimit : problem_.limits.timeLimit;
+  if (options_.timeLimit) return *options_.timeLimit;
+  return inferredTimeLimit_ ? *inferredTimeLimit_ : problem_.limits.timeLimit;
 }
 
 Limits Session::submissionLimits() const {
@@ -137,16 +138,25 @@ BoxPaths Session::programPaths(const Program& program) const {
   return paths;
 }
 
+bool Session::handsCrLf(const Program& validator) const {
+  return problem_.lfTests && validator.usesKorvane && !validator.readsLf;
+}
+
 ValidatorVerdict Session::validate(const Program& validator, const fs::path& input,
-                                   const fs::path& work, const fs::path& constraints) const {
+                                   const fs::path& work, const fs::path& constraints,
+                                   const fs::path& positions) const {
   RunSpec spec;
   spec.argv = command(validator);
   if (!constraints.empty() && validator.writesConstraints) {
     spec.argv.push_back("--constraints_file");
     spec.argv.push_back(constraints.string());
   }
+  if (!positions.empty() && validator.usesKorvane) {
+    spec.argv.push_back("--positions_file");
+    spec.argv.push_back(positions.string());
+  }
   spec.stdinPath = input.string();
-  if (problem_.lfTests && validator.usesKorvane && !validator.readsLf) {
+  if (handsCrLf(validator)) {
     const std::string lf = readFile(input);
     std::string crlf;
     crlf.reserve(lf.size() + lf.size() / 8);

@@ -27,6 +27,7 @@ struct Options {
   bool progress = false;               // standard error is a terminal
   std::string format = "legacy";       // export: the package format's version
   bool zip = false;                    // export: also <out-dir>.zip
+  std::string type = "pass-fail";      // new: pass-fail or interactive
   bool unboxed = false;                // programs run without the box, with the tool's rights
 };
 
@@ -46,8 +47,9 @@ class ScratchFolder {
 
 struct ValidatorVerdict {
   enum Kind { valid, invalid, broken } kind;
-  std::string line;    // the first line of standard output, its CR dropped
-  std::string output;  // all of standard output
+  std::string line;        // the first line of standard output, its CR dropped
+  std::string output;      // all of standard output
+  bool crlfGiven = false;  // the validator was handed each LF of the test as CR LF
 };
 
 class Session {
@@ -69,6 +71,8 @@ class Session {
   bool capsAddressSpace(const Program& program) const;
 
   double timeLimit() const;
+  // The time limit from now on, where neither --time-limit nor problem.yaml gives one.
+  void inferTimeLimit(double seconds) { inferredTimeLimit_ = seconds; }
   Limits submissionLimits() const;  // wall time: the time limit times time_limit_to_tle
   // The jury's programs (input and output validators, generators): CPU time at
   // limits.validation_time and twice that of wall time, address space at validation_memory; each
@@ -81,9 +85,13 @@ class Session {
   // A validator of the package format exits 42 on a valid test and 43 on an invalid one; a
   // korvane validator 0 and 3 (or 42 and 43), checktestdata 0 and 1. Anything else is a broken
   // validator.
-  // With a constraints file, a validator that writes one is given it.
+  // Whether validate hands the validator each LF of a test as CR LF: a korvane validator of CR LF
+  // on LF tests.
+  bool handsCrLf(const Program& validator) const;
+  // With a constraints file, a validator that writes one is given it; with a positions file, a
+  // korvane validator is given that.
   ValidatorVerdict validate(const Program& validator, const fs::path& input, const fs::path& work,
-                            const fs::path& constraints = {}) const;
+                            const fs::path& constraints = {}, const fs::path& positions = {}) const;
   // A submission's run on a test under the submission limits, its files in the empty folder work.
   // With korvane.input_file the test is copied under that name into work/files, the submission's
   // working folder, and its standard input is empty; otherwise the test is its standard input.
@@ -114,6 +122,7 @@ class Session {
   FolderGuard guard_;
   std::optional<Commands> commands_;
   std::map<std::string, std::vector<std::string>> lines_;  // by program name
+  std::optional<double> inferredTimeLimit_;
   fs::path cacheFolder() const;
 };
 

@@ -15,6 +15,33 @@ std::optional<long long> integer(const std::string& text) {
   return std::nullopt;
 }
 
+// An integer argument, positional ("5000") or a parameter ("n=5000"): the text before the value,
+// and the value.
+struct IntegerArgument {
+  std::string prefix;
+  long long value;
+};
+
+bool parameterName(const std::string& name) {
+  const auto letter = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+  };
+  if (name.empty() || !letter(name[0])) return false;
+  for (char c : name) {
+    if (!letter(c) && !(c >= '0' && c <= '9')) return false;
+  }
+  return true;
+}
+
+std::optional<IntegerArgument> integerArgument(const std::string& text) {
+  const std::size_t equals = text.find('=');
+  const std::string prefix = equals == std::string::npos ? "" : text.substr(0, equals + 1);
+  if (!prefix.empty() && !parameterName(prefix.substr(0, equals))) return std::nullopt;
+  const std::optional<long long> value = integer(text.substr(prefix.size()));
+  if (!value) return std::nullopt;
+  return IntegerArgument{prefix, *value};
+}
+
 // The smallest value from 0 to a failing one that fails too: binary search, exact when the
 // failures are the values from some threshold up; then the greedy candidates 0, 1, half and one
 // less catch a smaller failing value below a passing one, and the search goes on from there.
@@ -104,22 +131,23 @@ std::string shrinkNumbers(FailureCheck<std::string>& fails, std::string bytes) {
 std::vector<std::string> shrinkArguments(FailureCheck<std::vector<std::string>>& fails,
                                          std::vector<std::string> arguments) {
   std::size_t integers = 0;
-  for (std::size_t i = 0; i + 1 < arguments.size(); ++i) integers += integer(arguments[i]) ? 1 : 0;
+  for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
+    integers += integerArgument(arguments[i]) ? 1 : 0;
   // With two integer arguments or more, a smaller one can let another shrink further: rounds
   // until none changes.
   for (bool changed = true; changed && !fails.spent();) {
     changed = false;
     for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
-      const std::optional<long long> value = integer(arguments[i]);
-      if (!value || *value <= 0) continue;
+      const std::optional<IntegerArgument> given = integerArgument(arguments[i]);
+      if (!given || given->value <= 0) continue;
       const auto make = [&](long long v) {
         std::vector<std::string> smaller = arguments;
-        smaller[i] = std::to_string(v);
+        smaller[i] = given->prefix + std::to_string(v);
         return smaller;
       };
-      const long long smallest = smallestFailing(fails, *value, make);
-      if (smallest < *value) {
-        arguments[i] = std::to_string(smallest);
+      const long long smallest = smallestFailing(fails, given->value, make);
+      if (smallest < given->value) {
+        arguments[i] = given->prefix + std::to_string(smallest);
         changed = integers > 1;
       }
     }

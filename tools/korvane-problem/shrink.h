@@ -42,7 +42,8 @@ class FailureCheck {
   std::map<Candidate, bool> seen_;
 };
 
-// Each integer argument but the last (the seed) made as small as the failure allows.
+// Each integer argument but the last (the seed), positional (5000) or a parameter (n=5000), made
+// as small as the failure allows.
 std::vector<std::string> shrinkArguments(FailureCheck<std::vector<std::string>>& fails,
                                          std::vector<std::string> arguments);
 

@@ -23,22 +23,70 @@ fs::path verdictFile(const Test& test) {
   return fs::path(test.input).replace_extension(".verdict");
 }
 
+// The offset in the test of the byte at offset converted of its copy with each LF made CR LF.
+std::size_t offsetBeforeCrLf(const std::string& test, std::size_t converted) {
+  std::size_t at = 0;
+  for (std::size_t seen = 0; at < test.size() && seen < converted; ++at)
+    seen += test[at] == '\n' ? 2 : 1;
+  return at;
+}
+
+// What the validators wrote on one valid test: their constraints files, by validator name, and
+// where the values at the ends of their reads' bounds lie in the test.
+struct Noted {
+  std::vector<std::pair<std::string, std::string>> constraints;
+  std::vector<BoundHit> hits;
+};
+
+void notePositions(const std::string& positions, const fs::path& input, bool crlfGiven,
+                   std::vector<BoundHit>& into) {
+  std::vector<BoundHit> hits = boundHits(positions);
+  if (crlfGiven) {
+    const std::string test = readFile(input);
+    for (BoundHit& hit : hits) hit.end = offsetBeforeCrLf(test, hit.end);
+  }
+  into.insert(into.end(), hits.begin(), hits.end());
+}
+
+// A valid test whose line ends contradict the problem's convention: what is wrong, or nothing.
+std::string lineEndFault(const Problem& problem, const std::string& test) {
+  const std::string source =
+      problem.declaredLineEnds.empty() ? "as its validators read them" : "by korvane.line_ends";
+  if (problem.lfTests) {
+    if (test.find("\r\n") == std::string::npos) return "";
+    return "CR LF line ends, while the problem's tests end lines with LF (" + source + ")";
+  }
+  for (std::size_t at = test.find('\n'); at != std::string::npos; at = test.find('\n', at + 1)) {
+    if (at == 0 || test[at - 1] != '\r')
+      return "an LF line end, while the problem's tests end lines with CR LF (" + source + ")";
+  }
+  return "";
+}
+
 // The faults found on one test, one line each.
-// The constraints files of the validators, by validator name, land in constraints.
-std::string checkCase(const Session& session, const Case& c, std::size_t index,
-                      std::vector<std::pair<std::string, std::string>>& constraints) {
+std::string checkCase(const Session& session, const Case& c, std::size_t index, Noted& noted) {
   const fs::path work = session.scratch().fresh("validate-" + std::to_string(index));
   const std::string name = "data/" + c.test->name + ".in";
   const bool hasVerdict = c.invalid && fs::exists(verdictFile(*c.test));
   const std::string expected = hasVerdict ? readFile(verdictFile(*c.test)) : "";
   std::string faults, accepting, rejecting;
+  if (!c.invalid) {
+    const std::string wrongEnds = lineEndFault(session.problem(), readFile(c.test->input));
+    if (!wrongEnds.empty()) faults += name + ": " + wrongEnds + "\n";
+  }
   for (const Program& validator : session.problem().inputValidators) {
-    const fs::path file = work / "constraints";
+    const fs::path file = work / "constraints", positions = work / "positions";
     const ValidatorVerdict verdict =
-        session.validate(validator, c.test->input, work, c.invalid ? fs::path() : file);
+        c.invalid ? session.validate(validator, c.test->input, work)
+                  : session.validate(validator, c.test->input, work, file, positions);
     if (fs::exists(file)) {
-      constraints.emplace_back(validator.name, readFile(file));
+      noted.constraints.emplace_back(validator.name, readFile(file));
       fs::remove(file);
+    }
+    if (fs::exists(positions)) {
+      if (verdict.kind == ValidatorVerdict::valid)
+        notePositions(readFile(positions), c.test->input, session.handsCrLf(validator), noted.hits);
+      fs::remove(positions);
     }
     if (verdict.kind == ValidatorVerdict::broken) {
       faults += name + ": " + validator.name + " broke: " + verdict.line + "\n";
@@ -72,6 +120,7 @@ struct MutantRun {
   const Test* test;
   Mutant mutant;
   std::string acceptedBy;    // the validators that took it for a valid test
+  std::string foreign;       // those of them not on korvane
   bool onlyAfterEnd = true;  // every acceptance is a korvane validator's at its end-of-file byte
 };
 
@@ -82,33 +131,55 @@ void runMutant(const Session& session, MutantRun& m, std::size_t index) {
   for (const Program& validator : session.problem().inputValidators) {
     if (session.validate(validator, input, work).kind != ValidatorVerdict::valid) continue;
     m.acceptedBy += (m.acceptedBy.empty() ? "" : ", ") + validator.name;
+    if (!validator.usesKorvane) m.foreign += (m.foreign.empty() ? "" : ", ") + validator.name;
     m.onlyAfterEnd = m.onlyAfterEnd && m.mutant.afterKorvaneEnd && validator.usesKorvane;
   }
   std::error_code ignored;
   fs::remove_all(work, ignored);
 }
 
-// The faults: each mutant that a validator accepted, but for the end-of-file bytes of korvane,
-// which are warned of once a defect.
+// A defect warned of once, with the tests that have it.
+struct Warned {
+  std::size_t count = 0;
+  std::string firstTest, by;
+};
+
+void addWarned(std::map<std::string, Warned>& warned, const MutantRun& m, const std::string& by) {
+  Warned& w = warned[m.mutant.defect];
+  if (w.count++ == 0) w.firstTest = "data/" + m.test->name + ".in";
+  w.by = by;
+}
+
+std::string testsText(const Warned& w) {
+  return w.firstTest + (w.count > 1 ? " and " + std::to_string(w.count - 1) + " more tests" : "");
+}
+
+// The faults: each mutant that a validator accepted, but for the end-of-file bytes of korvane and
+// the spellings that only validators not on korvane accept (a value beyond its read's bound is
+// wrong in every spelling), which are warned of once a defect.
 void reportMutants(const std::vector<MutantRun>& runs, Validation& into) {
-  std::map<std::string, std::pair<std::size_t, std::string>> warned;
+  std::map<std::string, Warned> afterEnd, foreign;
   for (const MutantRun& m : runs) {
     if (m.acceptedBy.empty()) continue;
     if (m.onlyAfterEnd) {
-      auto& [count, by] = warned[m.mutant.defect];
-      ++count;
-      by = m.acceptedBy;
-      continue;
+      addWarned(afterEnd, m, m.acceptedBy);
+    } else if (m.foreign == m.acceptedBy && !m.mutant.beyondBound) {
+      addWarned(foreign, m, m.foreign);
+    } else {
+      into.lines.push_back("data/" + m.test->name + ".in with " + m.mutant.defect +
+                           ": accepted by " + m.acceptedBy);
+      ++into.faults;
     }
-    into.lines.push_back("data/" + m.test->name + ".in with " + m.mutant.defect + ": accepted by " +
-                         m.acceptedBy);
-    ++into.faults;
   }
-  for (const auto& [defect, entry] : warned) {
-    into.lines.push_back("warning: " + std::to_string(entry.first) + " tests with " + defect +
-                         " accepted by " + entry.second +
+  for (const auto& [defect, w] : afterEnd) {
+    into.lines.push_back("warning: " + std::to_string(w.count) + " tests with " + defect +
+                         " accepted by " + w.by +
                          ", which takes that byte for the end of the file while a judge's "
                          "contestants read on");
+  }
+  for (const auto& [defect, w] : foreign) {
+    into.lines.push_back("warning: " + testsText(w) + " with " + defect + ": accepted by " + w.by +
+                         ", not on korvane: the problem must allow that spelling");
   }
   const auto rejected = std::count_if(runs.begin(), runs.end(),
                                       [](const MutantRun& m) { return m.acceptedBy.empty(); });
@@ -128,19 +199,18 @@ Validation validateAll(Session& session) {
   for (const Test& test : tests) cases.push_back({&test, false});
   for (const Test& test : invalid) cases.push_back({&test, true});
   std::vector<std::string> faults(cases.size());
-  std::vector<std::vector<std::pair<std::string, std::string>>> constraints(cases.size());
+  std::vector<Noted> noted(cases.size());
   runParallel(cases.size(), session.options().jobs,
-              [&](std::size_t i) { faults[i] = checkCase(session, cases[i], i, constraints[i]); });
+              [&](std::size_t i) { faults[i] = checkCase(session, cases[i], i, noted[i]); });
   Coverage coverage;
-  for (const auto& files : constraints) {
-    for (const auto& [validator, text] : files) coverage.add(validator, text);
+  for (const Noted& n : noted) {
+    for (const auto& [validator, text] : n.constraints) coverage.add(validator, text);
   }
-  const std::vector<Range> ranges = coverage.integerRanges();
   std::vector<MutantRun> mutants;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     if (faults[i].empty() && !cases[i].invalid && i < mutatedTests) {
-      for (Mutant& mutant : mutantsOf(readFile(cases[i].test->input), ranges)) {
-        mutants.push_back({cases[i].test, std::move(mutant), "", true});
+      for (Mutant& mutant : mutantsOf(readFile(cases[i].test->input), noted[i].hits)) {
+        mutants.push_back({cases[i].test, std::move(mutant), "", "", true});
       }
     }
     if (faults[i].empty()) continue;

@@ -2,8 +2,8 @@
 // space, CR LF, the end of the file.
 #include "korvane"
 
-int main() {
-  registerValidation();
+int main(int argc, char* argv[]) {
+  registerValidation(argc, argv);  // --constraints_file, for the bounds the tests reach
   const int n = inputFile.readInt(1, 1000000000, "n");
   inputFile.readSpace();
   inputFile.readInt(1, n, "x");
