@@ -23,6 +23,15 @@ where(lf-where-crlf-is-due strict [[25 25 25 25\n]] "int;space;int;space;int;spa
 where(stray-cr-shown strict [[1 2\r\r\n]] "int;space;int;readeoln"
       "int=1\\nspace=32\\nint=2\\nFAIL Expected EOLN${in}"
       [[stdin:1:4: offset 3: "1 2" here "\\r\\r\\n"\n]] 3)
+# The carriage return and the byte after it, which eoln() gives back in the reverse order, are
+# shown as the file holds them: where the reader stands, and once it has read past them.
+where(lone-cr-in-file-order strict [[25 25 25 25\rx]]
+      "int;space;int;space;int;space;int;readeoln"
+      "int=25\\nspace=32\\nint=25\\nspace=32\\nint=25\\nspace=32\\nint=25\\nFAIL Expected EOLN${in}"
+      [[stdin:1:12: offset 11: "25 25 25 25" here "\\rx"\n]] 3)
+where(lone-cr-passed-in-file-order strict [[7\rab 1x]] "int;eoln;next;next;next;space;int"
+      "int=7\\neoln=0\\nnext=97\\nnext=13\\nnext=98\\nspace=32\\nFAIL Expected integer, but \"1x\" found${in}"
+      [[stdin:1:8: offset 7: "7\\rab 1x" here ""\n]] 3)
 where(third-line strict [[1 2\r\n3 4\r\n5 x\r\n]]
       "int;space;int;readeoln;int;space;int;readeoln;int;space;int"
       "int=1\\nspace=32\\nint=2\\nint=3\\nspace=32\\nint=4\\nint=5\\nspace=32\\nFAIL Expected integer, but \"x\" found${in}"
