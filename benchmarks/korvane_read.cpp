@@ -1,7 +1,8 @@
 // The korvane side of the read benchmarks: each mode reads its input as a judging program does
 // and prints a checksum to standard error, so that nothing can be optimised away.
 //   korvane_read strict|percent|percent-checked|percent-lf|strict-vector|strict-loop-vector|
-//                lenient|doubles|tokens|pattern-tokens|pattern-tree-tokens < input
+//                lenient|doubles|tokens|pattern-tokens|long-pattern-tokens|pattern-tree-tokens
+//                < input
 #include <korvane>
 
 #include <algorithm>
@@ -126,6 +127,8 @@ long long tokens(std::string_view ptrn) {
 
 long long plainTokens() { return tokens({}); }
 long long patternTokens() { return tokens("[a-z]{1,10}"); }
+// Tokens of any length, such as words of 10^6 letters.
+long long longPatternTokens() { return tokens("[a-z]+"); }
 // A pattern that is no plain sequence, matched through its tree.
 long long patternTreeTokens() { return tokens("[a-z]{1,10}|[0-9]+"); }
 
@@ -143,5 +146,6 @@ int main(int argc, char* argv[]) {
                   {"doubles", doubles},
                   {"tokens", plainTokens},
                   {"pattern-tokens", patternTokens},
+                  {"long-pattern-tokens", longPatternTokens},
                   {"pattern-tree-tokens", patternTreeTokens}});
 }
