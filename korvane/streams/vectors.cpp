@@ -74,18 +74,25 @@ void InStream::readVector(int n, const char* what, std::vector<Value>& values, R
   }
 }
 
-// The integer vectors read each element as readInt(min, max, name) does, with the sign's test
-// and the constraints file's test made once for the whole vector: a range without negative
-// numbers is read by a loop of its own, which spends nothing on the sign.
-void InStream::readInts(int n, int min, int max, std::vector<int>& values,
-                        std::string_view valueName) {
+template <typename Value>
+void InStream::failElementRange(Value value, Value min, Value max, std::string_view valueName,
+                                int index) {
+  failRange("Integer", value, min, max, korvane::detail::elementName(valueName, index));
+}
+
+template void InStream::failElementRange(int, int, int, std::string_view, int);
+template void InStream::failElementRange(long long, long long, long long, std::string_view, int);
+
+// The integer vectors that do not fit in place read each element as readInt(min, max, name)
+// does, with the sign's test and the constraints file's test made once for the whole vector: a
+// range without negative numbers is read by a loop of its own, which spends nothing on the sign.
+void InStream::readIntsGeneral(int n, int min, int max, std::vector<int>& values,
+                               std::string_view valueName) {
   const bool noted = !valueName.empty() && korvane::detail::noteRanges;
   const auto readAll = [&](auto negativeWanted) {
     readVector(n, "readInts", values, [&, min, max, noted](int i) {
       const int value = readIntFrom(negativeWanted);
-      if (min > value || value > max) {
-        failRange("Integer", value, min, max, korvane::detail::elementName(valueName, i));
-      }
+      if (min > value || value > max) failElementRange(value, min, max, valueName, i);
       if (noted) noteRange("int", value, min, max, valueName);
       return value;
     });
@@ -93,33 +100,18 @@ void InStream::readInts(int n, int min, int max, std::vector<int>& values,
   min < 0 ? readAll(std::true_type{}) : readAll(std::false_type{});
 }
 
-std::vector<int> InStream::readInts(int n, int min, int max, std::string_view valueName) {
-  std::vector<int> values;
-  readInts(n, min, max, values, valueName);
-  return values;
-}
-
-void InStream::readLongs(int n, long long min, long long max, std::vector<long long>& values,
-                         std::string_view valueName) {
+void InStream::readLongsGeneral(int n, long long min, long long max, std::vector<long long>& values,
+                                std::string_view valueName) {
   const bool noted = !valueName.empty() && korvane::detail::noteRanges;
   const auto readAll = [&](auto negativeWanted) {
     readVector(n, "readLongs", values, [&, min, max, noted](int i) {
       const long long value = readLongFrom(negativeWanted);
-      if (min > value || value > max) {
-        failRange("Integer", value, min, max, korvane::detail::elementName(valueName, i));
-      }
+      if (min > value || value > max) failElementRange(value, min, max, valueName, i);
       if (noted) noteRange("long", value, min, max, valueName);
       return value;
     });
   };
   min < 0 ? readAll(std::true_type{}) : readAll(std::false_type{});
-}
-
-std::vector<long long> InStream::readLongs(int n, long long min, long long max,
-                                           std::string_view valueName) {
-  std::vector<long long> values;
-  readLongs(n, min, max, values, valueName);
-  return values;
 }
 
 void InStream::readDoubles(int n, double min, double max, std::vector<double>& values,
