@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times the generator toolbox against the hand-written generator baselines (default
-# ../shared/bench/generators beside the project): the library is built and installed with the
+# bench/generators in KORVANE_SHARED_DIR): the library is built and installed with the
 # release flags, and each task's korvane program (benchmarks/generators.cpp) and baseline are
 # compiled with g++ -O2 as a judge compiles them, the korvane one also against the single-file
 # header. Every output is checked by the baselines' verify; the programs run several times
@@ -10,7 +10,8 @@
 set -euo pipefail
 runs=${1:-7}
 root=$(cd "$(dirname "$0")/.." && pwd)
-hand=${2:-$root/../shared/bench/generators}
+source "$root/benchmarks/configure.sh"
+hand=${2:-$shared/bench/generators}
 [ -f "$hand/hand.h" ] || {
   echo "no generator baselines in $hand" >&2
   exit 1

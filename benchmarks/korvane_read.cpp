@@ -1,7 +1,9 @@
 // The korvane side of the read benchmarks: each mode reads its input as a judging program does
 // and prints a checksum to standard error, so that nothing can be optimised away.
 //   korvane_read strict|percent|percent-checked|percent-lf|strict-vector|strict-loop-vector|
-//                lenient|doubles|tokens|pattern-tokens|pattern-tree-tokens < input
+//                pairs-loop|pairs-vector|pairs-into|
+//                lenient|doubles|tokens|pattern-tokens|long-pattern-tokens|pattern-tree-tokens
+//                < input
 #include <korvane>
 
 #include <algorithm>
@@ -91,6 +93,52 @@ long long strictLoopIntoVector() {
   return sum;
 }
 
+// Lines of two integers: by the element loop, by the returning vector read, and into one vector.
+long long pairsLoop() {
+  registerValidation();
+  const int n = inputFile.readInt(1, 10000000, "n");
+  inputFile.readEoln();
+  long long sum = 0;
+  for (int i = 0; i < n; ++i) {
+    const int a = inputFile.readInt(1, 1000000, "a");
+    inputFile.readSpace();
+    const int b = inputFile.readInt(1, 1000000, "b");
+    inputFile.readEoln();
+    sum += a - b;
+  }
+  inputFile.readEof();
+  return sum;
+}
+
+long long pairsVector() {
+  registerValidation();
+  const int n = inputFile.readInt(1, 10000000, "n");
+  inputFile.readEoln();
+  long long sum = 0;
+  for (int i = 0; i < n; ++i) {
+    const std::vector<int> pair = inputFile.readInts(2, 1, 1000000, "e");
+    inputFile.readEoln();
+    sum += pair[0] - pair[1];
+  }
+  inputFile.readEof();
+  return sum;
+}
+
+long long pairsInto() {
+  registerValidation();
+  const int n = inputFile.readInt(1, 10000000, "n");
+  inputFile.readEoln();
+  long long sum = 0;
+  std::vector<int> pair;
+  for (int i = 0; i < n; ++i) {
+    inputFile.readInts(2, 1, 1000000, pair, "e");
+    inputFile.readEoln();
+    sum += pair[0] - pair[1];
+  }
+  inputFile.readEof();
+  return sum;
+}
+
 // The percent lines read under the LF convention, from an LF file.
 long long percentLineFeeds() {
   char program[] = "korvane_read";
@@ -126,6 +174,8 @@ long long tokens(std::string_view ptrn) {
 
 long long plainTokens() { return tokens({}); }
 long long patternTokens() { return tokens("[a-z]{1,10}"); }
+// Tokens of any length, such as words of 10^6 letters.
+long long longPatternTokens() { return tokens("[a-z]+"); }
 // A pattern that is no plain sequence, matched through its tree.
 long long patternTreeTokens() { return tokens("[a-z]{1,10}|[0-9]+"); }
 
@@ -139,9 +189,13 @@ int main(int argc, char* argv[]) {
                   {"percent-lf", percentLineFeeds},
                   {"strict-vector", strictVector},
                   {"strict-loop-vector", strictLoopIntoVector},
+                  {"pairs-loop", pairsLoop},
+                  {"pairs-vector", pairsVector},
+                  {"pairs-into", pairsInto},
                   {"lenient", lenient},
                   {"doubles", doubles},
                   {"tokens", plainTokens},
                   {"pattern-tokens", patternTokens},
+                  {"long-pattern-tokens", longPatternTokens},
                   {"pattern-tree-tokens", patternTreeTokens}});
 }

@@ -4,6 +4,8 @@
 //   make_input lenient N     N integers separated by mixed spaces, tabs and line feeds
 //   make_input doubles N     N reals such as 123.456789, one a line
 //   make_input words N       N words of 1 to 10 lower-case letters, one a line
+//   make_input long-words N  N words of 10^6 lower-case letters, one a line
+//   make_input pairs N       "N" CR LF, then N lines of two integers in [1, 10^6], CR LF each
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +29,8 @@ long long uniform(long long low, long long high) {
 
 int main(int argc, char* argv[]) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: make_input strict|percent|lenient|doubles|words N\n");
+    std::fprintf(stderr,
+                 "usage: make_input strict|percent|lenient|doubles|words|long-words|pairs N\n");
     return 2;
   }
   const char* kind = argv[1];
@@ -58,6 +61,16 @@ int main(int argc, char* argv[]) {
       const long long length = uniform(1, 10);
       for (long long j = 0; j < length; ++j) std::fputc('a' + static_cast<int>(next() % 26), out);
       std::fputc('\n', out);
+    }
+  } else if (std::strcmp(kind, "long-words") == 0) {
+    for (long i = 0; i < n; ++i) {
+      for (long j = 0; j < 1000000; ++j) std::fputc('a' + static_cast<int>(next() % 26), out);
+      std::fputc('\n', out);
+    }
+  } else if (std::strcmp(kind, "pairs") == 0) {
+    std::fprintf(out, "%ld\r\n", n);
+    for (long i = 0; i < n; ++i) {
+      std::fprintf(out, "%lld %lld\r\n", uniform(1, 1000000), uniform(1, 1000000));
     }
   } else {
     std::fprintf(stderr, "unknown kind %s\n", kind);

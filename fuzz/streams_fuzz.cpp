@@ -52,7 +52,7 @@ std::string run(const Plan& plan, std::size_t blockSize) {
     Bytes ops(reinterpret_cast<const std::uint8_t*>(plan.operations.data()),
               plan.operations.size());
     while (ops.size() > 0) {
-      const unsigned operation = ops.below(34);
+      const unsigned operation = ops.below(35);
       log += std::to_string(operation) + ':';
       switch (operation) {
         case 0:
@@ -165,6 +165,10 @@ std::string run(const Plan& plan, std::size_t blockSize) {
         }
         case 33:
           s.failHere("checked here");
+        case 34:
+          // One-class patterns, checked by their ranges a word at a time.
+          log += s.readToken(ops.take() % 2 ? "[a-z]+" : "[a-zA-Z0-9_]{2,40}", "w");
+          break;
         default:
           log += s.readWord();
           break;

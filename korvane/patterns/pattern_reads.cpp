@@ -37,14 +37,8 @@ std::string InStream::readString(std::string_view ptrn, std::string_view valueNa
 std::string InStream::readToken(std::string_view ptrn, std::string_view valueName) {
   const korvane::detail::ReadForm& form = korvane::detail::readFormOf(ptrn);
   std::string token;
-  bool matched;
-  if (const korvane::detail::Sequence* const run = form.oneRun()) {
-    matched = readTokenInto(token, run->oneRunOutsiders()) && run->holdsLength(token.size());
-  } else {
-    readTokenInto(token);
-    matched = form.matches(token);
-  }
-  if (!matched) {
+  readTokenInto(token);
+  if (!form.matches(token)) {
     korvane::detail::failMismatch(*this, "Token", "Token parameter", token, ptrn, valueName);
   }
   return token;

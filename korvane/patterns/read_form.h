@@ -16,22 +16,15 @@ namespace korvane::detail {
 class ReadForm {
  public:
   explicit ReadForm(std::string_view ptrn) {
-    if (!sequence_.compile(ptrn)) {
-      tree_.emplace(std::string(ptrn));
-    } else {
-      oneRun_ = sequence_.isOneRun();
-    }
+    if (!sequence_.compile(ptrn)) tree_.emplace(std::string(ptrn));
   }
   bool matches(const std::string& s) const {
     return tree_ ? tree_->matches(s) : sequence_.matches(s);
   }
-  // The sequence when it is one of one run, else null.
-  const Sequence* oneRun() const { return oneRun_ ? &sequence_ : nullptr; }
 
  private:
   Sequence sequence_;
   std::optional<pattern> tree_;
-  bool oneRun_ = false;
 };
 
 // The form of a read's pattern, compiled the first time the text is seen and kept by it, before

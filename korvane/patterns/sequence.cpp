@@ -93,6 +93,7 @@ bool Sequence::compileText(const Text& text) {
   if (oneRun_) {
     for (std::size_t byte = 0; byte < 256; ++byte)
       oneRunOutsiders_[byte] = (members_[byte] & runs_[0].bit) == 0;
+    oneRunRanges_ = ByteRanges(oneRunOutsiders_);
     oneRunLeast_ = runs_[0].bounds.least;
     oneRunSpan_ = runs_[0].bounds.most - runs_[0].bounds.least;
   }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "patterns/pattern_grammar.h"
+#include "streams/scan.h"
 
 namespace korvane::detail {
 
@@ -26,10 +27,7 @@ class Sequence {
   // pattern-checked reads call it on every value.
   bool matches(const std::string& s) const {
     if (isOneRun()) {
-      if (!holdsLength(s.size())) return false;
-      std::uint8_t outside = 0;
-      for (const char c : s) outside |= oneRunOutsiders_[static_cast<unsigned char>(c)];
-      return outside == 0;
+      return holdsLength(s.size()) && holdsOneRunBytes(s);
     }
     const char* pos = s.data();
     const char* const end = pos + s.size();
@@ -44,11 +42,12 @@ class Sequence {
   }
 
   // A sequence of exactly one run ("[a-z]{1,10}"), the usual form of a token's pattern, matches a
-  // text whose length it holds and whose every byte is a member: the token readers check the
-  // bytes as they read them, against the table that is 1 for every byte outside the run.
+  // text whose length it holds and whose every byte is a member, checked a word at a time.
   bool isOneRun() const { return oneRun_; }
-  const std::uint8_t* oneRunOutsiders() const { return oneRunOutsiders_; }
   bool holdsLength(std::size_t length) const { return length - oneRunLeast_ <= oneRunSpan_; }
+  bool holdsOneRunBytes(const std::string& s) const {
+    return oneRunRanges_.holdsAll(s.data(), s.size(), oneRunOutsiders_);
+  }
 
  private:
   template <typename Text>
@@ -68,6 +67,7 @@ class Sequence {
   // "a{3,2}", so least <= most).
   bool oneRun_ = false;
   std::uint8_t oneRunOutsiders_[256];
+  ByteRanges oneRunRanges_;
   std::size_t oneRunLeast_ = 0;
   std::size_t oneRunSpan_ = 0;
 };

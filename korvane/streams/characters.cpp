@@ -2,6 +2,7 @@
 #include <korvane>
 
 #include "streams/chars.h"
+#include "streams/position.h"
 
 char InStream::curChar() {
   const int c = take();
@@ -65,6 +66,7 @@ bool InStream::eoln() {
     // The carriage return goes back first, so d is read before it.
     unget('\r');
     unget(d);
+    if (d != korvane::detail::kEndOfFile) korvane::detail::Position::noteMovedReturn(*this);
     return false;
   }
   unget(c);

@@ -94,6 +94,7 @@ void InStream::resetBuffer() {
   baseLine_ = 0;
   baseColumn_ = historyColumn_ = -static_cast<long long>(kReserve);
   history_.clear();
+  movedReturns_.clear();
 }
 
 bool InStream::fill() {

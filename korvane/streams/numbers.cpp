@@ -1,6 +1,7 @@
 // Number conversions and the plain number readers.
 #include <korvane>
 
+#include <cfloat>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -9,6 +10,7 @@
 #include "streams/chars.h"
 #include "streams/messages.h"
 #include "streams/number_fold.h"
+#include "streams/scan.h"
 
 namespace korvane::detail {
 
@@ -45,6 +47,39 @@ static bool overflows(std::string_view text) {
   return power + (negativeExponent ? -exponent : exponent) >= 0;
 }
 
+// The value of digits, with an optional point among them, written with at most 15 digits, as the
+// exact quotient of two doubles: the digits as an integer below 10^15 < 2^53 and the power of
+// ten of the decimals, both exact, so that one division, correctly rounded, gives what from_chars
+// gives. Only where doubles are computed as doubles: an x87 unit's wider registers would round
+// twice. False, touching nothing, for any other text.
+static bool shortDecimalValue(std::string_view body, double& value) {
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (body.empty() || body.size() > 16) return false;
+  std::uint64_t digits = 0;
+  std::size_t point = body.size();
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(body[i])) - '0';
+    if (digit <= 9) {
+      digits = digits * 10 + digit;
+    } else if (body[i] == '.' && point == body.size() && i > 0 && i + 1 < body.size()) {
+      point = i;
+    } else {
+      return false;
+    }
+  }
+  const std::size_t decimals = point == body.size() ? 0 : body.size() - point - 1;
+  if (body.size() - (point == body.size() ? 0 : 1) > 15) return false;
+  value = static_cast<double>(digits) / kPowers[decimals];
+  return true;
+#else
+  static_cast<void>(body);
+  static_cast<void>(value);
+  return false;
+#endif
+}
+
 // readDouble's conversion of a text without blanks into value; false when the text is no number.
 static bool textToDouble(std::string_view text, double& value) {
   std::string_view body = text;
@@ -56,6 +91,10 @@ static bool textToDouble(std::string_view text, double& value) {
     body.remove_prefix(1);
   }
   if (body.empty() || body[0] == '+' || body[0] == '-') return false;
+  if (shortDecimalValue(body, value)) {
+    if (negative) value = -value;
+    return true;
+  }
   value = 0;
   const auto [end, error] =
       std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
@@ -168,9 +207,9 @@ double InStream::readDouble() {
   // which decides under the stream's rules.
   using korvane::detail::classOf;
   if (!strict) skipBufferedBlanks();
-  const char* end = cur_;
-  constexpr unsigned char kStops = korvane::detail::kBlankByte | korvane::detail::kStopByte;
-  while (!(classOf(*end) & kStops)) ++end;
+  // The run of the scan ends at every byte below 0x21 and at 0xFF: any but a blank is left to the
+  // general path.
+  const char* const end = cur_ + korvane::detail::scan::tokenRun(cur_);
   if (end != cur_ && (classOf(*end) & korvane::detail::kBlankByte)) {
     const std::string_view text(cur_, static_cast<std::size_t>(end - cur_));
     cur_ = const_cast<char*>(end);

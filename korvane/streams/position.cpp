@@ -146,6 +146,33 @@ void Position::moveBack(InStream& in, std::size_t count) {
   }
 }
 
+void Position::noteMovedReturn(InStream& in) {
+  const long long here = in.baseOffset_ + (in.cur_ - in.buffer_.data());
+  auto& moved = in.movedReturns_;
+  // The carriage return read again where the last one moved to moves on; any other is new.
+  if (!moved.empty() && moved.back().second == here) {
+    moved.back().second = here + 1;
+    return;
+  }
+  // Older ones lie beyond the excerpt's reach: the reserve and the history before the position.
+  const long long reach = here - static_cast<long long>(kHistory + 2 * kExcerptBefore);
+  moved.erase(moved.begin(), std::find_if(moved.begin(), moved.end(),
+                                          [reach](const auto& m) { return m.second >= reach; }));
+  moved.emplace_back(here, here + 1);
+}
+
+// The bytes the reader has seen, from firstOffset on, with the carriage returns that eoln() moved
+// back where the file holds them (latest first, each only while it stands where it was moved to).
+static void restoreMovedReturns(std::string& bytes, long long firstOffset,
+                                const std::vector<std::pair<long long, long long>>& moved) {
+  for (auto m = moved.rbegin(); m != moved.rend(); ++m) {
+    const long long from = std::max(m->first, firstOffset) - firstOffset;
+    const long long to = m->second - firstOffset;
+    if (to < 0 || to >= static_cast<long long>(bytes.size()) || bytes[to] != '\r') continue;
+    std::rotate(bytes.begin() + from, bytes.begin() + to, bytes.begin() + to + 1);
+  }
+}
+
 std::string Position::describe(InStream& in, const char* at) {
   long long offset = 0;
   long long line = 1;
@@ -160,9 +187,14 @@ std::string Position::describe(InStream& in, const char* at) {
     line = std::max(1LL, in.baseLine_ + countLineFeeds(base, at, &lineFeed) + 1);
     column = std::max(1LL, lineFeed != nullptr ? at - lineFeed : in.baseColumn_ + (at - base) + 1);
 
-    // What came before the position, the history and the buffer, from the start of the file on.
-    const std::string seen = in.history_ + std::string(base, at);
+    // What the reader has seen, the history and the buffer, in the file's order.
     const long long firstOffset = in.baseOffset_ - static_cast<long long>(in.history_.size());
+    std::string bytes = in.history_ + std::string(base, static_cast<const char*>(in.end_));
+    restoreMovedReturns(bytes, firstOffset, in.movedReturns_);
+    const std::size_t here = in.history_.size() + static_cast<std::size_t>(at - base);
+
+    // What came before the position, from the start of the file on.
+    const std::string seen = bytes.substr(0, here);
     std::size_t lineStart = firstOffset < 0 ? static_cast<std::size_t>(-firstOffset) : 0;
     lineStart = std::min(lineStart, seen.size());
     const std::size_t lastInSeen = seen.rfind('\n');
@@ -175,9 +207,10 @@ std::string Position::describe(InStream& in, const char* at) {
     // What follows: the buffer, then the file itself, through the line feed.
     std::string rest;
     bool lineEnded = false;
-    for (const char* p = at; p != in.end_ && rest.size() <= kExcerptAfter && !lineEnded; ++p) {
-      rest += *p;
-      lineEnded = *p == '\n';
+    for (std::size_t i = here; i != bytes.size() && rest.size() <= kExcerptAfter && !lineEnded;
+         ++i) {
+      rest += bytes[i];
+      lineEnded = bytes[i] == '\n';
     }
     // An interactive stream is not read ahead: the other side may be waiting for this one.
     if (!lineEnded && rest.size() <= kExcerptAfter && !in.exhausted_ && !in.interactive_ &&

@@ -20,6 +20,9 @@ class Position {
   // Moves the position of the buffer's first byte back by `count` bytes, taken from the history
   // into the buffer's first `count` bytes. Called when the reserve grows.
   static void moveBack(InStream& in, std::size_t count);
+  // Notes that the read position holds the byte that followed a carriage return, the carriage
+  // return right after it: what eoln() gives back after a lone one.
+  static void noteMovedReturn(InStream& in);
   // The position line of the byte at `at` in the stream's buffer, without its line feed. May
   // read ahead in the file to finish the excerpt: the stream is failing and reads no more.
   static std::string describe(InStream& in, const char* at);

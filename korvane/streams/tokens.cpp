@@ -5,6 +5,7 @@
 #include "streams/chars.h"
 #include "streams/messages.h"
 #include "streams/number_fold.h"
+#include "streams/scan.h"
 
 inline int InStream::takeTokenStart() {
   if (!strict) skipBlanks();
@@ -20,34 +21,25 @@ inline int InStream::takeTokenStart() {
   return c;
 }
 
-template <typename Outside>
-bool InStream::readTokenChecking(std::string& token, Outside outside) {
+void InStream::readTokenInto(std::string& token) {
   token.clear();
   int c = takeTokenStart();
   // Not the byte classes' "ends a token": under the LF convention take() gives a byte 0xFF as
   // 255, an ordinary byte, and only the end of file as -1.
-  std::uint8_t outsiders = 0;
-  do {
+  while (!korvane::detail::isBlank(c) && c != korvane::detail::kEndOfFile) {
     token.push_back(static_cast<char>(c));
-    outsiders |= outside(c);
+    // The run of bytes that are token bytes by any convention (none below 0x21, no 0xFF) is taken
+    // whole; take() decides at the byte after it, the 0 at end_ included.
+    const std::size_t run = korvane::detail::scan::tokenRun(cur_);
+    token.append(cur_, run);
+    cur_ += run;
     c = take();
-  } while (!korvane::detail::isBlank(c) && c != korvane::detail::kEndOfFile);
+  }
   unget(c);
-  return outsiders == 0;
-}
-
-void InStream::readTokenInto(std::string& token) {
-  readTokenChecking(token, [](int) { return std::uint8_t{0}; });
-}
-
-bool InStream::readTokenInto(std::string& token, const std::uint8_t* outsiders) {
-  return readTokenChecking(token,
-                           [outsiders](int c) { return outsiders[static_cast<unsigned char>(c)]; });
 }
 
 unsigned long long InStream::readNumberToken(std::string& token,
                                              korvane::detail::NumberFold* fold) {
-  using korvane::detail::classOf;
   const auto ends = [](int c) {
     return korvane::detail::isBlank(c) || c == korvane::detail::kEndOfFile;
   };
@@ -60,12 +52,10 @@ unsigned long long InStream::readNumberToken(std::string& token,
   unsigned long long length = token.size();
   if (fold != nullptr && !ends(c)) fold->add(token);
   // Past what a message can show, the token is counted (and folded) a run of the buffer at a
-  // time: c, which take() has just read from cur_[-1], and the bytes after it up to a blank or a
-  // byte 0, 26 or 0xFF (the 0 at end_ among them), where take() decides again.
-  constexpr unsigned char kStops = korvane::detail::kBlankByte | korvane::detail::kStopByte;
+  // time: c, which take() has just read from cur_[-1], and the bytes after it up to one below
+  // 0x21 or 0xFF (the 0 at end_ among them), where take() decides again.
   while (!ends(c)) {
-    char* end = cur_;
-    while (!(classOf(*end) & kStops)) ++end;
+    char* const end = cur_ + korvane::detail::scan::tokenRun(cur_);
     const std::string_view run(cur_ - 1, static_cast<std::size_t>(end - cur_) + 1);
     length += run.size();
     if (fold != nullptr) fold->add(run);
@@ -87,13 +77,19 @@ std::string InStream::readWord() { return readToken(); }
 std::string InStream::readLine() {
   if (file == nullptr) failAt(cur_, textOf(korvane::detail::StreamMessage::kExpectedLine));
   std::string line;
-  int c = take();
-  // Under the LF convention byte 26 and a byte 0xFF (taken as 255) are ordinary bytes of the
-  // line.
-  while (c != '\n' && c != '\r' && c != korvane::detail::kEndOfFile &&
-         (c != korvane::detail::kDosEnd || lineFeeds_)) {
-    line.push_back(static_cast<char>(c));
+  // The run of bytes that no convention ends a line at is taken whole; take() decides at the
+  // byte after it. Under the LF convention byte 26 and a byte 0xFF (taken as 255) are ordinary
+  // bytes of the line.
+  int c;
+  for (;;) {
+    const std::size_t run = korvane::detail::scan::lineRun(cur_);
+    line.append(cur_, run);
+    cur_ += run;
     c = take();
+    if (c == '\n' || c == '\r' || c == korvane::detail::kEndOfFile ||
+        (c == korvane::detail::kDosEnd && !lineFeeds_))
+      break;
+    line.push_back(static_cast<char>(c));
   }
   unget(c);
   if (strict) {

@@ -61,57 +61,62 @@ static double fixedPointValue(std::string_view text) {
 }  // namespace korvane::detail
 
 template <typename Value, typename Read>
-std::vector<Value> InStream::readVector(int n, const char* what, Read read) {
+void InStream::readVector(int n, const char* what, std::vector<Value>& values, Read read) {
   if (n < 0) {
     failWith(korvane::detail::fill(textOf(korvane::detail::StreamMessage::kNegativeCount), {what}));
   }
-  std::vector<Value> values;
+  values.clear();
   // n comes from the input: memory grows with what is read, not with what is announced.
   values.reserve(static_cast<std::size_t>(std::min(n, 1 << 16)));
   for (int i = 0; i < n; ++i) {
     if (i > 0 && strict) readSpace();
     values.push_back(read(i));
   }
-  return values;
 }
 
-// The integer vectors read each element as readInt(min, max, name) does, with the sign's test
-// and the constraints file's test made once for the whole vector: a range without negative
-// numbers is read by a loop of its own, which spends nothing on the sign.
-std::vector<int> InStream::readInts(int n, int min, int max, std::string_view valueName) {
+template <typename Value>
+void InStream::failElementRange(Value value, Value min, Value max, std::string_view valueName,
+                                int index) {
+  failRange("Integer", value, min, max, korvane::detail::elementName(valueName, index));
+}
+
+template void InStream::failElementRange(int, int, int, std::string_view, int);
+template void InStream::failElementRange(long long, long long, long long, std::string_view, int);
+
+// The integer vectors that do not fit in place read each element as readInt(min, max, name)
+// does, with the sign's test and the constraints file's test made once for the whole vector: a
+// range without negative numbers is read by a loop of its own, which spends nothing on the sign.
+void InStream::readIntsGeneral(int n, int min, int max, std::vector<int>& values,
+                               std::string_view valueName) {
   const bool noted = !valueName.empty() && korvane::detail::noteRanges;
   const auto readAll = [&](auto negativeWanted) {
-    return readVector<int>(n, "readInts", [&](int i) {
+    readVector(n, "readInts", values, [&, min, max, noted](int i) {
       const int value = readIntFrom(negativeWanted);
-      if (min > value || value > max) {
-        failRange("Integer", value, min, max, korvane::detail::elementName(valueName, i));
-      }
+      if (min > value || value > max) failElementRange(value, min, max, valueName, i);
       if (noted) noteRange("int", value, min, max, valueName);
       return value;
     });
   };
-  return min < 0 ? readAll(std::true_type{}) : readAll(std::false_type{});
+  min < 0 ? readAll(std::true_type{}) : readAll(std::false_type{});
 }
 
-std::vector<long long> InStream::readLongs(int n, long long min, long long max,
-                                           std::string_view valueName) {
+void InStream::readLongsGeneral(int n, long long min, long long max, std::vector<long long>& values,
+                                std::string_view valueName) {
   const bool noted = !valueName.empty() && korvane::detail::noteRanges;
   const auto readAll = [&](auto negativeWanted) {
-    return readVector<long long>(n, "readLongs", [&](int i) {
+    readVector(n, "readLongs", values, [&, min, max, noted](int i) {
       const long long value = readLongFrom(negativeWanted);
-      if (min > value || value > max) {
-        failRange("Integer", value, min, max, korvane::detail::elementName(valueName, i));
-      }
+      if (min > value || value > max) failElementRange(value, min, max, valueName, i);
       if (noted) noteRange("long", value, min, max, valueName);
       return value;
     });
   };
-  return min < 0 ? readAll(std::true_type{}) : readAll(std::false_type{});
+  min < 0 ? readAll(std::true_type{}) : readAll(std::false_type{});
 }
 
-std::vector<double> InStream::readDoubles(int n, double min, double max,
-                                          std::string_view valueName) {
-  return readVector<double>(n, "readDoubles", [&](int i) {
+void InStream::readDoubles(int n, double min, double max, std::vector<double>& values,
+                           std::string_view valueName) {
+  readVector(n, "readDoubles", values, [&](int i) {
     const double value = readDouble();
     if (!(min <= value && value <= max)) {
       failRange("Double", value, min, max, korvane::detail::elementName(valueName, i));
@@ -122,14 +127,22 @@ std::vector<double> InStream::readDoubles(int n, double min, double max,
   });
 }
 
+std::vector<double> InStream::readDoubles(int n, double min, double max,
+                                          std::string_view valueName) {
+  std::vector<double> values;
+  readDoubles(n, min, max, values, valueName);
+  return values;
+}
+
 std::vector<std::string> InStream::readTokens(int n, std::string_view ptrn,
                                               std::string_view valueName) {
   // Compiled before anything is read, as readToken(ptrn) does, so that an illegal pattern fails
   // first; each element is then the same read, under the name of its index.
   korvane::detail::readFormOf(ptrn);
-  return readVector<std::string>(n, "readTokens", [&](int i) {
-    return readToken(ptrn, korvane::detail::elementName(valueName, i));
-  });
+  std::vector<std::string> tokens;
+  readVector(n, "readTokens", tokens,
+             [&](int i) { return readToken(ptrn, korvane::detail::elementName(valueName, i)); });
+  return tokens;
 }
 
 double InStream::readFixed(int minDecimals, int maxDecimals, double min, double max,

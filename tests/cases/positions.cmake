@@ -23,6 +23,15 @@ where(lf-where-crlf-is-due strict [[25 25 25 25\n]] "int;space;int;space;int;spa
 where(stray-cr-shown strict [[1 2\r\r\n]] "int;space;int;readeoln"
       "int=1\\nspace=32\\nint=2\\nFAIL Expected EOLN${in}"
       [[stdin:1:4: offset 3: "1 2" here "\\r\\r\\n"\n]] 3)
+# The carriage return and the byte after it, which eoln() gives back in the reverse order, are
+# shown as the file holds them: where the reader stands, and once it has read past them.
+where(lone-cr-in-file-order strict [[25 25 25 25\rx]]
+      "int;space;int;space;int;space;int;readeoln"
+      "int=25\\nspace=32\\nint=25\\nspace=32\\nint=25\\nspace=32\\nint=25\\nFAIL Expected EOLN${in}"
+      [[stdin:1:12: offset 11: "25 25 25 25" here "\\rx"\n]] 3)
+where(lone-cr-passed-in-file-order strict [[7\rab 1x]] "int;eoln;next;next;next;space;int"
+      "int=7\\neoln=0\\nnext=97\\nnext=13\\nnext=98\\nspace=32\\nFAIL Expected integer, but \"1x\" found${in}"
+      [[stdin:1:8: offset 7: "7\\rab 1x" here ""\n]] 3)
 where(third-line strict [[1 2\r\n3 4\r\n5 x\r\n]]
       "int;space;int;readeoln;int;space;int;readeoln;int;space;int"
       "int=1\\nspace=32\\nint=2\\nint=3\\nspace=32\\nint=4\\nint=5\\nspace=32\\nFAIL Expected integer, but \"x\" found${in}"
@@ -107,6 +116,25 @@ where(ints-nothing-after-last strict "1 2 3" "ints=2,1,5,a;next" "ints=1,2\\nnex
 where(ints-lenient-blanks lenient [[1 \n 2\t3]] "ints=3,1,5,a" "ints=1,2,3\\n" "" 0)
 where(ints-none strict "x" "ints=0,1,5,a;next" "ints=\\nnext=120\\n" "" 0)
 where(ints-negative-count strict "1" "ints=-1,1,5,a" "FAIL readInts(n, ...): n is negative\\n" "" 3)
+# Into a caller's vector: emptied first, its storage kept while it has room, the same messages.
+where(ints-into-reuses strict [[1 2 3\r\n4 5\r\n]]
+      "ints-into=3,1,9,a;readeoln;ints-into=2,1,9,a;readeoln;ints-into=0,1,9,a;readeof"
+      "ints-into=1,2,3\\nreused=0\\nints-into=4,5\\nreused=1\\nints-into=\\nreused=0\\n" "" 0)
+where(ints-into-index-in-message lf [[5 1 2 3 0 4\n]] "int;space;ints-into=5,1,9,a"
+      "int=5\\nspace=32\\nFAIL Integer parameter [name=a[4]] equals to 0, violates the range [1, 9]${in}"
+      [[stdin:1:10: offset 9: "5 1 2 3 0" here " 4\\n"\n]] 3)
+where(ints-into-single-spaces strict "1  2" "ints-into=2,1,5,a"
+      "FAIL Unexpected white-space - token expected${in}"
+      [[stdin:1:3: offset 2: "1 " here " 2"\n]] 3)
+where(ints-into-negative-count strict "1" "ints-into=-1,1,5,a"
+      "FAIL readInts(n, ...): n is negative\\n" "" 3)
+where(longs-into-index lenient "5000000000 -1 7" "longs-into=1,0,9000000000,k;longs-into=2,0,9,k"
+      "longs-into=5000000000\\nreused=0\\nFAIL Integer parameter [name=k[1]] equals to -1, violates the range [0, 9]${in}"
+      [[stdin:1:14: offset 13: "5000000000 -1" here " 7"\n]] 3)
+where(doubles-into-negative-count strict "1" "doubles-into=-2,0,1,p"
+      "FAIL readDoubles(n, ...): n is negative\\n" "" 3)
+where(doubles-into-strict strict "0.5 1e-1" "doubles-into=2,0,1,p"
+      "doubles-into=0.5,0.10000000000000001\\nreused=0\\n" "" 0)
 where(longs-index lenient "5000000000 -1" "longs=2,0,9000000000,k"
       "FAIL Integer parameter [name=k[2]] equals to -1, violates the range [0, 9000000000]${in}"
       [[stdin:1:14: offset 13: "5000000000 -1" here ""\n]] 3)

@@ -55,7 +55,10 @@ int Word(1), add(1), addBytes(1), addRange(1), beyondLimit(1), byteClass(1), cla
     checkVertexCount(1), kTwoTo53(1), draw53(1), OffsetSet(1), skewedOffset(1), treeOfParents(1),
     PairIndex(1), failEdgeCount(1), checkEdgeCount(1), sampledEdges(1), ArgumentMessage(1),
     kArgumentMessages(1), kStopByte(1), loadEight(1), nonDigitMarks(1), bytesBeforeMark(1),
-    fewDigitsValue(1), digitsValue(1), kLeastOfDigits(1);
+    fewDigitsValue(1), digitsValue(1), kLeastOfDigits(1), wordScan(1), vectorScan(1), scan(1),
+    kOnes(1), kHigh(1), equalMarks(1), belowMarks(1), nonBlankMarks(1), firstMarked(1), blankRun(1),
+    tokenRun(1), lineRun(1), tokenStopMarks(1), lineStopMarks(1), atLeastMarks(1), Lanes(1),
+    LaneMarks(1), loadLanes(1), bitsOf(1), ByteRanges(1), restoreMovedReturns(1);
 // The names of the patterns' grammar, compiled forms and kept texts.
 int PatternSource(1), PatternPart(1), CharSetList(1), takeCharSet(1), takeRepetition(1),
     PlainSequenceText(1), EscapedSequenceText(1), ElementBytes(1), MatchChoice(1), MatchChoices(1),

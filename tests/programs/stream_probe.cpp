@@ -18,6 +18,7 @@
 //   unread=<code> char=<code> int=<min>,<max>[,<name>] long=... double=...
 //   reset fields quit=<outcome>,<message> (on the stream) globalquit=<outcome>,<message>
 //   ints=<n>,<min>,<max>[,<name>] longs=... doubles=... tokens=<n>,<name>,<pattern>
+//   ints-into=<n>,<min>,<max>[,<name>] longs-into=... doubles-into=... (into one kept vector)
 //   fixed=<least decimals>,<most decimals>,<min>,<max>[,<name>] here=<message>
 #include <korvane>
 
@@ -116,8 +117,37 @@ void printAll(const char* operation, const std::vector<Value>& values) {
   print(operation, text);
 }
 
-// ints, longs, doubles, tokens and fixed.
+// A vector read into a vector kept across the operations: its elements, then whether the read
+// kept the vector's storage (it had room for n).
+template <typename Value, typename Convert>
+void readInto(const char* operation, const std::vector<std::string>& f, Convert convert,
+              void (InStream::*read)(int, Value, Value, std::vector<Value>&, std::string_view)) {
+  static std::vector<Value> values;
+  const int n = std::atoi(f[0].c_str());
+  const Value* const storage = values.data();
+  const bool room = values.capacity() >= static_cast<std::size_t>(n) && n > 0;
+  (stream->*read)(n, convert(f[1].c_str()), convert(f[2].c_str()), values,
+                  f.size() > 3 ? f[3] : "");
+  printAll(operation, values);
+  print("reused", room && values.data() == storage);
+}
+
+// ints, longs, doubles, tokens and fixed, and the reads into a kept vector.
 bool runVectorOrFixed(InStream& s, const std::string& op, const std::string& arg) {
+  if (op == "ints-into") {
+    readInto<int>(
+        "ints-into", fields(arg, 4), [](const char* t) { return std::atoi(t); },
+        &InStream::readInts);
+    return true;
+  }
+  if (op == "longs-into") {
+    readInto<long long>("longs-into", fields(arg, 4), toLong, &InStream::readLongs);
+    return true;
+  }
+  if (op == "doubles-into") {
+    readInto<double>("doubles-into", fields(arg, 4), toDouble, &InStream::readDoubles);
+    return true;
+  }
   if (op == "ints" || op == "longs" || op == "doubles") {
     const std::vector<std::string> f = fields(arg, 4);
     const int n = std::atoi(f[0].c_str());

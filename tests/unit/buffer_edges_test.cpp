@@ -28,40 +28,14 @@ void keepPositionLine(const std::string& line) { positionLine = line; }
 // in one word, the 32-bit and 64-bit ends), reals, blanks, line ends, byte 26 and 0xFF, a zero
 // byte, letters.
 std::string randomInput(Draws& draws) {
-  static const std::string pieces[] = {"0",
-                                       "7",
-                                       "-5",
-                                       "12",
-                                       "100",
-                                       "1234",
-                                       "-999",
-                                       "12345678",
-                                       "-123456789",
-                                       "007",
-                                       "-0",
-                                       "+3",
-                                       "2147483647",
-                                       "-2147483648",
-                                       "2147483648",
-                                       "123456789012345678",
-                                       "1234567890123456789",
-                                       "9223372036854775807",
-                                       "99999999999999999999",
-                                       "-9223372036854775808",
-                                       "1.5",
-                                       "-0.25",
-                                       "1e5",
-                                       "abc",
-                                       " ",
-                                       "  ",
-                                       "\t",
-                                       "\n",
-                                       "\r\n",
-                                       "\r",
-                                       "\x1a",
-                                       "\xff",
-                                       std::string(1, '\0'),
-                                       "x"};
+  static const std::string pieces[] = {
+      "0", "7", "-5", "12", "100", "1234", "-999", "12345678", "-123456789", "007", "-0", "+3",
+      "2147483647", "-2147483648", "2147483648", "123456789012345678", "1234567890123456789",
+      "9223372036854775807", "99999999999999999999", "-9223372036854775808", "1.5", "-0.25", "1e5",
+      "abc", " ", "  ", "\t", "\n", "\r\n", "\r", "\x1a", "\xff", std::string(1, '\0'), "x",
+      // Runs longer than a word of the scans, 8 and 16 bytes.
+      "abcdefghijklmnopqrstuvwxyz0123456789", "                    ",
+      " \t\r\n \t\r\n \t\r\n \t\r\n \t\r\n", "lettersandmore\x01\x02words"};
   std::string input;
   const unsigned count = draws.below(40);
   for (unsigned i = 0; i < count; ++i) {

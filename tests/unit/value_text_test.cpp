@@ -3,8 +3,12 @@
 
 #include <korvane>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -68,3 +72,28 @@ TEST(Conversions, CanonicalTextsRoundTrip) {
 }
 
 }  // namespace
+
+// Decimals of up to 16 digits, the point anywhere or nowhere, with and without a sign and leading
+// zeros: stringToDouble gives bit for bit the value of from_chars, the correctly rounded one,
+// whichever way it converts them.
+TEST(StringToDouble, ShortDecimalsAreCorrectlyRounded) {
+  std::uint64_t state = 20261231;
+  const auto below = [&state](unsigned n) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return static_cast<unsigned>((state >> 33) % n);
+  };
+  for (int trial = 0; trial < 200000; ++trial) {
+    const unsigned digits = 1 + below(16);
+    std::string text;
+    for (unsigned i = 0; i < digits; ++i) text += static_cast<char>('0' + below(10));
+    if (below(4) != 0) text.insert(below(digits + 1), ".");
+    if (below(3) == 0) text.insert(0, "-");
+    if (text.front() == '.' || text.back() == '.' || text.rfind("-.", 0) == 0) continue;
+    const std::string body = text[0] == '-' ? text.substr(1) : text;
+    double expected = 0;
+    std::from_chars(body.data(), body.data() + body.size(), expected);
+    if (text[0] == '-') expected = -expected;
+    const double value = stringToDouble(inputFile, text);
+    ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text;
+  }
+}
