@@ -113,9 +113,11 @@ class Exporter {
 
  private:
   void writeStatement() {
-    const fs::path from = problem_.root / "statement";
+    const fs::path& from = problem_.statement;
     const std::vector<fs::path> files = filesBelow(from, "");
-    if (files.empty()) throw Failure("statement/ holds no problem statement", 2);
+    if (files.empty()) {
+      throw Failure(relativeName(from, problem_.root) + "/ holds no problem statement", 2);
+    }
     if (format_ != "legacy") {
       for (const fs::path& file : files)
         copyTree(file, package_ / "statement" / relativeName(file, from));

@@ -129,14 +129,14 @@ bool isExportFormat(const std::string& format) {
 }
 
 std::string problemName(const Problem& problem, const std::string& language) {
-  const YAML::Node name = YAML::Load(readFile(problem.root / "problem.yaml"))["name"];
+  const YAML::Node name = YAML::Load(problem.metadata)["name"];
   if (name && name.IsMap() && name[language]) return name[language].as<std::string>();
   return problem.name;
 }
 
 std::string exportedYaml(const Problem& problem, const std::string& format,
                          std::vector<std::string>& warnings) {
-  const YAML::Node yaml = YAML::Load(readFile(problem.root / "problem.yaml"));
+  const YAML::Node yaml = YAML::Load(problem.metadata);
   YAML::Emitter text;
   text << YAML::Comment("\"" + problem.name + "\" in version " + format +
                         " of the ICPC/Kattis package format, exported by korvane-problem.")

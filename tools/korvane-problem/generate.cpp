@@ -129,8 +129,12 @@ void makeTest(const Session& session, const ScriptLine& line, const fs::path& st
     throw Failure(where(line) + " fails: " + describeJuryEnd(run, spec.limits) +
                   (said.empty() ? "" : ": " + said));
   }
-  for (const Program& validator : session.problem().inputValidators) {
-    const ValidatorVerdict verdict = session.validate(validator, input, work);
+  const Problem& problem = session.problem();
+  const TestSettings settings =
+      problem.groups.settingsOf(problem.data() / "secret" / (line.testName + ".in"));
+  for (const Program& validator : problem.inputValidators) {
+    const ValidatorVerdict verdict =
+        session.validate(validator, input, work, {}, validatorArguments(settings, validator));
     if (verdict.kind != ValidatorVerdict::valid) {
       throw Failure(where(line) + " writes a test that " + validator.name +
                     (verdict.kind == ValidatorVerdict::invalid ? " rejects: " : " breaks on: ") +

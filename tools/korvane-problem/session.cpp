@@ -112,9 +112,11 @@ BoxPaths Session::programPaths(const Program& program) const {
 }
 
 ValidatorVerdict Session::validate(const Program& validator, const fs::path& input,
-                                   const fs::path& work, const fs::path& constraints) const {
+                                   const fs::path& work, const fs::path& constraints,
+                                   const std::vector<std::string>& groupArguments) const {
   RunSpec spec;
   spec.argv = command(validator);
+  spec.argv.insert(spec.argv.end(), groupArguments.begin(), groupArguments.end());
   if (!constraints.empty() && validator.writesConstraints) {
     spec.argv.push_back("--constraints_file");
     spec.argv.push_back(constraints.string());

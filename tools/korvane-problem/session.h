@@ -73,9 +73,11 @@ class Session {
 
   // A validator of the package format exits 42 on a valid test and 43 on an invalid one; a
   // korvane validator exits 0 and 3. Anything else is a broken validator.
-  // With a constraints file, a validator that writes one is given it.
+  // With a constraints file, a validator that writes one is given it. groupArguments: the test
+  // group's input_validator_args for this validator, its first arguments.
   ValidatorVerdict validate(const Program& validator, const fs::path& input, const fs::path& work,
-                            const fs::path& constraints = {}) const;
+                            const fs::path& constraints = {},
+                            const std::vector<std::string>& groupArguments = {}) const;
   // A submission's run on a test under the submission limits, its files in the empty folder work.
   // With korvane.input_file the test is copied under that name into work/files, the submission's
   // working folder, and its standard input is empty; otherwise the test is its standard input.
