@@ -144,9 +144,9 @@ malformed-yaml)
   [[ $(fingerprint) == "$before" ]] || fail "a failed verify changed the problem folder"
   printf 'problem_format_version: 2025-09\nlimits:\n  time_limit: fast\n' > p/problem.yaml
   kp run; expect_code 2; expect_in err "problem.yaml: limits.time_limit is not a number"
-  printf 'problem_format_version: 2023-07-draft\n' > p/problem.yaml
+  printf 'problem_format_version: 2023-07\n' > p/problem.yaml
   kp run; expect_code 2
-  expect_in err 'problem.yaml: problem_format_version is "2023-07-draft"; this tool reads version 2025-09'
+  expect_in err 'problem.yaml: problem_format_version is "2023-07"; this tool reads versions legacy, 2023-07-draft and 2025-09'
   rm p/problem.yaml
   kp run; expect_code 2; expect_in err "p/problem.yaml does not exist" ;;
 
@@ -706,7 +706,7 @@ export)  # the package in each version: its tree, problem.yaml, tests, programs 
     case $format in
       legacy) statement=problem_statement/problem.en.tex checker=output_validators/sum ;;
       2023-07-draft) statement=statement/problem.en.md checker=output_validator/sum ;;
-      2025-09) statement=statement/problem.en.md checker=output_validator ;;
+      2025-09) statement="statement/problem.en.md statement/problem.en.tex" checker=output_validator ;;
     esac
     expected="data/sample/1.ans data/sample/1.in $(for i in 1 2 3 4 5 6; do echo data/secret/gen-00$i.ans data/secret/gen-00$i.in; done)"
     for program in input_validators/validator $checker; do

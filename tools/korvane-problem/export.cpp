@@ -9,6 +9,7 @@
 
 #include "commands.h"
 #include "companions.h"
+#include "export_groups.h"
 #include "export_programs.h"
 #include "export_text.h"
 #include "export_yaml.h"
@@ -118,18 +119,15 @@ class Exporter {
     if (files.empty()) {
       throw Failure(relativeName(from, problem_.root) + "/ holds no problem statement", 2);
     }
-    if (format_ != "legacy") {
-      for (const fs::path& file : files)
-        copyTree(file, package_ / "statement" / relativeName(file, from));
-      return;
-    }
+    // LaTeX made from Markdown where the version's tools read only LaTeX: legacy, and BAPCtools'
+    // 2025-09.
+    const bool latex = format_ != "2023-07-draft";
+    const fs::path folder = package_ / (format_ == "legacy" ? "problem_statement" : "statement");
     for (const fs::path& file : files) {
       const std::string name = relativeName(file, from);
-      const fs::path target = package_ / "problem_statement" / name;
-      if (file.extension() != ".md") {
-        copyTree(file, target);
-        continue;
-      }
+      const fs::path target = folder / name;
+      if (file.extension() != ".md" || format_ != "legacy") copyTree(file, target);
+      if (file.extension() != ".md" || !latex) continue;
       // problem.<language>.md: its LaTeX form, unless the folder has one of its own.
       const fs::path tex = fs::path(file).replace_extension(".tex");
       if (fs::exists(tex)) continue;
@@ -159,7 +157,9 @@ class Exporter {
           fs::create_directories(target.parent_path());
           writeFileAtomically(target, tested(readFile(file)));
           tests_.push_back({printable(relativeName(target, package_)), target, true, std::nullopt});
-        } else if (file.extension() != ".verdict") {
+        } else if (file.extension() == ".ans" && blankAnswers()) {
+          writeFileAtomically(target, "");
+        } else if (file.extension() != ".verdict" && !isSettingsFile(problem_, file)) {
           copyTree(file, target);
         }
       }
@@ -178,6 +178,18 @@ class Exporter {
           {"data/" + test.name + ".in", target, false,
            fs::exists(verdict) ? std::optional<std::string>(readFile(verdict)) : std::nullopt});
     }
+    for (const auto& [name, text] :
+         exportedGroupFiles(problem_, format_, format_ == "2025-09", warnings_)) {
+      fs::create_directories((package_ / "data" / name).parent_path());
+      writeFileAtomically(package_ / "data" / name, text);
+    }
+  }
+
+  // A korvane interactor never reads the answer files: the package's are empty, as the format's
+  // tools expect of an interactive problem.
+  bool blankAnswers() const {
+    return problem_.interactive && problem_.outputValidator &&
+           problem_.outputValidator->usesKorvane;
   }
 
   void writePrograms() {

@@ -18,7 +18,8 @@ namespace korvane_problem {
 namespace {
 
 // The generated tests are data/secret/gen-<number among the lines without a name of their own>,
-// or data/secret/<name> for a line that starts with its test's name.
+// or data/secret/<name> for a line that starts with its test's name, or data/<name> for a name
+// with folders below sample/ or secret/ (a test group's test: secret/small/random-2).
 constexpr const char* generatedPrefix = "gen-";
 
 struct ScriptLine {
@@ -26,7 +27,7 @@ struct ScriptLine {
   std::string text;
   std::string generator;
   std::vector<std::string> arguments;
-  std::string testName;  // gen-001
+  std::string testName;  // below data/, without .in: secret/gen-001, secret/small/random-2
 };
 
 // A name of the line's own: letters, digits, '-', '_' and '.', not led by the generated prefix.
@@ -36,6 +37,19 @@ bool validTestName(const std::string& name) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
            c == '_' || c == '.';
   });
+}
+
+// The test's path below data/ for a line's own name: secret/<name>, or a path of valid names
+// below sample/ or secret/; empty when the name is none.
+std::string testPathOf(const std::string& name) {
+  if (name.find('/') == std::string::npos) return validTestName(name) ? "secret/" + name : "";
+  std::vector<std::string> parts;
+  std::istringstream in(name);
+  for (std::string part; std::getline(in, part, '/');) parts.push_back(part);
+  if (name.back() == '/' || parts.size() < 2 || (parts[0] != "secret" && parts[0] != "sample"))
+    return "";
+  const bool valid = std::all_of(parts.begin() + 1, parts.end(), validTestName);
+  return valid ? name : "";
 }
 
 // A line is a generator and its arguments, or a test's name, then the generator and arguments;
@@ -61,10 +75,10 @@ std::vector<ScriptLine> readScript(const Problem& problem) {
       if (!(words >> second) || !problem.generator(second)) {
         throw Failure(where + ": no program " + printable(line.generator) + " in generators/", 2);
       }
-      if (!validTestName(line.generator) || !names.insert(line.generator).second) {
+      line.testName = testPathOf(line.generator);
+      if (line.testName.empty() || !names.insert(line.testName).second) {
         throw Failure(where + ": " + printable(line.generator) + " is no test name of its own", 2);
       }
-      line.testName = line.generator;
       line.generator = second;
     }
     for (std::string word; words >> word;) line.arguments.push_back(word);
@@ -77,7 +91,8 @@ std::vector<ScriptLine> readScript(const Problem& problem) {
   for (ScriptLine& line : lines) {
     if (!line.testName.empty()) continue;
     const std::string digits = std::to_string(++count);
-    line.testName = generatedPrefix + std::string(width - digits.size(), '0') + digits;
+    line.testName =
+        std::string("secret/") + generatedPrefix + std::string(width - digits.size(), '0') + digits;
   }
   return lines;
 }
@@ -92,10 +107,9 @@ bool isGenerated(const fs::path& file) {
          file.filename().string().rfind(generatedPrefix, 0) == 0;
 }
 
-bool isScripted(const fs::path& file, const std::vector<ScriptLine>& lines) {
-  const std::string name = fs::path(file).replace_extension().filename().string();
-  return file.parent_path().filename() == "secret" &&
-         std::any_of(lines.begin(), lines.end(),
+bool isScripted(const fs::path& file, const fs::path& data, const std::vector<ScriptLine>& lines) {
+  const std::string name = relativeName(fs::path(file).replace_extension(), data);
+  return std::any_of(lines.begin(), lines.end(),
                      [&](const ScriptLine& line) { return line.testName == name; });
 }
 
@@ -114,6 +128,7 @@ void makeTest(const Session& session, const ScriptLine& line, const fs::path& st
               std::size_t index) {
   const fs::path work = session.scratch().fresh("generate-" + std::to_string(index));
   const fs::path input = staging / (line.testName + ".in");
+  fs::create_directories(input.parent_path());
   RunSpec spec;
   spec.argv = session.command(*session.problem().generator(line.generator));
   for (const std::string& argument : line.arguments) spec.argv.push_back(argument);
@@ -130,8 +145,7 @@ void makeTest(const Session& session, const ScriptLine& line, const fs::path& st
                   (said.empty() ? "" : ": " + said));
   }
   const Problem& problem = session.problem();
-  const TestSettings settings =
-      problem.groups.settingsOf(problem.data() / "secret" / (line.testName + ".in"));
+  const TestSettings settings = problem.groups.settingsOf(problem.data() / (line.testName + ".in"));
   for (const Program& validator : problem.inputValidators) {
     const ValidatorVerdict verdict =
         session.validate(validator, input, work, {}, validatorArguments(settings, validator));
@@ -143,7 +157,7 @@ void makeTest(const Session& session, const ScriptLine& line, const fs::path& st
   }
   const fs::path answer = staging / (line.testName + ".ans");
   if (session.problem().interactive) {
-    answerInteractive(session.problem().data() / "secret" / (line.testName + ".in"), input, answer);
+    answerInteractive(problem.data() / (line.testName + ".in"), input, answer);
   } else {
     session.answer(input, answer, where(line), work);
   }
@@ -199,7 +213,7 @@ int generateCommand(Session& session) {
   std::vector<std::pair<std::string, fs::path>> all;
   std::vector<Test> handMade;
   for (const Test& test : problem.tests()) {
-    if (isGenerated(test.input) || isScripted(test.input, lines)) continue;
+    if (isGenerated(test.input) || isScripted(test.input, problem.data(), lines)) continue;
     all.emplace_back("data/" + test.name + ".in", test.input);
     handMade.push_back(test);
   }
@@ -225,12 +239,14 @@ int generateCommand(Session& session) {
   // Commit: the answers, then stale generated tests go and each new one is renamed into place.
   session.writeTogether(answers);
   for (const fs::path& file : listFolder(secret)) {
-    if (isGenerated(file) && !fs::exists(staging / file.filename())) session.retire(file);
+    if (isGenerated(file) && !fs::exists(staging / "secret" / file.filename()))
+      session.retire(file);
   }
   for (const ScriptLine& line : lines) {
+    session.makeFolder((problem.data() / line.testName).parent_path());
     for (const char* extension : {".in", ".ans"}) {
       const std::string name = line.testName + extension;
-      session.place(staging / name, secret / name);
+      session.place(staging / name, problem.data() / name);
     }
   }
   std::printf("generated %zu tests into data/secret, %zu hand-made tests beside them\n",
