@@ -65,6 +65,7 @@ struct CheckedTest {
   fs::path file;
   bool valid;
   std::optional<std::string> verdict;
+  TestSettings settings;  // its group's, as in the problem folder
 };
 
 class Exporter {
@@ -156,14 +157,17 @@ class Exporter {
         if (file.extension() == ".in") {
           fs::create_directories(target.parent_path());
           writeFileAtomically(target, tested(readFile(file)));
-          tests_.push_back({printable(relativeName(target, package_)), target, true, std::nullopt});
+          tests_.push_back({printable(relativeName(target, package_)), target, true, std::nullopt,
+                            problem_.groups.settingsOf(file)});
         } else if (file.extension() == ".ans" && blankAnswers()) {
+          fs::create_directories(target.parent_path());
           writeFileAtomically(target, "");
         } else if (file.extension() != ".verdict" && !isSettingsFile(problem_, file)) {
           copyTree(file, target);
         }
       }
     }
+    writeDownloads();
     validTests_ = tests_.size();
     // Invalid tests: in the package where the version has them, else only checked.
     const fs::path invalid = format_ == "2025-09" ? package_ / "data" / "invalid_input"
@@ -176,12 +180,25 @@ class Exporter {
       const fs::path verdict = fs::path(test.input).replace_extension(".verdict");
       tests_.push_back(
           {"data/" + test.name + ".in", target, false,
-           fs::exists(verdict) ? std::optional<std::string>(readFile(verdict)) : std::nullopt});
+           fs::exists(verdict) ? std::optional<std::string>(readFile(verdict)) : std::nullopt,
+           test.settings});
     }
     for (const auto& [name, text] :
          exportedGroupFiles(problem_, format_, format_ == "2025-09", warnings_)) {
       fs::create_directories((package_ / "data" / name).parent_path());
       writeFileAtomically(package_ / "data" / name, text);
+    }
+  }
+
+  // 2025-09: a sample shown as an interaction has its files for download beside it, the input and
+  // the answer as the package holds them.
+  void writeDownloads() {
+    if (format_ != "2025-09") return;
+    for (const Test& test : problem_.tests()) {
+      if (!fs::exists(fs::path(test.input).replace_extension(".interaction"))) continue;
+      const fs::path target = package_ / "data" / test.name;
+      writeFileAtomically(target.string() + ".in.download", readFile(target.string() + ".in"));
+      writeFileAtomically(target.string() + ".ans.download", readFile(target.string() + ".ans"));
     }
   }
 
@@ -273,6 +290,8 @@ class Exporter {
     const fs::path work = session_.scratch().fresh(scratchName);
     RunSpec spec;
     spec.argv = validator.command;
+    for (const std::string& argument : validatorArguments(test.settings, *validator.program))
+      spec.argv.push_back(argument);
     spec.stdinPath = test.file.string();
     spec.stdoutPath = (work / "validator.out").string();
     spec.stderrPath = (work / "validator.err").string();

@@ -22,11 +22,25 @@ std::string parentOf(const std::string& folder) {
   return slash == std::string::npos ? "" : folder.substr(0, slash);
 }
 
+// Arguments by validator name that give every validator of the problem the same ones, as one
+// sequence for all (which problemtools reads in legacy, where it cannot read the map).
+TestSettings simplified(TestSettings settings, const Problem& problem) {
+  if (!settings.input.named) return settings;
+  const std::vector<std::string> first =
+      validatorArguments(settings, problem.inputValidators.front());
+  for (const Program& validator : problem.inputValidators) {
+    if (validatorArguments(settings, validator) != first) return settings;
+  }
+  settings.input = ValidatorArguments{first, {}, false};
+  return settings;
+}
+
 // The settings' file text; where they are the defaults but what they replace is not, each key
 // given empty.
-std::string fileText(const TestSettings& settings, const TestSettings& replaced,
-                     const std::string& format, std::vector<std::string>& warnings,
-                     const std::string& where) {
+std::string fileText(const Problem& problem, const TestSettings& given,
+                     const TestSettings& replaced, const std::string& format,
+                     std::vector<std::string>& warnings, const std::string& where) {
+  const TestSettings settings = simplified(given, problem);
   std::string text = groupFileText(settings, format, warnings, where);
   if (!text.empty() || replaced == TestSettings{}) return text;
   return format == "legacy" ? "input_validator_flags: ''\noutput_validator_flags: ''\n"
@@ -75,7 +89,7 @@ std::vector<std::pair<std::string, std::string>> exportedGroupFiles(
         (format == "legacy" ? !(settings == above) : secretGroups && parent == "secret");
     if (!written) continue;
     const std::string where = "data/" + folder;
-    std::string text = fileText(settings, above, format, warnings, where);
+    std::string text = fileText(problem, settings, above, format, warnings, where);
     if (text.empty() && !parent.empty()) text = "{}\n";
     if (!text.empty()) files.emplace_back((fs::path(folder) / name).generic_string(), text);
   }
@@ -87,8 +101,15 @@ std::vector<std::pair<std::string, std::string>> exportedGroupFiles(
                          ": legacy gives settings to folders, not to one test: its own left out");
       continue;
     }
-    files.emplace_back(test.name + ".yaml",
-                       fileText(test.settings, group, format, warnings, "data/" + test.name));
+    files.emplace_back(test.name + ".yaml", fileText(problem, test.settings, group, format,
+                                                     warnings, "data/" + test.name));
+  }
+  // problemtools reads a 2023-07-draft package's settings from legacy's testdata.yaml.
+  if (format == "2023-07-draft") {
+    std::vector<std::string> legacyWarnings;
+    for (auto& file : exportedGroupFiles(problem, "legacy", false, legacyWarnings)) {
+      files.push_back(std::move(file));
+    }
   }
   return files;
 }

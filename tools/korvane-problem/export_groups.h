@@ -1,7 +1,8 @@
 // The test groups' settings of an exported package, in its version's own form: legacy's
 // testdata.yaml in each folder whose settings differ from its parent's; 2023-07-draft's and
 // 2025-09's test_group.yaml in data/sample, data/secret and the groups directly below it, and a
-// test's own <name>.yaml where its settings differ from its group's.
+// test's own <name>.yaml where its settings differ from its group's; 2023-07-draft's also legacy's
+// testdata.yaml, which problemtools reads for that version.
 #ifndef KORVANE_PROBLEM_EXPORT_GROUPS_H
 #define KORVANE_PROBLEM_EXPORT_GROUPS_H
 

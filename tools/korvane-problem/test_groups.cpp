@@ -15,6 +15,14 @@ std::vector<std::string> words(const std::string& text) {
   return result;
 }
 
+// A sequence of texts, each quoted so that none is read back as a number (1e-4) or a word of
+// YAML's own (true, null).
+void emitList(YAML::Emitter& text, const std::vector<std::string>& words) {
+  text << YAML::Flow << YAML::BeginSeq;
+  for (const std::string& word : words) text << YAML::DoubleQuoted << word;
+  text << YAML::EndSeq;
+}
+
 std::string joined(const std::vector<std::string>& words) {
   std::string text;
   for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
@@ -190,12 +198,13 @@ std::string groupFileText(const TestSettings& settings, const std::string& versi
       if (legacy) {
         text << joined(settings.input.all);
       } else {
-        text << YAML::Flow << settings.input.all;
+        emitList(text, settings.input.all);
       }
     } else if (!legacy) {
       text << YAML::BeginMap;
       for (const auto& [name, arguments] : settings.input.byName) {
-        text << YAML::Key << name << YAML::Value << YAML::Flow << arguments;
+        text << YAML::Key << name << YAML::Value;
+        emitList(text, arguments);
       }
       text << YAML::EndMap;
     } else {
@@ -215,7 +224,7 @@ std::string groupFileText(const TestSettings& settings, const std::string& versi
     if (legacy) {
       text << joined(settings.output);
     } else {
-      text << YAML::Flow << settings.output;
+      emitList(text, settings.output);
     }
   }
   text << YAML::EndMap;
