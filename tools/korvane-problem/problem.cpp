@@ -498,7 +498,7 @@ void readYaml(Problem& problem) {
   warnOfUnknownKeys(yaml, legacy ? legacyTopKeys : topKeys, "", problem.version);
   problem.statement = problem.root / (legacy ? "problem_statement" : "statement");
   problem.interactive = readType(yaml["type"]);
-  std::vector<std::string> validatorFlags;
+  std::vector<std::string>& validatorFlags = problem.validatorFlags;
   if (legacy) {
     bool custom = false;
     problem.interactive = readValidation(yaml["validation"], custom) || problem.interactive;
@@ -527,7 +527,7 @@ void readYaml(Problem& problem) {
         2);
   }
   problem.metadata = legacy ? yamlText(currentForm(yaml, problem)) : yamlText(yaml);
-  problem.groups = TestGroups(problem.data(), problem.version, validatorFlags);
+  reloadTestGroups(problem);
 }
 
 std::vector<Test> testsIn(const fs::path& folder, const fs::path& data, const TestGroups& groups) {
@@ -584,6 +584,10 @@ const Program* Problem::generator(const std::string& wanted) const {
     if (program.name == "generators/" + wanted) return &program;
   }
   return nullptr;
+}
+
+void reloadTestGroups(Problem& problem) {
+  problem.groups = TestGroups(problem.data(), problem.version, problem.validatorFlags);
 }
 
 std::vector<std::string> validatorArguments(const TestSettings& settings,

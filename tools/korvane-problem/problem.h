@@ -73,7 +73,8 @@ struct Problem {
   std::string version;
   // problem.yaml's keys in version 2025-09's form (legacy's converted), as the export reads them.
   std::string metadata;
-  fs::path statement;  // problem_statement/ (legacy) or statement/
+  fs::path statement;                       // problem_statement/ (legacy) or statement/
+  std::vector<std::string> validatorFlags;  // legacy's validator_flags
   TestGroups groups;
   ProblemLimits limits;
   // type: interactive. The output validator is then a korvane interactor, which talks with each
@@ -105,6 +106,9 @@ struct Problem {
 
 // The arguments a test's group gives an input validator (input_validator_args).
 std::vector<std::string> validatorArguments(const TestSettings& settings, const Program& validator);
+
+// Reads the group files of data/ again, after a command wrote some.
+void reloadTestGroups(Problem& problem);
 
 // Reads problem.yaml and finds the programs; a malformed package fails with a clear message.
 Problem loadProblem(const fs::path& root);

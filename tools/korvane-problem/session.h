@@ -84,9 +84,10 @@ class Session {
   RunSpec submissionRun(const Program& program, const fs::path& input, const fs::path& work) const;
   // Where that run's output is: korvane.output_file in work/files, or its standard output.
   fs::path submissionOutput(const fs::path& work) const;
-  // The reference solution's answer to a test, written to answer; fails naming the test.
+  // The reference solution's answer to a test (or another solution's), written to answer; fails
+  // naming the test.
   void answer(const fs::path& input, const fs::path& answer, const std::string& testName,
-              const fs::path& work) const;
+              const fs::path& work, const Program* solution = nullptr) const;
 
   // The command's own changes to the problem folder, which the folder guard then expects: a file
   // renamed from a staging area into place, files written beside their places and renamed there
@@ -100,6 +101,8 @@ class Session {
   std::string undoForeignChanges();
   // The same, failing when there was any: before a command lists the tests its programs ran on.
   void refuseForeignChanges();
+  // Reads data/'s group files again: generate wrote those of generators.yaml.
+  void reloadTestGroups() { korvane_problem::reloadTestGroups(problem_); }
 
  private:
   Options options_;
