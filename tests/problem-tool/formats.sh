@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # korvane-problem on problem folders of every version of the package format, as setters keep
 # them (the hand-written fixtures of fixtures/: circle, legacy with validator_flags and
-# testdata.yaml; groupsum, 2023-07-draft with test groups and input_validator_args), and the
-# exports of each version checked by problemtools and BAPCtools.
+# testdata.yaml; groupsum, 2023-07-draft with test groups and input_validator_args; tally, 2025-09
+# with BAPCtools' generators.yaml), and the exports of each version checked by problemtools and
+# BAPCtools.
 #   formats.sh --list
 #   formats.sh <row> <korvane-problem> <scratch folder> <cache folder> <source folder>
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 exported=(circle groupsum sum percent guess)
-rows=(legacy-float draft-groups script-groups "${exported[@]/#/export-problemtools-}" export-bapctools)
+rows=(legacy-float draft-groups script-groups generators-yaml
+      "${exported[@]/#/export-problemtools-}" export-bapctools)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4 source=$5
 
@@ -24,7 +26,7 @@ fixture() { cp -r "$here/fixtures/$1" . && problem=$1; }
 # (file I/O) and guess (interactive), copied with their symlinks' files, and generated.
 exported_problem() {
   case $1 in
-    circle|groupsum) cp -r "$here/fixtures/$1" . ;;
+    circle|groupsum|tally) cp -r "$here/fixtures/$1" . ;;
     sum) "$tool" new sum >/dev/null || fail "new failed" ;;
     *) cp -rL "$source/problems/$1" . ;;
   esac
@@ -119,6 +121,35 @@ script-groups)  # names with folders in generators/script.txt
   kp generate; expect_code 2
   expect_in err "generators/script.txt line 10: secret/small/one is no test name of its own" ;;
 
+generators-yaml)  # BAPCtools' generators.yaml: nested groups, their settings, solutions, copies
+  fixture tally
+  kp verify; expect_code 0
+  expect_in out "generated 6 tests, 0 hand-made tests beside them"
+  for test in sample/1 secret/small/1-tiny secret/small/2-five secret/large/max secret/large/edge; do
+    [[ -s tally/data/$test.in && -s tally/data/$test.ans ]] || fail "no data/$test: $(find tally/data)"
+  done
+  [[ $(cat tally/data/sample/1.in) == $'3\n-7 20 4' && $(cat tally/data/sample/1.ans) == 17 ]] || fail "the sample's texts"
+  cmp -s tally/generators/manual/edge.in tally/data/secret/large/edge.in || fail "the copy differs"
+  [[ -f tally/data/invalid_input/six.in && ! -e tally/data/invalid_input/six.ans ]] || fail "the invalid test"
+  expect_in tally/data/secret/small/test_group.yaml "max_n=5"
+  expect_in out "validated 5 tests and 1 invalid tests with 1 validators: all as expected"
+  # {seed} comes from the command: generated again, the tests are the same.
+  sum() { (cd tally/data && find . -name '*.in' | sort | xargs cat | sha256sum); }
+  first=$(sum); kp generate; expect_code 0; [[ $(sum) == "$first" ]] || fail "the seeds changed"
+  # count makes a test a number; a test left out of the file goes.
+  sed -i 's|^          edge:$|          counted:\n            generate: gen.py {count} 5\n            count: 3\n          edge:|' tally/generators/generators.yaml
+  sed -i '/^          edge:$/,+1d' tally/generators/generators.yaml
+  kp generate; expect_code 0
+  [[ -f tally/data/secret/large/counted-3.in && $(head -1 tally/data/secret/large/counted-2.in) == 2 ]] || fail "count: $(find tally/data)"
+  [[ ! -e tally/data/secret/large/edge.in && ! -e tally/data/secret/large/edge.ans ]] || fail "the stale test stayed"
+  # The small group's max_n=5 holds for what its entries make.
+  sed -i 's|^          - five: gen.py 5 {seed:2}$|&\n          - six: gen.py 6 {seed}|' tally/generators/generators.yaml
+  kp generate; expect_code 1
+  expect_in err "generators/generators.yaml secret/small/3-six writes a test that input_validators/validate rejects: FAIL Integer parameter [name=n] equals to 6, violates the range [1, 5]"
+  sed -i '/- six: gen.py 6/d; s|^solution: .*|solution: /submissions/accepted/none.py|' tally/generators/generators.yaml
+  kp generate; expect_code 2
+  expect_in err "generators/generators.yaml secret/small/1-tiny: its solution submissions/accepted/none.py is no submission of the problem" ;;
+
 export-problemtools-*)  # every version problemtools reads: 0 errors, its version notice alone
   source "$here/../support/problemtools.sh" "$source" >/dev/null
   exported_problem "${row#export-problemtools-}"
@@ -150,7 +181,7 @@ export-problemtools-*)  # every version problemtools reads: 0 errors, its versio
 export-bapctools)  # version 2025-09, which BAPCtools reads: bt validate and bt run, all clean
   source "$here/../support/bapctools.sh" "$source" >/dev/null
   mkdir contest
-  for name in "${exported[@]}"; do
+  for name in "${exported[@]}" tally; do
     exported_problem $name
     kp --format 2025-09 export contest/$problem; expect_code 0
   done
