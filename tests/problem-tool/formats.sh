@@ -9,7 +9,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 exported=(circle groupsum sum percent guess)
-rows=(legacy-float draft-groups script-groups generators-yaml
+rows=(legacy-float draft-groups script-groups generators-yaml bapctools-problems
       "${exported[@]/#/export-problemtools-}" export-bapctools)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4 source=$5
@@ -149,6 +149,21 @@ generators-yaml)  # BAPCtools' generators.yaml: nested groups, their settings, s
   sed -i '/- six: gen.py 6/d; s|^solution: .*|solution: /submissions/accepted/none.py|' tally/generators/generators.yaml
   kp generate; expect_code 2
   expect_in err "generators/generators.yaml secret/small/1-tiny: its solution submissions/accepted/none.py is no submission of the problem" ;;
+
+bapctools-problems)  # BAPCtools' own test problems, read as they are (from a copy of the kit)
+  source "$here/../support/bapctools.sh" "$source" >/dev/null
+  cp -r "$bapctools_kit/src" bt && cd bt/test/problems || fail "cannot copy the kit"
+  # A float tolerance in data/test_group.yaml, which judges every test.
+  problem=fltcmp; kp run; expect_code 0
+  expect_in out "accepted/fltcmp-test-correct: AC 3;"
+  problem=different; kp verify; expect_code 0
+  # Their generators.yaml: nested groups with settings by validator name, lists, texts.
+  problem=divsort; kp generate; expect_code 0
+  expect_in out "generated 9 tests, 0 hand-made tests beside them"
+  expect_in divsort/data/secret/general/nested_2/test_group.yaml "integers: []"
+  [[ -f divsort/data/secret/general/nested_2/1-tiny_floats.in ]] || fail "divsort: $(find divsort/data)"
+  problem=generatorincludes; kp generate; expect_code 0
+  expect_in out "generated 7 tests, 0 hand-made tests beside them" ;;
 
 export-problemtools-*)  # every version problemtools reads: 0 errors, its version notice alone
   source "$here/../support/problemtools.sh" "$source" >/dev/null

@@ -208,6 +208,12 @@ int generateCommand(Session& session) {
       lines.push_back(recipe);
     }
   }
+  // Each solution named is a submission, before any test is made.
+  for (const Recipe& line : lines) {
+    if (!line.invalid && !line.answer && !line.unanswered && !problem.interactive) {
+      solutionAt(problem, line);
+    }
+  }
   session.build();
   const fs::path secret = problem.data() / "secret";
   session.makeFolder(secret);
