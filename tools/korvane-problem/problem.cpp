@@ -405,7 +405,7 @@ YAML::Node loadYaml(const fs::path& file) {
 }
 
 // legacy's validation: default, or custom with interactive (score is for scoring problems).
-bool readValidation(const YAML::Node& validation, bool& custom) {
+bool readValidation(const YAML::Node& validation) {
   std::string text = "default";
   if (validation) {
     try {
@@ -422,10 +422,9 @@ bool readValidation(const YAML::Node& validation, bool& custom) {
         "problem.yaml: validation \"" + printable(text) + "\" must begin with default or custom",
         2);
   }
-  custom = mode == "custom";
   bool interactive = false;
   for (std::string word; words >> word;) {
-    if (word != "interactive" || !custom) {
+    if (word != "interactive" || mode != "custom") {
       throw Failure("problem.yaml: validation " + printable(text) +
                         ": only pass-fail problems, custom interactive among them, are run",
                     2);
@@ -498,14 +497,12 @@ void readYaml(Problem& problem) {
   warnOfUnknownKeys(yaml, legacy ? legacyTopKeys : topKeys, "", problem.version);
   problem.statement = problem.root / (legacy ? "problem_statement" : "statement");
   problem.interactive = readType(yaml["type"]);
-  std::vector<std::string>& validatorFlags = problem.validatorFlags;
   if (legacy) {
-    bool custom = false;
-    problem.interactive = readValidation(yaml["validation"], custom) || problem.interactive;
+    problem.interactive = readValidation(yaml["validation"]) || problem.interactive;
     std::string flags;
     readText(yaml, "validator_flags", flags, "");
     std::istringstream words(flags);
-    for (std::string word; words >> word;) validatorFlags.push_back(word);
+    for (std::string word; words >> word;) problem.validatorFlags.push_back(word);
   }
   problem.name = problem.root.filename().string();
   if (const YAML::Node name = yaml["name"]) {

@@ -145,6 +145,9 @@ TestGroups::TestGroups(const fs::path& data, const std::string& version,
     : data_(data), version_(version), validatorFlags_(std::move(validatorFlags)) {
   const bool legacy = version == "legacy";
   for (const fs::path& file : filesBelow(data, ".yaml")) {
+    // A dot file or folder is none of the package's (a staging folder of generate).
+    const std::string name = relativeName(file, data);
+    if (name[0] == '.' || name.find("/.") != std::string::npos) continue;
     const bool groupFile = file.filename() == fileName(version);
     // A test's own file sits beside its input (2023-07-draft and 2025-09).
     const bool testFile =
