@@ -186,6 +186,7 @@ export-problemtools-*)  # every version problemtools reads: 0 errors, its versio
   case $problem in
     circle)
       expect_in legacy.log "AC submission area.c (C) OK: AC"
+      [[ $(cat legacy/circle/.timelimit) == 2 ]] || fail "the legacy export's .timelimit"
       expect_in legacy/circle/data/sample/testdata.yaml "output_validator_flags: float_tolerance 1e-4"
       expect_in 2023-07-draft/circle/data/secret/small/test_group.yaml 'output_validator_args: ["float_tolerance", "1e-4"]' ;;
     groupsum)

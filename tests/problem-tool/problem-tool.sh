@@ -714,6 +714,7 @@ export)  # the package in each version: its tree, problem.yaml, tests, programs 
     done
     expected+=" problem.yaml $statement submissions/accepted/sum.cpp submissions/wrong_answer/difference.py"
     [[ $format == 2025-09 ]] && expected+=" data/invalid_input/above-bound.in data/invalid_input/lf-line-end.in"
+    [[ $format == legacy ]] && expected+=" .timelimit"
     actual=$(cd $pkg && find . -type f | sed 's|^\./||' | sort)
     [[ $actual == "$(tr ' ' '\n' <<<"$expected" | sort)" ]] || fail "$format: the files $(echo $actual)"
     # The tests with LF, the LF invalid test with CR LF: wrong for the package format as it was for
@@ -730,6 +731,7 @@ export)  # the package in each version: its tree, problem.yaml, tests, programs 
     fail "the invalid LF test: $(od -c out-2025-09/sum/data/invalid_input/lf-line-end.in)"
   expect_in out-legacy/sum/problem.yaml "validation: custom"
   ! grep -q "time_limit" out-legacy/sum/problem.yaml || fail "legacy has no time_limit"
+  [[ $(cat out-legacy/sum/.timelimit) == 1 ]] || fail "legacy's .timelimit: $(cat out-legacy/sum/.timelimit)"
   expect_in out-2025-09/sum/problem.yaml "  time_limit: 1.0"
   expect_in out-legacy/sum/problem_statement/problem.en.tex '\problemname{p}'
   expect_in out-legacy/sum/problem_statement/problem.en.tex '\section*{Input}'

@@ -80,6 +80,12 @@ class Exporter {
 
   void write() {
     writeFileAtomically(package_ / "problem.yaml", exportedYaml(problem_, format_, warnings_));
+    // legacy has no time limit in problem.yaml: .timelimit keeps one, as DOMjudge reads it.
+    if (format_ == "legacy" && problem_.limits.timeLimitGiven) {
+      char seconds[32];
+      std::snprintf(seconds, sizeof seconds, "%g\n", problem_.limits.timeLimit);
+      writeFileAtomically(package_ / ".timelimit", seconds);
+    }
     writeStatement();
     writeTests();
     writePrograms();
