@@ -3,7 +3,6 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <regex>
 
 namespace korvane_problem {
 namespace {
@@ -49,6 +48,31 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
   }
 }
 
+// Each {seed} and {seed:N} of the text as the seed.
+std::string replacedSeeds(const std::string& text, const std::string& seed) {
+  std::string result;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = text.find("{seed", at);
+    if (start == std::string::npos) {
+      result += text.substr(at);
+      break;
+    }
+    std::size_t end = start + 5;
+    if (end < text.size() && text[end] == ':') {
+      const std::size_t digits = text.find_first_not_of("0123456789", end + 1);
+      end = digits != end + 1 ? digits : std::string::npos;
+    }
+    if (end == std::string::npos || end >= text.size() || text[end] != '}') {
+      result += text.substr(at, start + 5 - at);
+      at = start + 5;
+      continue;
+    }
+    result += text.substr(at, start - at) + seed;
+    at = end + 1;
+  }
+  return result;
+}
+
 // The command's words, {name}, {count} and {seed...} replaced; the seed is made from the salt,
 // the count and the command.
 std::vector<std::string> commandWords(std::string command, const std::string& name,
@@ -58,8 +82,7 @@ std::vector<std::string> commandWords(std::string command, const std::string& na
   Hasher hash;
   hash.add(settings.salt + (count ? ":" + std::to_string(*count) : "") + command);
   const std::string seed = std::to_string(std::stoull(hash.hex(), nullptr, 16) & 0x7fffffff);
-  static const std::regex seeds(R"(\{seed(:[0-9]+)?\})");
-  std::string replaced = std::regex_replace(command, seeds, seed);
+  std::string replaced = replacedSeeds(command, seed);
   replaceAll(replaced, "{name}", name);
   // Split as a POSIX shell splits words: quotes group and are removed.
   std::vector<std::string> words;
