@@ -155,9 +155,9 @@ malformed-yaml)
   [[ $(fingerprint) == "$before" ]] || fail "a failed verify changed the problem folder"
   printf 'problem_format_version: 2025-09\nlimits:\n  time_limit: fast\n' > p/problem.yaml
   kp run; expect_code 2; expect_in err "problem.yaml: limits.time_limit is not a number"
-  printf 'problem_format_version: 2023-07-draft\n' > p/problem.yaml
+  printf 'problem_format_version: 2023-07\n' > p/problem.yaml
   kp run; expect_code 2
-  expect_in err 'problem.yaml: problem_format_version is "2023-07-draft"; this tool reads version 2025-09'
+  expect_in err 'problem.yaml: problem_format_version is "2023-07"; this tool reads versions legacy, 2023-07-draft and 2025-09'
   rm p/problem.yaml
   kp run; expect_code 2; expect_in err "p/problem.yaml does not exist" ;;
 
@@ -882,7 +882,7 @@ export)  # the package in each version: its tree, problem.yaml, tests, programs 
     case $format in
       legacy) statement=problem_statement/problem.en.tex checker=output_validators/sum ;;
       2023-07-draft) statement=statement/problem.en.md checker=output_validator/sum ;;
-      2025-09) statement=statement/problem.en.md checker=output_validator ;;
+      2025-09) statement="statement/problem.en.md statement/problem.en.tex" checker=output_validator ;;
     esac
     expected="data/sample/1.ans data/sample/1.in $(for i in 1 2 3 4 5 6; do echo data/secret/gen-00$i.ans data/secret/gen-00$i.in; done)"
     for program in input_validators/validator $checker; do
@@ -890,6 +890,7 @@ export)  # the package in each version: its tree, problem.yaml, tests, programs 
     done
     expected+=" problem.yaml $statement submissions/accepted/sum.cpp submissions/wrong_answer/difference.py"
     [[ $format == 2025-09 ]] && expected+=" data/invalid_input/above-bound.in data/invalid_input/lf-line-end.in"
+    [[ $format == legacy ]] && expected+=" .timelimit"
     actual=$(cd $pkg && find . -type f | sed 's|^\./||' | sort)
     [[ $actual == "$(tr ' ' '\n' <<<"$expected" | sort)" ]] || fail "$format: the files $(echo $actual)"
     # The tests with LF, the LF invalid test with CR LF: wrong for the package format as it was for
@@ -906,6 +907,7 @@ export)  # the package in each version: its tree, problem.yaml, tests, programs 
     fail "the invalid LF test: $(od -c out-2025-09/sum/data/invalid_input/lf-line-end.in)"
   expect_in out-legacy/sum/problem.yaml "validation: custom"
   ! grep -q "time_limit" out-legacy/sum/problem.yaml || fail "legacy has no time_limit"
+  [[ $(cat out-legacy/sum/.timelimit) == 1 ]] || fail "legacy's .timelimit: $(cat out-legacy/sum/.timelimit)"
   expect_in out-2025-09/sum/problem.yaml "  time_limit: 1.0"
   expect_in out-legacy/sum/problem_statement/problem.en.tex '\problemname{p}'
   expect_in out-legacy/sum/problem_statement/problem.en.tex '\section*{Input}'

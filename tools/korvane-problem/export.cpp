@@ -9,6 +9,7 @@
 
 #include "commands.h"
 #include "companions.h"
+#include "export_groups.h"
 #include "export_programs.h"
 #include "export_text.h"
 #include "export_yaml.h"
@@ -65,6 +66,7 @@ struct CheckedTest {
   fs::path file;
   bool valid;
   std::optional<std::string> verdict;
+  TestSettings settings;  // its group's, as in the problem folder
 };
 
 class Exporter {
@@ -79,6 +81,12 @@ class Exporter {
 
   void write() {
     writeFileAtomically(package_ / "problem.yaml", exportedYaml(problem_, format_, warnings_));
+    // legacy has no time limit in problem.yaml: .timelimit keeps one, as DOMjudge reads it.
+    if (format_ == "legacy" && problem_.limits.timeLimitGiven) {
+      char seconds[32];
+      std::snprintf(seconds, sizeof seconds, "%g\n", problem_.limits.timeLimit);
+      writeFileAtomically(package_ / ".timelimit", seconds);
+    }
     writeStatement();
     writeTests();
     writePrograms();
@@ -114,21 +122,20 @@ class Exporter {
 
  private:
   void writeStatement() {
-    const fs::path from = problem_.root / "statement";
+    const fs::path& from = problem_.statement;
     const std::vector<fs::path> files = filesBelow(from, "");
-    if (files.empty()) throw Failure("statement/ holds no problem statement", 2);
-    if (format_ != "legacy") {
-      for (const fs::path& file : files)
-        copyTree(file, package_ / "statement" / relativeName(file, from));
-      return;
+    if (files.empty()) {
+      throw Failure(relativeName(from, problem_.root) + "/ holds no problem statement", 2);
     }
+    // LaTeX made from Markdown where the version's tools read only LaTeX: legacy, and BAPCtools'
+    // 2025-09.
+    const bool latex = format_ != "2023-07-draft";
+    const fs::path folder = package_ / (format_ == "legacy" ? "problem_statement" : "statement");
     for (const fs::path& file : files) {
       const std::string name = relativeName(file, from);
-      const fs::path target = package_ / "problem_statement" / name;
-      if (file.extension() != ".md") {
-        copyTree(file, target);
-        continue;
-      }
+      const fs::path target = folder / name;
+      if (file.extension() != ".md" || format_ != "legacy") copyTree(file, target);
+      if (file.extension() != ".md" || !latex) continue;
       // problem.<language>.md: its LaTeX form, unless the folder has one of its own.
       const fs::path tex = fs::path(file).replace_extension(".tex");
       if (fs::exists(tex)) continue;
@@ -157,12 +164,17 @@ class Exporter {
         if (file.extension() == ".in") {
           fs::create_directories(target.parent_path());
           writeFileAtomically(target, tested(readFile(file)));
-          tests_.push_back({printable(relativeName(target, package_)), target, true, std::nullopt});
-        } else if (file.extension() != ".verdict") {
+          tests_.push_back({printable(relativeName(target, package_)), target, true, std::nullopt,
+                            problem_.groups.settingsOf(file)});
+        } else if (file.extension() == ".ans" && blankAnswers()) {
+          fs::create_directories(target.parent_path());
+          writeFileAtomically(target, "");
+        } else if (file.extension() != ".verdict" && !isSettingsFile(problem_, file)) {
           copyTree(file, target);
         }
       }
     }
+    writeDownloads();
     validTests_ = tests_.size();
     // Invalid tests: in the package where the version has them, else only checked.
     const fs::path invalid = format_ == "2025-09" ? package_ / "data" / "invalid_input"
@@ -175,8 +187,33 @@ class Exporter {
       const fs::path verdict = fs::path(test.input).replace_extension(".verdict");
       tests_.push_back(
           {"data/" + test.name + ".in", target, false,
-           fs::exists(verdict) ? std::optional<std::string>(readFile(verdict)) : std::nullopt});
+           fs::exists(verdict) ? std::optional<std::string>(readFile(verdict)) : std::nullopt,
+           test.settings});
     }
+    for (const auto& [name, text] :
+         exportedGroupFiles(problem_, format_, format_ == "2025-09", warnings_)) {
+      fs::create_directories((package_ / "data" / name).parent_path());
+      writeFileAtomically(package_ / "data" / name, text);
+    }
+  }
+
+  // 2025-09: a sample shown as an interaction has its files for download beside it, the input and
+  // the answer as the package holds them.
+  void writeDownloads() {
+    if (format_ != "2025-09") return;
+    for (const Test& test : problem_.tests()) {
+      if (!fs::exists(fs::path(test.input).replace_extension(".interaction"))) continue;
+      const fs::path target = package_ / "data" / test.name;
+      writeFileAtomically(target.string() + ".in.download", readFile(target.string() + ".in"));
+      writeFileAtomically(target.string() + ".ans.download", readFile(target.string() + ".ans"));
+    }
+  }
+
+  // A korvane interactor never reads the answer files: the package's are empty, as the format's
+  // tools expect of an interactive problem.
+  bool blankAnswers() const {
+    return problem_.interactive && problem_.outputValidator &&
+           problem_.outputValidator->usesKorvane;
   }
 
   void writePrograms() {
@@ -260,6 +297,8 @@ class Exporter {
     const fs::path work = session_.scratch().fresh(scratchName);
     RunSpec spec;
     spec.argv = validator.command;
+    for (const std::string& argument : validatorArguments(test.settings, *validator.program))
+      spec.argv.push_back(argument);
     spec.stdinPath = test.file.string();
     spec.stdoutPath = (work / "validator.out").string();
     spec.stderrPath = (work / "validator.err").string();

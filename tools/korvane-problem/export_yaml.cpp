@@ -42,6 +42,19 @@ std::string firstName(const YAML::Node& name) {
   return "";
 }
 
+// A problem without a uuid (a legacy one may have none) gets one made from its name, the same at
+// every export, in the form of a version 4 uuid.
+std::string madeUuid(const Problem& problem) {
+  Hasher high, low;
+  high.add(problem.name);
+  low.add(problem.name + "\nuuid");
+  std::string hex = high.hex() + low.hex();
+  hex[12] = '4';
+  hex[16] = "89ab"[hex[16] % 4];
+  return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" +
+         hex.substr(16, 4) + "-" + hex.substr(20, 12);
+}
+
 YAML::Node legacyLimits(const YAML::Node& limits, std::vector<std::string>& warnings) {
   YAML::Node legacy(YAML::NodeType::Map);
   for (const auto& entry : limits) {
@@ -95,6 +108,7 @@ YAML::Node legacyYaml(const Problem& problem, const YAML::Node& yaml,
       warnings.push_back("problem.yaml's " + key + " has no form in version legacy: left out");
     }
   }
+  if (!out["uuid"]) out["uuid"] = madeUuid(problem);
   out["validation"] = problem.interactive       ? "custom interactive"
                       : problem.outputValidator ? "custom"
                                                 : "default";
@@ -102,7 +116,7 @@ YAML::Node legacyYaml(const Problem& problem, const YAML::Node& yaml,
 }
 
 // 2023-07-draft and 2025-09: the keys as they are, those the version knows.
-YAML::Node currentYaml(const std::string& format, const YAML::Node& yaml,
+YAML::Node currentYaml(const Problem& problem, const std::string& format, const YAML::Node& yaml,
                        std::vector<std::string>& warnings) {
   YAML::Node out(YAML::NodeType::Map);
   out["problem_format_version"] = format;
@@ -119,6 +133,7 @@ YAML::Node currentYaml(const std::string& format, const YAML::Node& yaml,
     }
     out[key] = entry.second;
   }
+  if (!out["uuid"]) out["uuid"] = madeUuid(problem);
   return out;
 }
 
@@ -129,21 +144,21 @@ bool isExportFormat(const std::string& format) {
 }
 
 std::string problemName(const Problem& problem, const std::string& language) {
-  const YAML::Node name = YAML::Load(readFile(problem.root / "problem.yaml"))["name"];
+  const YAML::Node name = YAML::Load(problem.metadata)["name"];
   if (name && name.IsMap() && name[language]) return name[language].as<std::string>();
   return problem.name;
 }
 
 std::string exportedYaml(const Problem& problem, const std::string& format,
                          std::vector<std::string>& warnings) {
-  const YAML::Node yaml = YAML::Load(readFile(problem.root / "problem.yaml"));
+  const YAML::Node yaml = YAML::Load(problem.metadata);
   YAML::Emitter text;
   text << YAML::Comment("\"" + problem.name + "\" in version " + format +
                         " of the ICPC/Kattis package format, exported by korvane-problem.")
        << YAML::Newline;
   try {
     text << (format == "legacy" ? legacyYaml(problem, yaml, warnings)
-                                : currentYaml(format, yaml, warnings));
+                                : currentYaml(problem, format, yaml, warnings));
   } catch (const YAML::Exception& e) {
     throw Failure("problem.yaml: cannot write it in version " + format + ": " + e.msg, 2);
   }

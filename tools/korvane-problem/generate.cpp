@@ -12,22 +12,16 @@
 #include <sstream>
 
 #include "commands.h"
+#include "generators_yaml.h"
 #include "parallel.h"
 
 namespace korvane_problem {
 namespace {
 
 // The generated tests are data/secret/gen-<number among the lines without a name of their own>,
-// or data/secret/<name> for a line that starts with its test's name.
+// or data/secret/<name> for a line that starts with its test's name, or data/<name> for a name
+// with folders below sample/ or secret/ (a test group's test: secret/small/random-2).
 constexpr const char* generatedPrefix = "gen-";
-
-struct ScriptLine {
-  int number;  // in the file, from 1
-  std::string text;
-  std::string generator;
-  std::vector<std::string> arguments;
-  std::string testName;  // gen-001
-};
 
 // A name of the line's own: letters, digits, '-', '_' and '.', not led by the generated prefix.
 bool validTestName(const std::string& name) {
@@ -38,11 +32,24 @@ bool validTestName(const std::string& name) {
   });
 }
 
+// The test's path below data/ for a line's own name: secret/<name>, or a path of valid names
+// below sample/ or secret/; empty when the name is none.
+std::string testPathOf(const std::string& name) {
+  if (name.find('/') == std::string::npos) return validTestName(name) ? "secret/" + name : "";
+  std::vector<std::string> parts;
+  std::istringstream in(name);
+  for (std::string part; std::getline(in, part, '/');) parts.push_back(part);
+  if (name.back() == '/' || parts.size() < 2 || (parts[0] != "secret" && parts[0] != "sample"))
+    return "";
+  const bool valid = std::all_of(parts.begin() + 1, parts.end(), validTestName);
+  return valid ? name : "";
+}
+
 // A line is a generator and its arguments, or a test's name, then the generator and arguments;
 // with korvane.script_generator, the line is all arguments of that generator.
-std::vector<ScriptLine> readScript(const Problem& problem) {
+std::vector<Recipe> readScript(const Problem& problem) {
   const fs::path file = problem.root / "generators" / "script.txt";
-  std::vector<ScriptLine> lines;
+  std::vector<Recipe> lines;
   if (!fs::exists(file)) return lines;
   std::istringstream in(readFile(file));
   std::string text;
@@ -50,9 +57,10 @@ std::vector<ScriptLine> readScript(const Problem& problem) {
   for (int number = 1; std::getline(in, text); ++number) {
     if (!text.empty() && text.back() == '\r') text.pop_back();
     std::istringstream words(text);
-    ScriptLine line{number, text, "", {}, ""};
+    Recipe line;
     if (!(words >> line.generator) || line.generator[0] == '#') continue;
     const std::string where = "generators/script.txt line " + std::to_string(number);
+    line.where = where + " (" + printable(text) + ")";
     if (!problem.scriptGenerator.empty()) {
       line.arguments.push_back(line.generator);
       line.generator = problem.scriptGenerator;
@@ -61,30 +69,26 @@ std::vector<ScriptLine> readScript(const Problem& problem) {
       if (!(words >> second) || !problem.generator(second)) {
         throw Failure(where + ": no program " + printable(line.generator) + " in generators/", 2);
       }
-      if (!validTestName(line.generator) || !names.insert(line.generator).second) {
+      line.testName = testPathOf(line.generator);
+      if (line.testName.empty() || !names.insert(line.testName).second) {
         throw Failure(where + ": " + printable(line.generator) + " is no test name of its own", 2);
       }
-      line.testName = line.generator;
       line.generator = second;
     }
     for (std::string word; words >> word;) line.arguments.push_back(word);
     lines.push_back(line);
   }
   const std::size_t unnamed = static_cast<std::size_t>(std::count_if(
-      lines.begin(), lines.end(), [](const ScriptLine& l) { return l.testName.empty(); }));
+      lines.begin(), lines.end(), [](const Recipe& l) { return l.testName.empty(); }));
   const std::size_t width = std::max<std::size_t>(3, std::to_string(unnamed).size());
   std::size_t count = 0;
-  for (ScriptLine& line : lines) {
+  for (Recipe& line : lines) {
     if (!line.testName.empty()) continue;
     const std::string digits = std::to_string(++count);
-    line.testName = generatedPrefix + std::string(width - digits.size(), '0') + digits;
+    line.testName =
+        std::string("secret/") + generatedPrefix + std::string(width - digits.size(), '0') + digits;
   }
   return lines;
-}
-
-std::string where(const ScriptLine& line) {
-  return "generators/script.txt line " + std::to_string(line.number) + " (" + printable(line.text) +
-         ")";
 }
 
 bool isGenerated(const fs::path& file) {
@@ -92,11 +96,21 @@ bool isGenerated(const fs::path& file) {
          file.filename().string().rfind(generatedPrefix, 0) == 0;
 }
 
-bool isScripted(const fs::path& file, const std::vector<ScriptLine>& lines) {
-  const std::string name = fs::path(file).replace_extension().filename().string();
-  return file.parent_path().filename() == "secret" &&
-         std::any_of(lines.begin(), lines.end(),
-                     [&](const ScriptLine& line) { return line.testName == name; });
+bool isScripted(const fs::path& file, const fs::path& data, const std::vector<Recipe>& lines) {
+  const std::string name = relativeName(fs::path(file).replace_extension(), data);
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const Recipe& line) { return line.testName == name; });
+}
+
+// The submission of that path below the problem folder (a solution of generators.yaml).
+const Submission& solutionAt(const Problem& problem, const Recipe& recipe) {
+  if (recipe.solution.empty()) return problem.reference();
+  for (const Submission& submission : problem.submissions) {
+    if (relativeName(submission.program.source, problem.root) == recipe.solution) return submission;
+  }
+  throw Failure(recipe.where + ": its solution " + printable(recipe.solution) +
+                    " is no submission of the problem",
+                2);
 }
 
 // An interactive problem's answer file is the interactor's to read, and the reference cannot
@@ -110,39 +124,59 @@ void answerInteractive(const fs::path& oldInput, const fs::path& input, const fs
   writeFileAtomically(answer, same ? readFile(oldAnswer) : "");
 }
 
-void makeTest(const Session& session, const ScriptLine& line, const fs::path& staging,
-              std::size_t index) {
-  const fs::path work = session.scratch().fresh("generate-" + std::to_string(index));
-  const fs::path input = staging / (line.testName + ".in");
+void runGenerator(const Session& session, const Recipe& line, const fs::path& input,
+                  const fs::path& work) {
+  const Program& generator = *session.problem().generator(line.generator);
   RunSpec spec;
-  spec.argv = session.command(*session.problem().generator(line.generator));
+  spec.argv = session.command(generator);
   for (const std::string& argument : line.arguments) spec.argv.push_back(argument);
   spec.stdoutPath = input.string();
   spec.stderrPath = (work / "generator.err").string();
   spec.workDir = work.string();
   spec.limits = session.generatorLimits();
   spec.boxed = true;
-  spec.box = session.programPaths(*session.problem().generator(line.generator));
-  spec.capAddressSpace = session.capsAddressSpace(*session.problem().generator(line.generator));
+  spec.box = session.programPaths(generator);
+  spec.capAddressSpace = session.capsAddressSpace(generator);
   const RunResult run = runProcess(spec);
   if (run.failed()) {
     const std::string said = firstLine(readFile(spec.stderrPath) + readFile(input));
-    throw Failure(where(line) + " fails: " + describeJuryEnd(run, spec.limits) +
+    throw Failure(line.where + " fails: " + describeJuryEnd(run, spec.limits) +
                   (said.empty() ? "" : ": " + said));
   }
-  for (const Program& validator : session.problem().inputValidators) {
-    const ValidatorVerdict verdict = session.validate(validator, input, work);
+}
+
+// The test in the staging folder, validated with its group's settings (groups: those of
+// generators.yaml, staged beside it, or else data/'s own) and answered.
+void makeTest(const Session& session, const Recipe& line, const fs::path& staging,
+              const TestGroups& groups, bool stagedGroups, std::size_t index) {
+  const fs::path work = session.scratch().fresh("generate-" + std::to_string(index));
+  const fs::path input = staging / (line.testName + ".in");
+  fs::create_directories(input.parent_path());
+  if (line.generator.empty()) {
+    writeFileAtomically(input, *line.input);
+  } else {
+    runGenerator(session, line, input, work);
+  }
+  if (line.invalid) return;
+  const Problem& problem = session.problem();
+  const TestSettings settings =
+      groups.settingsOf((stagedGroups ? staging : problem.data()) / (line.testName + ".in"));
+  for (const Program& validator : problem.inputValidators) {
+    const ValidatorVerdict verdict =
+        session.validate(validator, input, work, {}, {}, validatorArguments(settings, validator));
     if (verdict.kind != ValidatorVerdict::valid) {
-      throw Failure(where(line) + " writes a test that " + validator.name +
+      throw Failure(line.where + " writes a test that " + validator.name +
                     (verdict.kind == ValidatorVerdict::invalid ? " rejects: " : " breaks on: ") +
                     verdict.line);
     }
   }
   const fs::path answer = staging / (line.testName + ".ans");
-  if (session.problem().interactive) {
-    answerInteractive(session.problem().data() / "secret" / (line.testName + ".in"), input, answer);
+  if (line.answer || line.unanswered) {
+    writeFileAtomically(answer, line.answer ? *line.answer : "");
+  } else if (problem.interactive) {
+    answerInteractive(problem.data() / (line.testName + ".in"), input, answer);
   } else {
-    session.answer(input, answer, where(line), work);
+    session.answer(input, answer, line.where, work, &solutionAt(problem, line).program);
   }
 }
 
@@ -163,7 +197,24 @@ void requireDistinct(const std::vector<std::pair<std::string, fs::path>>& tests)
 
 int generateCommand(Session& session) {
   const Problem& problem = session.problem();
-  const std::vector<ScriptLine> lines = readScript(problem);
+  std::vector<Recipe> lines = readScript(problem);
+  const std::optional<GeneratorsYaml> yaml = readGeneratorsYaml(problem);
+  std::set<std::string> names;
+  for (const Recipe& line : lines) names.insert(line.testName);
+  if (yaml) {
+    for (const Recipe& recipe : yaml->recipes) {
+      if (!names.insert(recipe.testName).second) {
+        throw Failure(recipe.where + ": data/" + printable(recipe.testName) + " is made twice", 2);
+      }
+      lines.push_back(recipe);
+    }
+  }
+  // Each solution named is a submission, before any test is made.
+  for (const Recipe& line : lines) {
+    if (!line.invalid && !line.answer && !line.unanswered && !problem.interactive) {
+      solutionAt(problem, line);
+    }
+  }
   session.build();
   const fs::path secret = problem.data() / "secret";
   session.makeFolder(secret);
@@ -189,19 +240,32 @@ int generateCommand(Session& session) {
     }
   } cleanup{staging};
 
-  runParallel(lines.size(), session.options().jobs,
-              [&](std::size_t i) { makeTest(session, lines[i], staging, i); });
+  // generators.yaml's group files, staged where its tests are, give those tests their settings.
+  const char* groupFile = TestGroups::fileName(problem.version);
+  if (yaml) {
+    for (const auto& [folder, text] : yaml->groupFiles) {
+      fs::create_directories(staging / folder);
+      writeFileAtomically(staging / folder / groupFile, text);
+    }
+  }
+  const TestGroups stagedGroups = yaml ? TestGroups(staging, problem.version, {}) : problem.groups;
+  runParallel(lines.size(), session.options().jobs, [&](std::size_t i) {
+    makeTest(session, lines[i], staging, stagedGroups, yaml.has_value(), i);
+  });
   session.refuseForeignChanges();
 
+  // With generators.yaml every test of data/sample and data/secret is made by it (or the script):
+  // the others are stale.
   std::vector<std::pair<std::string, fs::path>> all;
-  std::vector<Test> handMade;
+  std::vector<Test> handMade, stale;
   for (const Test& test : problem.tests()) {
-    if (isGenerated(test.input) || isScripted(test.input, lines)) continue;
-    all.emplace_back("data/" + test.name + ".in", test.input);
-    handMade.push_back(test);
+    if (isGenerated(test.input) || isScripted(test.input, problem.data(), lines)) continue;
+    (yaml ? stale : handMade).push_back(test);
+    if (!yaml) all.emplace_back("data/" + test.name + ".in", test.input);
   }
-  for (const ScriptLine& line : lines)
-    all.emplace_back(where(line), staging / (line.testName + ".in"));
+  for (const Recipe& line : lines) {
+    if (!line.invalid) all.emplace_back(line.where, staging / (line.testName + ".in"));
+  }
   requireDistinct(all);
 
   // Hand-made tests without an answer get the reference's.
@@ -222,16 +286,30 @@ int generateCommand(Session& session) {
   // Commit: the answers, then stale generated tests go and each new one is renamed into place.
   session.writeTogether(answers);
   for (const fs::path& file : listFolder(secret)) {
-    if (isGenerated(file) && !fs::exists(staging / file.filename())) session.retire(file);
+    if (isGenerated(file) && !fs::exists(staging / "secret" / file.filename()))
+      session.retire(file);
   }
-  for (const ScriptLine& line : lines) {
-    for (const char* extension : {".in", ".ans"}) {
-      const std::string name = line.testName + extension;
-      session.place(staging / name, secret / name);
+  for (const Test& test : stale) {
+    session.retire(test.input);
+    if (fs::exists(test.answer())) session.retire(test.answer());
+  }
+  if (yaml) {
+    for (const auto& [folder, text] : yaml->groupFiles) {
+      session.makeFolder(problem.data() / folder);
+      session.place(staging / folder / groupFile, problem.data() / folder / groupFile);
     }
   }
-  std::printf("generated %zu tests into data/secret, %zu hand-made tests beside them\n",
-              lines.size(), handMade.size());
+  for (const Recipe& line : lines) {
+    session.makeFolder((problem.data() / line.testName).parent_path());
+    for (const char* extension : {".in", ".ans"}) {
+      const std::string name = line.testName + extension;
+      if (line.invalid && std::string(extension) == ".ans") continue;
+      session.place(staging / name, problem.data() / name);
+    }
+  }
+  if (yaml) session.reloadTestGroups();
+  std::printf("generated %zu tests%s, %zu hand-made tests beside them\n", lines.size(),
+              yaml ? "" : " into data/secret", handMade.size());
   return 0;
 }
 

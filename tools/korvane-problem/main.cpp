@@ -16,14 +16,17 @@ using namespace korvane_problem;
 
 const char* const help = R"(Usage: korvane-problem [options] <command> [arguments]
 
-Works on a problem folder in the ICPC/Kattis package layout, version 2025-09 (problem.yaml,
-statement/, data/sample, data/secret, data/invalid_input, input_validators/, output_validator/,
-submissions/<expected verdict>/), with two extensions: generators/script.txt, one test a line
-(a program of generators/ and its arguments, led by the test's name if it has one of its own),
-and a .verdict file beside an invalid test holding the exact verdict line a korvane validator must
-print for it. The tests' line ends are declared (korvane.line_ends: lf or crlf, else LF when a
-korvane validator reads LF data, CR LF when the korvane validators read CR LF); a korvane
-validator of CR LF gets each LF of an LF test as CR LF.
+Works on a problem folder in the ICPC/Kattis package layout, version legacy (the default),
+2023-07-draft or 2025-09 as problem_format_version says, each in its own layout and keys
+(problem.yaml, statement/ or problem_statement/, data/sample, data/secret, data/invalid_input,
+input_validators/, output_validator/ or output_validators/, submissions/<expected verdict>/, the
+test groups' testdata.yaml or test_group.yaml), with two extensions: generators/script.txt, one
+test a line (a program of generators/ and its arguments, led by the test's name if it has one of
+its own, secret/<group>/<name> for a test group's), and a .verdict file beside an invalid test
+holding the exact verdict line a korvane validator must print for it. BAPCtools'
+generators/generators.yaml is read beside the script. The tests' line ends are declared
+(korvane.line_ends: lf or crlf, else LF when a korvane validator reads LF data, CR LF when the
+korvane validators read CR LF); a korvane validator of CR LF gets each LF of an LF test as CR LF.
 
 Commands:
   new [--type pass-fail|interactive] <folder>

@@ -87,8 +87,8 @@ void readLimit(const YAML::Node& map, const char* key, const std::string& where,
   }
 }
 
-// The keys of version 2025-09 (with korvane's own at the top), each map's; a key of any other
-// name is a mistake that would otherwise go unseen, and is warned of.
+// The keys of each version (with korvane's own at the top), each map's; a key of any other name
+// is a mistake that would otherwise go unseen, and is warned of.
 // clang-format off
 const std::vector<std::string> topKeys = {
     "problem_format_version", "type", "name", "uuid", "version", "credits", "source", "license",
@@ -98,39 +98,78 @@ const std::vector<std::string> limitKeys = {
     "time_multipliers", "time_limit", "time_resolution", "memory", "output", "code",
     "compilation_time", "compilation_memory", "validation_time", "validation_memory",
     "validation_output", "validation_passes"};
+const std::vector<std::string> legacyTopKeys = {
+    "problem_format_version", "type", "name", "uuid", "author", "source", "source_url", "license",
+    "rights_owner", "limits", "validation", "validator_flags", "grading", "keywords", "korvane"};
+const std::vector<std::string> legacyLimitKeys = {
+    "time_multiplier", "time_safety_margin", "memory", "output", "code", "compilation_time",
+    "compilation_memory", "validation_time", "validation_memory", "validation_output"};
 // clang-format on
 const std::vector<std::string> multiplierKeys = {"ac_to_time_limit", "time_limit_to_tle"};
 
 void warnOfUnknownKeys(const YAML::Node& map, const std::vector<std::string>& known,
-                       const std::string& where) {
+                       const std::string& where, const std::string& version) {
   for (const auto& entry : map) {
     const std::string key = entry.first.Scalar();
     if (std::find(known.begin(), known.end(), key) == known.end()) {
-      warn("problem.yaml: " + where + printable(key) + " is not a key of version 2025-09: ignored");
+      warn("problem.yaml: " + where + printable(key) + " is not a key of version " + version +
+           ": ignored");
     }
   }
 }
 
-void readLimits(const YAML::Node& limits, ProblemLimits& into) {
-  if (!limits) return;
-  if (!limits.IsMap()) throw Failure("problem.yaml: limits is not a map", 2);
-  warnOfUnknownKeys(limits, limitKeys, "limits.");
-  if (limits["time_limit"]) into.timeLimitGiven = true;
-  readLimit(limits, "time_limit", "limits.", secondsRange, into.timeLimit);
-  readLimit(limits, "time_resolution", "limits.", secondsRange, into.timeResolution);
+// The limits every version shares.
+void readCommonLimits(const YAML::Node& limits, ProblemLimits& into) {
   readLimit(limits, "memory", "limits.", mebibytesRange, into.memoryMiB);
   readLimit(limits, "output", "limits.", mebibytesRange, into.outputMiB);
   readLimit(limits, "validation_time", "limits.", secondsRange, into.validationTime);
   readLimit(limits, "validation_memory", "limits.", mebibytesRange, into.validationMemoryMiB);
   readLimit(limits, "validation_output", "limits.", mebibytesRange, into.validationOutputMiB);
+}
+
+void readLimits(const YAML::Node& limits, const std::string& version, ProblemLimits& into) {
+  if (!limits) return;
+  if (!limits.IsMap()) throw Failure("problem.yaml: limits is not a map", 2);
+  warnOfUnknownKeys(limits, limitKeys, "limits.", version);
+  if (limits["time_limit"]) into.timeLimitGiven = true;
+  readLimit(limits, "time_limit", "limits.", secondsRange, into.timeLimit);
+  readLimit(limits, "time_resolution", "limits.", secondsRange, into.timeResolution);
+  readCommonLimits(limits, into);
   if (const YAML::Node multipliers = limits["time_multipliers"]) {
     if (!multipliers.IsMap())
       throw Failure("problem.yaml: limits.time_multipliers is not a map", 2);
     const std::string where = "limits.time_multipliers.";
-    warnOfUnknownKeys(multipliers, multiplierKeys, where);
+    warnOfUnknownKeys(multipliers, multiplierKeys, where, version);
     readLimit(multipliers, "ac_to_time_limit", where, multiplierRange, into.acToTimeLimit);
     readLimit(multipliers, "time_limit_to_tle", where, multiplierRange, into.timeLimitToTle);
   }
+}
+
+// legacy: the multipliers as time_multiplier and time_safety_margin (5 and 2 by default), and no
+// time limit of problem.yaml's: .timelimit beside it gives one, as DOMjudge and BAPCtools keep it.
+void readLegacyLimits(const YAML::Node& limits, const fs::path& root, ProblemLimits& into) {
+  into.acToTimeLimit = 5;
+  into.timeLimitToTle = 2;
+  if (limits) {
+    if (!limits.IsMap()) throw Failure("problem.yaml: limits is not a map", 2);
+    warnOfUnknownKeys(limits, legacyLimitKeys, "limits.", "legacy");
+    readCommonLimits(limits, into);
+    readLimit(limits, "time_multiplier", "limits.", multiplierRange, into.acToTimeLimit);
+    readLimit(limits, "time_safety_margin", "limits.", multiplierRange, into.timeLimitToTle);
+  }
+  const fs::path file = root / ".timelimit";
+  if (!fs::is_regular_file(file)) return;
+  const std::string text = readFile(file);
+  char* end = nullptr;
+  const double seconds = std::strtod(text.c_str(), &end);
+  while (end && (*end == ' ' || *end == '\n' || *end == '\r' || *end == '\t')) ++end;
+  if (end == text.c_str() || *end != '\0' || !(seconds > 0) || seconds > mostSeconds) {
+    throw Failure(".timelimit holds \"" + printable(text.substr(0, text.find('\n'))) +
+                      "\": it must be " + rangeText(secondsRange),
+                  2);
+  }
+  into.timeLimit = seconds;
+  into.timeLimitGiven = true;
 }
 
 // The type is one word or a list of words: pass-fail (the default) and interactive are run.
@@ -294,18 +333,106 @@ YAML::Node loadYaml(const fs::path& file) {
   }
 }
 
+// legacy's validation: default, or custom with interactive (score is for scoring problems).
+bool readValidation(const YAML::Node& validation) {
+  std::string text = "default";
+  if (validation) {
+    try {
+      text = validation.as<std::string>();
+    } catch (const YAML::Exception&) {
+      throw Failure("problem.yaml: validation is not a text", 2);
+    }
+  }
+  std::istringstream words(text);
+  std::string mode;
+  words >> mode;
+  if (mode != "default" && mode != "custom") {
+    throw Failure(
+        "problem.yaml: validation \"" + printable(text) + "\" must begin with default or custom",
+        2);
+  }
+  bool interactive = false;
+  for (std::string word; words >> word;) {
+    if (word != "interactive" || mode != "custom") {
+      throw Failure("problem.yaml: validation " + printable(text) +
+                        ": only pass-fail problems, custom interactive among them, are run",
+                    2);
+    }
+    interactive = true;
+  }
+  return interactive;
+}
+
+// legacy's keys in version 2025-09's form: author as credits, source and source_url as one
+// source, keywords as a list, the multipliers and .timelimit as limits, validation as type.
+YAML::Node currentForm(const YAML::Node& legacy, const Problem& problem) {
+  YAML::Node out(YAML::NodeType::Map);
+  out["problem_format_version"] = "2025-09";
+  if (problem.interactive) out["type"] = "interactive";
+  for (const auto& entry : legacy) {
+    const std::string key = entry.first.Scalar();
+    const YAML::Node value = entry.second;
+    if (key == "author") {
+      out["credits"] = value;
+    } else if (key == "source") {
+      if (legacy["source_url"]) {
+        out["source"]["name"] = value;
+        out["source"]["url"] = legacy["source_url"];
+      } else {
+        out["source"] = value;
+      }
+    } else if (key == "keywords") {
+      YAML::Node list(YAML::NodeType::Sequence);
+      std::istringstream words(value.Scalar());
+      for (std::string word; words >> word;) list.push_back(word);
+      out["keywords"] = list;
+    } else if (key == "limits") {
+      for (const auto& limit : value) {
+        const std::string name = limit.first.Scalar();
+        if (name == "time_multiplier") {
+          out["limits"]["time_multipliers"]["ac_to_time_limit"] = limit.second;
+        } else if (name == "time_safety_margin") {
+          out["limits"]["time_multipliers"]["time_limit_to_tle"] = limit.second;
+        } else {
+          out["limits"][name] = limit.second;
+        }
+      }
+    } else if (key == "name" || key == "uuid" || key == "license" || key == "rights_owner" ||
+               key == "korvane") {
+      out[key] = value;
+    }
+  }
+  if (problem.limits.timeLimitGiven) out["limits"]["time_limit"] = problem.limits.timeLimit;
+  return out;
+}
+
+std::string yamlText(const YAML::Node& node) {
+  YAML::Emitter text;
+  text << node;
+  return text.c_str();
+}
+
 void readYaml(Problem& problem) {
   const YAML::Node yaml = loadYaml(problem.root / "problem.yaml");
   if (!yaml.IsMap()) throw Failure("problem.yaml holds no map of keys", 2);
-  std::string version;
-  readText(yaml, "problem_format_version", version, "");
-  if (version != "2025-09") {
-    throw Failure("problem.yaml: problem_format_version is \"" + printable(version) +
-                      "\"; this tool reads version 2025-09",
+  readText(yaml, "problem_format_version", problem.version, "");
+  if (problem.version.empty() || problem.version == "legacy-icpc") problem.version = "legacy";
+  const bool legacy = problem.version == "legacy";
+  if (!legacy && problem.version != "2023-07-draft" && problem.version != "2025-09") {
+    throw Failure("problem.yaml: problem_format_version is \"" + printable(problem.version) +
+                      "\"; this tool reads versions legacy, 2023-07-draft and 2025-09",
                   2);
   }
-  warnOfUnknownKeys(yaml, topKeys, "");
+  warnOfUnknownKeys(yaml, legacy ? legacyTopKeys : topKeys, "", problem.version);
+  problem.statement = problem.root / (legacy ? "problem_statement" : "statement");
   problem.interactive = readType(yaml["type"]);
+  if (legacy) {
+    problem.interactive = readValidation(yaml["validation"]) || problem.interactive;
+    std::string flags;
+    readText(yaml, "validator_flags", flags, "");
+    std::istringstream words(flags);
+    for (std::string word; words >> word;) problem.validatorFlags.push_back(word);
+  }
   problem.name = problem.root.filename().string();
   if (const YAML::Node name = yaml["name"]) {
     problem.name = name.IsMap() && name.begin() != name.end()
@@ -313,7 +440,11 @@ void readYaml(Problem& problem) {
                    : name.IsScalar() ? name.as<std::string>()
                                      : problem.name;
   }
-  readLimits(yaml["limits"], problem.limits);
+  if (legacy) {
+    readLegacyLimits(yaml["limits"], problem.root, problem.limits);
+  } else {
+    readLimits(yaml["limits"], problem.version, problem.limits);
+  }
   readKorvaneKeys(yaml["korvane"], problem);
   if (problem.interactive && !problem.inputFile.empty()) {
     throw Failure(
@@ -321,26 +452,50 @@ void readYaml(Problem& problem) {
         "interactive submission talks with the interactor",
         2);
   }
+  problem.metadata = legacy ? yamlText(currentForm(yaml, problem)) : yamlText(yaml);
+  reloadTestGroups(problem);
 }
 
-std::vector<Test> testsIn(const fs::path& folder, const fs::path& data) {
+std::vector<Test> testsIn(const fs::path& folder, const fs::path& data, const TestGroups& groups) {
   std::vector<Test> tests;
   for (const fs::path& input : filesBelow(folder, ".in")) {
-    tests.push_back({printable(relativeName(fs::path(input).replace_extension(), data)), input});
+    tests.push_back({printable(relativeName(fs::path(input).replace_extension(), data)), input,
+                     groups.settingsOf(input)});
   }
   return tests;
+}
+
+// The output validator: legacy's one program of output_validators/; 2023-07-draft's
+// output_validator/, or the one program in it; 2025-09's output_validator/.
+std::optional<Program> findOutputValidator(const Problem& problem) {
+  const fs::path& root = problem.root;
+  const fs::path folder =
+      root / (problem.version == "legacy" ? "output_validators" : "output_validator");
+  if (!fs::is_directory(folder)) return std::nullopt;
+  if (problem.version != "legacy") {
+    if (std::optional<Program> program = programAt(folder, root)) return program;
+    if (problem.version == "2025-09") return std::nullopt;
+  }
+  const std::vector<Program> programs = programsIn(folder, root);
+  if (programs.size() > 1) {
+    throw Failure(relativeName(folder, root) + " holds " + std::to_string(programs.size()) +
+                      " programs: a problem has one output validator",
+                  2);
+  }
+  if (programs.empty()) return std::nullopt;
+  return programs.front();
 }
 
 }  // namespace
 
 std::vector<Test> Problem::tests() const {
-  std::vector<Test> tests = testsIn(data() / "sample", data());
-  for (Test& test : testsIn(data() / "secret", data())) tests.push_back(test);
+  std::vector<Test> tests = testsIn(data() / "sample", data(), groups);
+  for (Test& test : testsIn(data() / "secret", data(), groups)) tests.push_back(test);
   return tests;
 }
 
 std::vector<Test> Problem::invalidTests() const {
-  return testsIn(data() / "invalid_input", data());
+  return testsIn(data() / "invalid_input", data(), groups);
 }
 
 const Submission& Problem::reference() const {
@@ -369,6 +524,15 @@ bool lfConvention(const Problem& problem) {
   return !korvane;
 }
 
+void reloadTestGroups(Problem& problem) {
+  problem.groups = TestGroups(problem.data(), problem.version, problem.validatorFlags);
+}
+
+std::vector<std::string> validatorArguments(const TestSettings& settings,
+                                            const Program& validator) {
+  return settings.input.of(fs::path(validator.name).filename().string());
+}
+
 Problem loadProblem(const fs::path& root) {
   Problem problem;
   problem.root = root;
@@ -376,14 +540,17 @@ Problem loadProblem(const fs::path& root) {
   if (!fs::is_directory(root, error)) throw Failure(root.string() + " is no problem folder", 2);
   readYaml(problem);
   problem.inputValidators = programsIn(root / "input_validators", root, true);
+  if (problem.version == "legacy" && problem.inputValidators.empty()) {
+    problem.inputValidators = programsIn(root / "input_format_validators", root, true);
+  }
   if (problem.inputValidators.empty()) {
     throw Failure("input_validators/ holds no program: no test can be validated", 2);
   }
-  if (fs::is_directory(root / "output_validator")) {
-    problem.outputValidator = programAt(root / "output_validator", root);
-  }
+  problem.outputValidator = findOutputValidator(problem);
   if (problem.interactive && !problem.outputValidator) {
-    throw Failure("an interactive problem needs its interactor in output_validator/", 2);
+    throw Failure(std::string("an interactive problem needs its interactor in ") +
+                      (problem.version == "legacy" ? "output_validators/" : "output_validator/"),
+                  2);
   }
   problem.lfTests = lfConvention(problem);
   problem.generators = programsIn(root / "generators", root);

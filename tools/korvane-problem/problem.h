@@ -1,5 +1,6 @@
-// A problem folder in the ICPC/Kattis package layout (version 2025-09), with korvane's two
-// extensions: generators/script.txt, and a .verdict file beside an invalid test.
+// A problem folder in the ICPC/Kattis package layout, version legacy, 2023-07-draft or 2025-09,
+// each read in its own form, with korvane's two extensions: generators/script.txt, and a .verdict
+// file beside an invalid test.
 #ifndef KORVANE_PROBLEM_PROBLEM_H
 #define KORVANE_PROBLEM_PROBLEM_H
 
@@ -9,6 +10,7 @@
 
 #include "files.h"
 #include "languages.h"
+#include "test_groups.h"
 
 namespace korvane_problem {
 
@@ -80,12 +82,20 @@ struct Test {
   // Relative to data/, without .in, as printed (printable): names are only ever shown.
   std::string name;
   fs::path input;
+  TestSettings settings;  // its group's arguments for the validators
   fs::path answer() const { return fs::path(input).replace_extension(".ans"); }
 };
 
 struct Problem {
   fs::path root;
   std::string name;
+  // problem_format_version: legacy (also when absent), 2023-07-draft or 2025-09.
+  std::string version;
+  // problem.yaml's keys in version 2025-09's form (legacy's converted), as the export reads them.
+  std::string metadata;
+  fs::path statement;                       // problem_statement/ (legacy) or statement/
+  std::vector<std::string> validatorFlags;  // legacy's validator_flags
+  TestGroups groups;
   ProblemLimits limits;
   // type: interactive. The output validator is then an interactor (korvane's or the package
   // format's), which talks with each submission through the interactive runner.
@@ -116,6 +126,12 @@ struct Problem {
   const Submission& reference() const;
   const Program* generator(const std::string& name) const;
 };
+
+// The arguments a test's group gives an input validator (input_validator_args).
+std::vector<std::string> validatorArguments(const TestSettings& settings, const Program& validator);
+
+// Reads the group files of data/ again, after a command wrote some.
+void reloadTestGroups(Problem& problem);
 
 // Reads problem.yaml and finds the programs; a malformed package fails with a clear message.
 Problem loadProblem(const fs::path& root);

@@ -211,6 +211,7 @@ Cell judgeRun(const Session& session, const Submission& submission, const Test& 
     check.output = output;
     check.workDir = work;
     check.limits = session.judgeLimits();
+    check.groupArguments = test.settings.output;
     const Judgement judgement = checkOutput(check);
     cell.verdict = judgement.verdict;
     cell.message = judgement.message;

@@ -144,9 +144,11 @@ bool Session::handsCrLf(const Program& validator) const {
 
 ValidatorVerdict Session::validate(const Program& validator, const fs::path& input,
                                    const fs::path& work, const fs::path& constraints,
-                                   const fs::path& positions) const {
+                                   const fs::path& positions,
+                                   const std::vector<std::string>& groupArguments) const {
   RunSpec spec;
   spec.argv = command(validator);
+  spec.argv.insert(spec.argv.end(), groupArguments.begin(), groupArguments.end());
   if (!constraints.empty() && validator.writesConstraints) {
     spec.argv.push_back("--constraints_file");
     spec.argv.push_back(constraints.string());
@@ -226,14 +228,14 @@ fs::path Session::submissionOutput(const fs::path& work) const {
 }
 
 void Session::answer(const fs::path& input, const fs::path& answer, const std::string& testName,
-                     const fs::path& work) const {
-  const Submission& reference = problem_.reference();
-  RunSpec spec = submissionRun(reference.program, input, work);
+                     const fs::path& work, const Program* solution) const {
+  const Program& reference = solution ? *solution : problem_.reference().program;
+  RunSpec spec = submissionRun(reference, input, work);
   spec.limits.wallSeconds = std::max(spec.limits.wallSeconds, 10.0);
   spec.limits.cpuSeconds = spec.limits.wallSeconds;
   const RunResult run = runProcess(spec);
   const std::string failure =
-      "the reference solution " + reference.program.name + " fails on " + testName + ": ";
+      "the reference solution " + reference.name + " fails on " + testName + ": ";
   if (run.failed()) throw Failure(failure + describeEnd(run));
   const fs::path output = submissionOutput(work);
   if (!fs::is_regular_file(output)) throw Failure(failure + "it wrote no " + problem_.outputFile);

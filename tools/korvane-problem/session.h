@@ -89,18 +89,21 @@ class Session {
   // on LF tests.
   bool handsCrLf(const Program& validator) const;
   // With a constraints file, a validator that writes one is given it; with a positions file, a
-  // korvane validator is given that.
+  // korvane validator is given that. groupArguments: the test group's input_validator_args for
+  // this validator, its first arguments.
   ValidatorVerdict validate(const Program& validator, const fs::path& input, const fs::path& work,
-                            const fs::path& constraints = {}, const fs::path& positions = {}) const;
+                            const fs::path& constraints = {}, const fs::path& positions = {},
+                            const std::vector<std::string>& groupArguments = {}) const;
   // A submission's run on a test under the submission limits, its files in the empty folder work.
   // With korvane.input_file the test is copied under that name into work/files, the submission's
   // working folder, and its standard input is empty; otherwise the test is its standard input.
   RunSpec submissionRun(const Program& program, const fs::path& input, const fs::path& work) const;
   // Where that run's output is: korvane.output_file in work/files, or its standard output.
   fs::path submissionOutput(const fs::path& work) const;
-  // The reference solution's answer to a test, written to answer; fails naming the test.
+  // The reference solution's answer to a test (or another solution's), written to answer; fails
+  // naming the test.
   void answer(const fs::path& input, const fs::path& answer, const std::string& testName,
-              const fs::path& work) const;
+              const fs::path& work, const Program* solution = nullptr) const;
 
   // The command's own changes to the problem folder, which the folder guard then expects: a file
   // renamed from a staging area into place, files written beside their places and renamed there
@@ -114,6 +117,8 @@ class Session {
   std::string undoForeignChanges();
   // The same, failing when there was any: before a command lists the tests its programs ran on.
   void refuseForeignChanges();
+  // Reads data/'s group files again: generate wrote those of generators.yaml.
+  void reloadTestGroups() { korvane_problem::reloadTestGroups(problem_); }
 
  private:
   Options options_;

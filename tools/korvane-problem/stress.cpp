@@ -53,10 +53,14 @@ class Stress {
 
   Outcome judge(const std::string& bytes, const std::string& scratch) const {
     const fs::path work = session_.scratch().fresh(scratch);
-    Test test{"stress", work / "test.in"};
+    // Judged as a test of data/secret, with its group's arguments.
+    const Problem& problem = session_.problem();
+    Test test{"stress", work / "test.in",
+              problem.groups.settingsOfFolder(problem.data() / "secret")};
     writeFileAtomically(test.input, bytes);
     for (const Program& validator : session_.problem().inputValidators) {
-      const ValidatorVerdict verdict = session_.validate(validator, test.input, work);
+      const ValidatorVerdict verdict = session_.validate(
+          validator, test.input, work, {}, {}, validatorArguments(test.settings, validator));
       if (verdict.kind == ValidatorVerdict::invalid) return {Outcome::invalid, ""};
       if (verdict.kind == ValidatorVerdict::broken) {
         return {Outcome::broken, validator.name + " breaks on: " + verdict.line};

@@ -77,8 +77,10 @@ std::string checkCase(const Session& session, const Case& c, std::size_t index, 
   for (const Program& validator : session.problem().inputValidators) {
     const fs::path file = work / "constraints", positions = work / "positions";
     const ValidatorVerdict verdict =
-        c.invalid ? session.validate(validator, c.test->input, work)
-                  : session.validate(validator, c.test->input, work, file, positions);
+        c.invalid ? session.validate(validator, c.test->input, work, {}, {},
+                                     validatorArguments(c.test->settings, validator))
+                  : session.validate(validator, c.test->input, work, file, positions,
+                                     validatorArguments(c.test->settings, validator));
     if (fs::exists(file)) {
       noted.constraints.emplace_back(validator.name, readFile(file));
       fs::remove(file);
@@ -129,7 +131,9 @@ void runMutant(const Session& session, MutantRun& m, std::size_t index) {
   const fs::path input = work / "mutant.in";
   writeFileAtomically(input, m.mutant.bytes);
   for (const Program& validator : session.problem().inputValidators) {
-    if (session.validate(validator, input, work).kind != ValidatorVerdict::valid) continue;
+    const std::vector<std::string> arguments = validatorArguments(m.test->settings, validator);
+    if (session.validate(validator, input, work, {}, {}, arguments).kind != ValidatorVerdict::valid)
+      continue;
     m.acceptedBy += (m.acceptedBy.empty() ? "" : ", ") + validator.name;
     if (!validator.usesKorvane) m.foreign += (m.foreign.empty() ? "" : ", ") + validator.name;
     m.onlyAfterEnd = m.onlyAfterEnd && m.mutant.afterKorvaneEnd && validator.usesKorvane;

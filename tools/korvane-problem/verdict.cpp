@@ -122,6 +122,7 @@ Judgement checkWithFormat(const CheckContext& c) {
   spec.argv.push_back(c.input.string());
   spec.argv.push_back(c.answer.string());
   spec.argv.push_back(feedback.string() + "/");
+  spec.argv.insert(spec.argv.end(), c.groupArguments.begin(), c.groupArguments.end());
   spec.stdinPath = c.output.string();
   spec.limits = c.limits;
   spec.workDir = c.workDir.string();

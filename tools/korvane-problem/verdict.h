@@ -40,6 +40,9 @@ struct CheckContext {
   fs::path input, answer, output;
   fs::path workDir;  // for the report file or feedback folder
   Limits limits;
+  // The test group's output_validator_args: after the feedback folder for a checker of the
+  // package format and the default output validation (a korvane checker takes none).
+  std::vector<std::string> groupArguments;
 };
 
 // A korvane checker runs as `checker <input> <output> <answer> <report> -appes`, and its verdict

@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# korvane-problem on problem folders of every version of the package format, as setters keep
+# them (the hand-written fixtures of fixtures/: circle, legacy with validator_flags and
+# testdata.yaml; groupsum, 2023-07-draft with test groups and input_validator_args; tally, 2025-09
+# with BAPCtools' generators.yaml), and the exports of each version checked by problemtools and
+# BAPCtools.
+#   formats.sh --list
+#   formats.sh <row> <korvane-problem> <scratch folder> <cache folder> <source folder>
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+exported=(circle groupsum sum percent guess)
+rows=(legacy-float draft-groups script-groups generators-yaml bapctools-problems
+      "${exported[@]/#/export-problemtools-}" export-bapctools)
+if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
+row=$1 tool=$2 work=$3 cache=$4 source=$5
+
+rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
+fail() { echo "FAILED ($row): $*" >&2; exit 1; }
+limits=(-j 4 --time-limit 4)
+kp() { "$tool" --problem "$problem" --cache "$cache" "${limits[@]}" "$@" >out 2>err; code=$?; }
+expect_code() { [[ $code == "$1" ]] || fail "exit code $code, expected $1; stdout: $(cat out); stderr: $(cat err)"; }
+expect_in() { grep -qF -- "$2" "$1" || fail "$1 lacks \"$2\": $(cat "$1")"; }
+fixture() { cp -r "$here/fixtures/$1" . && problem=$1; }
+
+# The problems the export rows take: the fixtures, a `new` problem (sum), and the project's percent
+# (file I/O) and guess (interactive), copied with their symlinks' files, and generated.
+exported_problem() {
+  case $1 in
+    circle|groupsum|tally) cp -r "$here/fixtures/$1" . ;;
+    sum) "$tool" new sum >/dev/null || fail "new failed" ;;
+    *) cp -rL "$source/problems/$1" . ;;
+  esac
+  problem=$1
+  kp generate; expect_code 0
+}
+
+case $row in
+legacy-float)  # no problem_format_version: legacy's layout and keys, its flags for the output
+  fixture circle
+  limits=(-j 4)  # the limit of .timelimit
+  kp verify; expect_code 0
+  expect_in out "accepted/area: AC 6;"
+  expect_in out "wrong_answer/rough: WA 6;"
+  # .timelimit gives the limit, and legacy's time_multiplier is 5 unless given.
+  expect_in out "times ac_to_time_limit 5 is"
+  expect_in out "within the time limit 2.000 s"
+  # validator_flags (float_tolerance 1e-4) go to the default output validation: without them the
+  # accepted submissions print too few digits.
+  sed -i '/^validator_flags/d' circle/problem.yaml
+  kp run; expect_code 1
+  expect_in out "accepted/area: WA 6;"
+  # A group's output_validator_flags follow validator_flags, a later flag replacing an earlier one.
+  cp "$here/fixtures/circle/problem.yaml" circle/problem.yaml
+  printf 'output_validator_flags: float_tolerance 1e-15\n' > circle/data/secret/large/testdata.yaml
+  kp run; expect_code 1
+  expect_in out "accepted/area: AC 3 WA 3;"
+  rm circle/data/secret/large/testdata.yaml
+  # The small group's input_validator_flags (max_r=10) reach the validator.
+  printf '50\n' > circle/data/secret/small/03.in; cp circle/data/secret/small/01.ans circle/data/secret/small/03.ans
+  kp validate; expect_code 1
+  expect_in out "data/secret/small/03.in: rejected by input_validators/validate"
+  mv circle/data/secret/small/03.in circle/data/secret/large/04.in
+  mv circle/data/secret/small/03.ans circle/data/secret/large/04.ans
+  kp validate; expect_code 0
+  # legacy's own keys: a validation of another kind is refused, a key of later versions warned of.
+  sed -i 's/^name: Circle$/name: Circle\nvalidation: custom score/' circle/problem.yaml
+  kp validate; expect_code 2
+  expect_in err 'problem.yaml: validation custom score: only pass-fail problems, custom interactive among them, are run'
+  sed -i 's/^validation: custom score$/credits: Someone/' circle/problem.yaml
+  kp validate; expect_code 0
+  expect_in err "problem.yaml: credits is not a key of version legacy: ignored"
+  printf 'fast\n' > circle/.timelimit
+  kp run; expect_code 2
+  expect_in err '.timelimit holds "fast": it must be a number of seconds above 0 and at most 3600' ;;
+
+draft-groups)  # 2023-07-draft: test_group.yaml by validator name, and the script's group names
+  fixture groupsum
+  kp verify; expect_code 0
+  expect_in out "generated 4 tests into data/secret, 1 hand-made tests beside them"
+  for test in small/random-1 small/random-2 large/random-1 large/random-2; do
+    [[ -s groupsum/data/secret/$test.in && -s groupsum/data/secret/$test.ans ]] || fail "no data/secret/$test"
+  done
+  expect_in out "validated 5 tests and 1 invalid tests with 1 validators: all as expected"
+  # The invalid test holds six numbers, too many only for its folder's max_n=5.
+  rm groupsum/data/invalid_input/test_group.yaml
+  kp validate; expect_code 1
+  expect_in out "data/invalid_input/six-in-small.in: an invalid test accepted by input_validators/validate"
+  cp "$here/fixtures/groupsum/data/invalid_input/test_group.yaml" groupsum/data/invalid_input/
+  # The map names validators: one it leaves out gets no arguments.
+  printf 'input_validator_args:\n  other: [max_n=5]\n' > groupsum/data/invalid_input/test_group.yaml
+  kp validate; expect_code 1
+  expect_in out "data/invalid_input/six-in-small.in: an invalid test accepted by input_validators/validate"
+  # A test's own .yaml replaces its group's arguments.
+  printf 'input_validator_args: [max_n=5]\n' > groupsum/data/invalid_input/six-in-small.yaml
+  kp validate; expect_code 0
+  # A generated test too big for its group fails generate, naming the line.
+  printf 'secret/small/random-3 gen 6\n' >> groupsum/generators/script.txt
+  kp generate; expect_code 1
+  expect_in err "generators/script.txt line 6 (secret/small/random-3 gen 6) writes a test that input_validators/validate rejects: FAIL Integer parameter [name=n] equals to 6, violates the range [1, 5]"
+  # A malformed group file is named.
+  sed -i '$d' groupsum/generators/script.txt
+  printf 'input_validator_args: max_n=5\n' > groupsum/data/secret/small/test_group.yaml
+  kp validate; expect_code 2
+  expect_in err "data/secret/small/test_group.yaml: input_validator_args is not a sequence of texts" ;;
+
+script-groups)  # names with folders in generators/script.txt
+  "$tool" new p >/dev/null || fail "new failed"; problem=p
+  printf 'secret/small/one gen 10 one\nsample/two gen 10 two\n' >> p/generators/script.txt
+  kp generate; expect_code 0
+  [[ -s p/data/secret/small/one.in && -s p/data/sample/two.ans ]] || fail "the named tests: $(find p/data)"
+  # Generated again, they stay; a line that goes leaves its test to the setter.
+  kp generate; expect_code 0
+  for name in other/x secret/ secret/a/.b secret//c secret/gen-5 /secret/d; do
+    cp p/generators/script.txt script.kept
+    printf '%s gen 7\n' "$name" >> p/generators/script.txt
+    kp generate; expect_code 2
+    expect_in err "generators/script.txt line 10: $name is no test name of its own"
+    mv script.kept p/generators/script.txt
+  done
+  printf 'secret/small/one gen 11 one\n' >> p/generators/script.txt
+  kp generate; expect_code 2
+  expect_in err "generators/script.txt line 10: secret/small/one is no test name of its own" ;;
+
+generators-yaml)  # BAPCtools' generators.yaml: nested groups, their settings, solutions, copies
+  fixture tally
+  kp verify; expect_code 0
+  expect_in out "generated 6 tests, 0 hand-made tests beside them"
+  for test in sample/1 secret/small/1-tiny secret/small/2-five secret/large/max secret/large/edge; do
+    [[ -s tally/data/$test.in && -s tally/data/$test.ans ]] || fail "no data/$test: $(find tally/data)"
+  done
+  [[ $(cat tally/data/sample/1.in) == $'3\n-7 20 4' && $(cat tally/data/sample/1.ans) == 17 ]] || fail "the sample's texts"
+  cmp -s tally/generators/manual/edge.in tally/data/secret/large/edge.in || fail "the copy differs"
+  [[ -f tally/data/invalid_input/six.in && ! -e tally/data/invalid_input/six.ans ]] || fail "the invalid test"
+  expect_in tally/data/secret/small/test_group.yaml "max_n=5"
+  expect_in out "validated 5 tests and 1 invalid tests with 1 validators: all as expected"
+  # {seed} comes from the command: generated again, the tests are the same.
+  sum() { (cd tally/data && find . -name '*.in' | sort | xargs cat | sha256sum); }
+  first=$(sum); kp generate; expect_code 0; [[ $(sum) == "$first" ]] || fail "the seeds changed"
+  # count makes a test a number; a test left out of the file goes.
+  sed -i 's|^          edge:$|          counted:\n            generate: gen.py {count} 5\n            count: 3\n          edge:|' tally/generators/generators.yaml
+  sed -i '/^          edge:$/,+1d' tally/generators/generators.yaml
+  kp generate; expect_code 0
+  [[ -f tally/data/secret/large/counted-3.in && $(head -1 tally/data/secret/large/counted-2.in) == 2 ]] || fail "count: $(find tally/data)"
+  [[ ! -e tally/data/secret/large/edge.in && ! -e tally/data/secret/large/edge.ans ]] || fail "the stale test stayed"
+  # The small group's max_n=5 holds for what its entries make.
+  sed -i 's|^          - five: gen.py 5 {seed:2}$|&\n          - six: gen.py 6 {seed}|' tally/generators/generators.yaml
+  kp generate; expect_code 1
+  expect_in err "generators/generators.yaml secret/small/3-six writes a test that input_validators/validate rejects: FAIL Integer parameter [name=n] equals to 6, violates the range [1, 5]"
+  sed -i '/- six: gen.py 6/d; s|^solution: .*|solution: /submissions/accepted/none.py|' tally/generators/generators.yaml
+  kp generate; expect_code 2
+  expect_in err "generators/generators.yaml secret/small/1-tiny: its solution submissions/accepted/none.py is no submission of the problem" ;;
+
+bapctools-problems)  # BAPCtools' own test problems, read as they are (from a copy of the kit)
+  source "$here/../support/bapctools.sh" "$source" >/dev/null
+  cp -r "$bapctools_kit/src" bt && cd bt/test/problems || fail "cannot copy the kit"
+  # A float tolerance in data/test_group.yaml, which judges every test.
+  problem=fltcmp; kp run; expect_code 0
+  expect_in out "accepted/fltcmp-test-correct: AC 3;"
+  problem=different; kp verify; expect_code 0
+  # Their generators.yaml: nested groups with settings by validator name, lists, texts.
+  problem=divsort; kp generate; expect_code 0
+  expect_in out "generated 9 tests, 0 hand-made tests beside them"
+  expect_in divsort/data/secret/general/nested_2/test_group.yaml "integers: []"
+  [[ -f divsort/data/secret/general/nested_2/1-tiny_floats.in ]] || fail "divsort: $(find divsort/data)"
+  problem=generatorincludes; kp generate; expect_code 0
+  expect_in out "generated 7 tests, 0 hand-made tests beside them" ;;
+
+export-problemtools-*)  # every version problemtools reads: 0 errors, its version notice alone
+  source "$here/../support/problemtools.sh" "$source" >/dev/null
+  exported_problem "${row#export-problemtools-}"
+  # problemtools runs Python with PyPy; where there is none, python3.
+  mkdir -p xdg/problemtools
+  if ! command -v pypy3 >/dev/null; then
+    printf "python3:\n  compile: 'python3 -m py_compile {files}'\n  run: 'python3 \"{mainfile}\"'\n" > xdg/problemtools/languages.yaml
+  fi
+  for format in legacy 2023-07-draft; do
+    kp --format $format export $format/$problem; expect_code 0
+    log=$format.log
+    XDG_CONFIG_HOME=$work/xdg "$problemtools_kit/verifyproblem" $format/$problem -j 4 -p config data validators submissions > $log 2>&1 ||
+      fail "$format: verifyproblem failed: $(grep -E '^(ERROR|WARNING)' $log)"
+    expect_in $log "$problem tested: 0 errors"
+    unexpected=$(grep -E '^(ERROR|WARNING)' $log | grep -v "^WARNING License is 'unknown'$" |
+                 grep -v '^WARNING Support for version 2023-07-draft is very incomplete')
+    [[ -z $unexpected ]] || fail "$format: $unexpected"
+  done
+  case $problem in
+    circle)
+      expect_in legacy.log "AC submission area.c (C) OK: AC"
+      [[ $(cat legacy/circle/.timelimit) == 2 ]] || fail "the legacy export's .timelimit"
+      expect_in legacy/circle/data/sample/testdata.yaml "output_validator_flags: float_tolerance 1e-4"
+      expect_in 2023-07-draft/circle/data/secret/small/test_group.yaml 'output_validator_args: ["float_tolerance", "1e-4"]' ;;
+    groupsum)
+      expect_in legacy/groupsum/data/secret/small/testdata.yaml "input_validator_flags: max_n=5"
+      [[ ! -e legacy/groupsum/data/secret/small/test_group.yaml ]] || fail "legacy holds test_group.yaml" ;;
+  esac ;;
+
+export-bapctools)  # version 2025-09, which BAPCtools reads: bt validate and bt run, all clean
+  source "$here/../support/bapctools.sh" "$source" >/dev/null
+  mkdir contest
+  for name in "${exported[@]}" tally; do
+    exported_problem $name
+    kp --format 2025-09 export contest/$problem; expect_code 0
+  done
+  [[ -f contest/sum/statement/problem.en.tex ]] || fail "no LaTeX statement"
+  [[ ! -s contest/guess/data/secret/01-one.ans && -f contest/guess/data/sample/1.in.download ]] ||
+    fail "the interactive answers are not empty, or the sample has no download files"
+  expect_in contest/groupsum/data/secret/small/test_group.yaml 'input_validator_args: ["max_n=5"]'
+  for command in validate run; do
+    # Its own register of uuids, which a copy of the same problem elsewhere would be in.
+    (cd contest && XDG_CONFIG_HOME=$work/xdg "$bapctools_kit/bt" $command --no-bar) > bt-$command.log 2>&1 ||
+      fail "bt $command failed: $(cat bt-$command.log)"
+    # Every line is a heading, a log line, a step done or a verdict as expected.
+    unexpected=$(grep -vE '^$|^(PROBLEM|CONTEST) |^LOG: |: Done$|^Run: using timelimit' bt-$command.log |
+                 grep -vE '^[^ ]+: +(AC|WA|TLE|RTE) +[0-9.]+s @ [^ ]+ *$')
+    [[ -z $unexpected ]] || fail "bt $command: $unexpected"
+  done
+  for verdict in "accepted/area.c: +AC" "accepted/area.py: +AC" "accepted/percent.cpp: +AC" \
+      "accepted/binary_search.cpp: +AC" "time_limit_exceeded/never_answers.cpp: TLE" \
+      "wrong_answer/first.py: +WA" "accepted/sum.cpp: +AC"; do
+    grep -qE "^$verdict" bt-run.log || fail "bt run: no \"$verdict\": $(cat bt-run.log)"
+  done ;;
+esac
+exit 0

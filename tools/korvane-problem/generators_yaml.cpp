@@ -1,0 +1,310 @@
+#include "generators_yaml.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+
+namespace korvane_problem {
+namespace {
+
+constexpr const char* file = "generators/generators.yaml";
+
+[[noreturn]] void fail(const std::string& where, const std::string& what) {
+  throw Failure(std::string(file) + ": " + where + ": " + what, 2);
+}
+
+std::string text(const YAML::Node& node, const std::string& where) {
+  if (!node.IsScalar()) fail(where, "is not a text");
+  return node.Scalar();
+}
+
+// A file's text as given (in, ans), ending with a line end unless empty.
+std::string fileText(const YAML::Node& node, const std::string& where) {
+  std::string bytes = text(node, where);
+  if (!bytes.empty() && bytes.back() != '\n') bytes += '\n';
+  return bytes;
+}
+
+// The settings a directory passes on to what it holds.
+struct Inherited {
+  std::string solution;
+  bool unanswered = false;
+  std::string salt;
+};
+
+void inherit(const YAML::Node& map, const std::string& where, Inherited& into) {
+  if (const YAML::Node solution = map["solution"]) {
+    into.solution = solution.IsNull() ? "" : text(solution, where + ".solution");
+    into.unanswered = into.solution.empty();
+    if (!into.solution.empty() && into.solution[0] == '/') into.solution.erase(0, 1);
+  }
+  if (const YAML::Node salt = map["random_salt"]) into.salt = text(salt, where + ".random_salt");
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+}
+
+// Each {seed} and {seed:N} of the text as the seed.
+std::string replacedSeeds(const std::string& text, const std::string& seed) {
+  std::string result;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = text.find("{seed", at);
+    if (start == std::string::npos) {
+      result += text.substr(at);
+      break;
+    }
+    std::size_t end = start + 5;
+    if (end < text.size() && text[end] == ':') {
+      const std::size_t digits = text.find_first_not_of("0123456789", end + 1);
+      end = digits != end + 1 ? digits : std::string::npos;
+    }
+    if (end == std::string::npos || end >= text.size() || text[end] != '}') {
+      result += text.substr(at, start + 5 - at);
+      at = start + 5;
+      continue;
+    }
+    result += text.substr(at, start - at) + seed;
+    at = end + 1;
+  }
+  return result;
+}
+
+// The command's words, {name}, {count} and {seed...} replaced; the seed is made from the salt,
+// the count and the command.
+std::vector<std::string> commandWords(std::string command, const std::string& name,
+                                      const std::optional<long long>& count,
+                                      const Inherited& settings) {
+  if (count) replaceAll(command, "{count}", std::to_string(*count));
+  Hasher hash;
+  hash.add(settings.salt + (count ? ":" + std::to_string(*count) : "") + command);
+  const std::string seed = std::to_string(std::stoull(hash.hex(), nullptr, 16) & 0x7fffffff);
+  std::string replaced = replacedSeeds(command, seed);
+  replaceAll(replaced, "{name}", name);
+  // Split as a POSIX shell splits words: quotes group and are removed.
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false;
+  char quote = 0;
+  for (const char c : replaced) {
+    if (quote) {
+      if (c == quote) {
+        quote = 0;
+      } else {
+        word += c;
+      }
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+      inWord = true;
+    } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+// count: n (1 to 100) gives 1 to n; a list gives its numbers; a..=b the numbers from a to b.
+std::vector<long long> countsOf(const YAML::Node& count, const std::string& where) {
+  std::vector<long long> counts;
+  try {
+    if (count.IsSequence()) {
+      for (const YAML::Node& value : count) counts.push_back(value.as<long long>());
+    } else {
+      const std::string text = count.Scalar();
+      const std::size_t range = text.find("..=");
+      if (range == std::string::npos) {
+        const long long n = count.as<long long>();
+        if (n < 1 || n > 100) fail(where, "is not from 1 to 100");
+        for (long long i = 1; i <= n; ++i) counts.push_back(i);
+      } else {
+        const long long low = std::stoll(text.substr(0, range));
+        const long long high = std::stoll(text.substr(range + 3));
+        if (low > high || high - low >= 100) fail(where, "is no range of at most 100 numbers");
+        for (long long i = low; i <= high; ++i) counts.push_back(i);
+      }
+    }
+  } catch (const std::exception&) {
+    fail(where, "is neither a number, a list of numbers nor a range a..=b");
+  }
+  if (counts.empty()) fail(where, "holds no number");
+  return counts;
+}
+
+class Reader {
+ public:
+  explicit Reader(const Problem& problem) : problem_(problem) {}
+
+  GeneratorsYaml read(const YAML::Node& root) {
+    if (!root.IsMap()) fail("the root", "is not a map");
+    Inherited settings;
+    inherit(root, "the root", settings);
+    for (const auto& entry : root) {
+      const std::string key = entry.first.Scalar();
+      if (key == "include") warn(std::string(file) + ": include is not read: its tests left out");
+    }
+    const YAML::Node data = root["data"];
+    if (!data) return result_;
+    if (!data.IsMap()) fail("data", "is not a map of sample, secret and invalid_input");
+    for (const auto& entry : data) {
+      const std::string top = entry.first.Scalar();
+      if (top != "sample" && top != "secret" && top != "invalid_input") {
+        warn(std::string(file) + ": data." + top +
+             " is not read (only sample, secret and invalid_input are): its tests left out");
+        continue;
+      }
+      if (!entry.second.IsMap()) fail("data." + top, "is not a directory");
+      directory(entry.second, top, settings);
+    }
+    return result_;
+  }
+
+ private:
+  void directory(const YAML::Node& map, const std::string& path, Inherited settings) {
+    const std::string where = "data." + path;
+    inherit(map, where, settings);
+    for (const auto& entry : map) {
+      const std::string key = entry.first.Scalar();
+      if (key == "include") {
+        warn(std::string(file) + ": " + where + ".include is not read: its tests left out");
+      }
+    }
+    if (const YAML::Node group = map["test_group.yaml"]) {
+      YAML::Emitter out;
+      out << group;
+      result_.groupFiles.emplace_back(path, std::string(out.c_str()) + "\n");
+    }
+    const YAML::Node data = map["data"];
+    if (!data || data.IsNull()) return;
+    if (data.IsMap()) {
+      for (const auto& entry : data) item(entry.first.Scalar(), entry.second, path, settings);
+    } else if (data.IsSequence()) {
+      // Numbered from 1 in the list's order, the same number for one map's entries.
+      const std::size_t width = std::to_string(data.size()).size();
+      std::size_t index = 0;
+      for (const YAML::Node& items : data) {
+        std::string number = std::to_string(++index);
+        number.insert(0, width - number.size(), '0');
+        if (!items.IsMap()) fail(where + ".data", "holds a list item that is not a map");
+        for (const auto& entry : items) {
+          const std::string key = entry.first.Scalar();
+          item(key.empty() ? number : number + "-" + key, entry.second, path, settings);
+        }
+      }
+    } else {
+      fail(where + ".data", "is neither a map nor a list");
+    }
+  }
+
+  void item(const std::string& name, const YAML::Node& value, const std::string& folder,
+            const Inherited& settings) {
+    const std::string path = folder + "/" + name;
+    if (name.empty() || name.find('/') != std::string::npos || name[0] == '.') {
+      fail("data." + path, "is no test name");
+    }
+    if (value.IsMap() && (value["data"] || value["test_group.yaml"] || value["include"])) {
+      return directory(value, path, settings);
+    }
+    if (!value.IsMap() || !value["count"]) return testCase(name, value, folder, settings, {});
+    // One test a count, named with it: zero-padded where the counts follow each other.
+    const std::vector<long long> counts = countsOf(value["count"], "data." + path + ".count");
+    const auto [low, high] = std::minmax_element(counts.begin(), counts.end());
+    const bool consecutive = *high - *low + 1 == static_cast<long long>(counts.size());
+    std::size_t width = 0;
+    for (const long long count : counts) width = std::max(width, std::to_string(count).size());
+    for (const long long count : counts) {
+      std::string number = std::to_string(count);
+      if (consecutive && number.size() < width) number.insert(0, width - number.size(), '0');
+      testCase(name + "-" + number, value, folder, settings, count);
+    }
+  }
+
+  void testCase(const std::string& name, const YAML::Node& value, const std::string& folder,
+                const Inherited& settings, const std::optional<long long>& count) {
+    const std::string path = folder + "/" + name;
+    Recipe recipe;
+    recipe.where = std::string(file) + " " + path;
+    recipe.testName = path;
+    recipe.invalid = folder.rfind("invalid_input", 0) == 0;
+    Inherited own = settings;
+    std::string command;
+    if (value.IsScalar() && fs::path(value.Scalar()).extension() == ".in") {
+      copy(value.Scalar().substr(0, value.Scalar().size() - 3), recipe);
+    } else if (value.IsScalar()) {
+      command = value.Scalar();
+    } else if (value.IsMap()) {
+      inherit(value, "data." + path, own);
+      for (const auto& entry : value) {
+        const std::string key = entry.first.Scalar();
+        if (key == "generate") {
+          command = text(entry.second, "data." + path + ".generate");
+        } else if (key == "copy") {
+          copy(text(entry.second, "data." + path + ".copy"), recipe);
+        } else if (key == "in") {
+          recipe.input = fileText(entry.second, "data." + path + ".in");
+        } else if (key == "ans") {
+          recipe.answer = fileText(entry.second, "data." + path + ".ans");
+        }
+      }
+    } else {
+      fail("data." + path, "is neither a command nor a test case's map");
+    }
+    if (!command.empty()) {
+      std::vector<std::string> words = commandWords(command, name, count, own);
+      if (words.empty()) fail("data." + path, "holds an empty command");
+      recipe.generator = generatorName(words.front(), path);
+      recipe.arguments.assign(words.begin() + 1, words.end());
+    }
+    if (recipe.generator.empty() && !recipe.input) {
+      fail("data." + path, "makes no input: give generate, copy or in");
+    }
+    recipe.solution = own.solution;
+    recipe.unanswered = own.unanswered;
+    result_.recipes.push_back(recipe);
+  }
+
+  // A program of generators/, named with or without its extension.
+  std::string generatorName(const std::string& word, const std::string& path) const {
+    for (const std::string& name : {word, fs::path(word).replace_extension().string()}) {
+      if (problem_.generator(name)) return name;
+    }
+    fail("data." + path, "no program " + printable(word) + " in generators/");
+  }
+
+  void copy(const std::string& base, Recipe& recipe) const {
+    const fs::path from = problem_.root / "generators" / base;
+    const fs::path input = from.string() + ".in";
+    const fs::path answer = from.string() + ".ans";
+    if (!fs::is_regular_file(input)) fail("copy " + base, "generators/" + base + ".in is no file");
+    recipe.input = readFile(input);
+    if (fs::is_regular_file(answer)) recipe.answer = readFile(answer);
+  }
+
+  const Problem& problem_;
+  GeneratorsYaml result_;
+};
+
+}  // namespace
+
+std::optional<GeneratorsYaml> readGeneratorsYaml(const Problem& problem) {
+  const fs::path path = problem.root / file;
+  if (!fs::exists(path)) return std::nullopt;
+  YAML::Node root;
+  try {
+    root = YAML::Load(readFile(path));
+  } catch (const YAML::Exception& e) {
+    throw Failure(std::string(file) + ": line " + std::to_string(e.mark.line + 1) + ": " + e.msg,
+                  2);
+  }
+  return Reader(problem).read(root);
+}
+
+}  // namespace korvane_problem

@@ -1,0 +1,47 @@
+// BAPCtools' generators/generators.yaml, its common form: the root and each directory of data/ a
+// map with data (test cases and groups by name, or a list of such maps whose entries are numbered
+// 1, 2, ... in its order), solution and test_group.yaml; a test case a generator's command line
+// (generate, or the bare text), a copy of generators/<path>.in and .ans (copy, or the bare
+// <path>.in), or its files' texts (in, ans; a line end added where the text has none); count
+// (n, a list, or a..=b) makes one test a number, named <name>-<number>, {count} in its command
+// that number; include is warned of and left out. In a command, {name} is the test's name and
+// {seed} (or {seed:N}) a number made from the command's text and random_salt (FNV-1a of both, 31
+// bits), so that the same line always writes the same test.
+#ifndef KORVANE_PROBLEM_GENERATORS_YAML_H
+#define KORVANE_PROBLEM_GENERATORS_YAML_H
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "problem.h"
+
+namespace korvane_problem {
+
+// How one test is made: by a generator of generators/, or from texts given.
+struct Recipe {
+  std::string where;      // as messages name it
+  std::string testName;   // below data/, without .in: secret/gen-001, secret/small/random-2
+  std::string generator;  // empty: the input is given
+  std::vector<std::string> arguments;
+  std::optional<std::string> input;
+  std::optional<std::string> answer;
+  std::string solution;     // the submission that answers it (its path below the problem); empty:
+                            // the reference
+  bool unanswered = false;  // solution set empty: no answer but an empty one
+  bool invalid = false;     // below invalid_input: rejected, never answered
+};
+
+struct GeneratorsYaml {
+  std::vector<Recipe> recipes;
+  // Each directory's test_group.yaml, by the folder below data/, as its text.
+  std::vector<std::pair<std::string, std::string>> groupFiles;
+};
+
+// Nothing when the problem has no generators/generators.yaml; a malformed one fails naming where.
+std::optional<GeneratorsYaml> readGeneratorsYaml(const Problem& problem);
+
+}  // namespace korvane_problem
+
+#endif
