@@ -39,7 +39,8 @@ legacy-float)  # no problem_format_version: legacy's layout and keys, its flags 
   fixture circle
   limits=(-j 4)  # the limit of .timelimit
   kp verify; expect_code 0
-  expect_in out "accepted/area: AC 6;"
+  expect_in out "accepted/area.c: AC 6;"
+  expect_in out "accepted/area.py: AC 6;"
   expect_in out "wrong_answer/rough: WA 6;"
   # .timelimit gives the limit, and legacy's time_multiplier is 5 unless given.
   expect_in out "times ac_to_time_limit 5 is"
@@ -48,12 +49,12 @@ legacy-float)  # no problem_format_version: legacy's layout and keys, its flags 
   # accepted submissions print too few digits.
   sed -i '/^validator_flags/d' circle/problem.yaml
   kp run; expect_code 1
-  expect_in out "accepted/area: WA 6;"
+  expect_in out "accepted/area.c: WA 6;"
   # A group's output_validator_flags follow validator_flags, a later flag replacing an earlier one.
   cp "$here/fixtures/circle/problem.yaml" circle/problem.yaml
   printf 'output_validator_flags: float_tolerance 1e-15\n' > circle/data/secret/large/testdata.yaml
   kp run; expect_code 1
-  expect_in out "accepted/area: AC 3 WA 3;"
+  expect_in out "accepted/area.c: AC 3 WA 3;"
   rm circle/data/secret/large/testdata.yaml
   # The small group's input_validator_flags (max_r=10) reach the validator.
   printf '50\n' > circle/data/secret/small/03.in; cp circle/data/secret/small/01.ans circle/data/secret/small/03.ans
@@ -156,6 +157,9 @@ bapctools-problems)  # BAPCtools' own test problems, read as they are (from a co
   # A float tolerance in data/test_group.yaml, which judges every test.
   problem=fltcmp; kp run; expect_code 0
   expect_in out "accepted/fltcmp-test-correct: AC 3;"
+  # A submission in a language this tool does not run stops it: the kit's disabled ones and its
+  # template go.
+  rm -r different/submissions/accepted/*.disabled generatorincludes/submissions/accepted/*.template
   problem=different; kp verify; expect_code 0
   # Their generators.yaml: nested groups with settings by validator name, lists, texts.
   problem=divsort; kp generate; expect_code 0
