@@ -211,8 +211,10 @@ export-bapctools)  # version 2025-09, which BAPCtools reads: bt validate and bt 
   expect_in contest/groupsum/data/secret/small/test_group.yaml 'input_validator_args: ["max_n=5"]'
   for command in validate run; do
     # Its own register of uuids, which a copy of the same problem elsewhere would be in.
-    (cd contest && XDG_CONFIG_HOME=$work/xdg "$bapctools_kit/bt" $command --no-bar) > bt-$command.log 2>&1 ||
-      fail "bt $command failed: $(cat bt-$command.log)"
+    # Under CI=true bt leaves its colour codes in: they are taken out.
+    (cd contest && XDG_CONFIG_HOME=$work/xdg "$bapctools_kit/bt" $command --no-bar) > bt.log 2>&1 ||
+      fail "bt $command failed: $(cat bt.log)"
+    sed 's/\x1b\[[0-9;]*m//g' bt.log > bt-$command.log
     # Every line is a heading, a log line, a step done or a verdict as expected.
     unexpected=$(grep -vE '^$|^(PROBLEM|CONTEST) |^LOG: |: Done$|^Run: using timelimit' bt-$command.log |
                  grep -vE '^[^ ]+: +(AC|WA|TLE|RTE) +[0-9.]+s @ [^ ]+ *$')
