@@ -187,11 +187,12 @@ void enterNamespaces() {
 }
 
 // --- The root ---------------------------------------------------------------------------------
-// Every path the box sees of the host's is taken first, as a detached copy of its mount (or the
-// text of its link); then a tmpfs at /tmp (in this mount namespace only) becomes the box's root
-// and the copies are placed in it, each at its own path. The first process then pivots into it.
+// Built in a tmpfs over /sys (in this mount namespace only: no path a box sees lies there), the
+// host's paths bound into it at their own paths, each as the last step that reads it, so that a
+// file replaced meanwhile (a cache entry rebuilt by another run) is seen as it is then. The first
+// process then pivots into it.
 
-const char* const newRoot = "/tmp";
+const char* const newRoot = "/sys";
 
 bool exists(const std::string& path) {
   struct stat s;
@@ -223,58 +224,31 @@ unsigned long lockedFlags(const std::string& source) {
 
 enum class Access { readOnly, writable, device };
 
-// A host's path as the box is to see it: a copy of its mount, or the text of its link.
-struct Source {
-  std::string path;
-  Access access;
-  int tree = -1;  // the detached copy (open_tree)
-  bool folder = false;
-  unsigned long flags = 0;  // the flags its remount keeps
-  std::string link;
-};
-
-Source take(const std::string& path, Access access) {
-  Source source;
-  source.path = path;
-  source.access = access;
+// Binds the host's path at the same path in the box; a symbolic link is copied as it is.
+void bind(const std::string& path, Access access) {
+  const std::string target = newRoot + path;
   struct stat s;
   require(lstat(path.c_str(), &s) == 0, "find " + path);
+  makeParents(path);
   if (S_ISLNK(s.st_mode)) {
     char link[4096];
     const ssize_t length = readlink(path.c_str(), link, sizeof link - 1);
     require(length > 0, "read the link " + path);
-    source.link.assign(link, static_cast<std::size_t>(length));
-    return source;
-  }
-  source.tree =
-      open_tree(AT_FDCWD, path.c_str(), OPEN_TREE_CLONE | OPEN_TREE_CLOEXEC | AT_RECURSIVE);
-  require(source.tree >= 0, "copy the mount of " + path);
-  source.folder = S_ISDIR(s.st_mode);
-  source.flags = lockedFlags(path);
-  return source;
-}
-
-// Places the source at its own path in the box's root, read-only unless writable.
-void place(const Source& source) {
-  const std::string& path = source.path;
-  const std::string target = newRoot + path;
-  makeParents(path);
-  if (source.tree < 0) {
-    if (!exists(target)) require(symlink(source.link.c_str(), target.c_str()) == 0, "link " + path);
+    link[length] = '\0';
+    if (!exists(target)) require(symlink(link, target.c_str()) == 0, "link " + path);
     return;
   }
   if (!exists(target)) {
-    const int made = source.folder
+    const int made = S_ISDIR(s.st_mode)
                          ? mkdir(target.c_str(), 0755)
                          : close(open(target.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
     require(made == 0, "make the mount point " + path);
   }
-  require(move_mount(source.tree, "", AT_FDCWD, target.c_str(), MOVE_MOUNT_F_EMPTY_PATH) == 0,
+  require(mount(path.c_str(), target.c_str(), nullptr, MS_BIND | MS_REC, nullptr) == 0,
           "bind " + path);
-  close(source.tree);
-  if (source.access == Access::device) return;
-  unsigned long flags = MS_REMOUNT | MS_BIND | MS_NOSUID | MS_NODEV | source.flags;
-  if (source.access == Access::readOnly) flags |= MS_RDONLY;
+  if (access == Access::device) return;
+  unsigned long flags = MS_REMOUNT | MS_BIND | MS_NOSUID | MS_NODEV | lockedFlags(path);
+  if (access == Access::readOnly) flags |= MS_RDONLY;
   require(mount(nullptr, target.c_str(), nullptr, flags, nullptr) == 0, "remount " + path);
 }
 
@@ -295,40 +269,38 @@ const char* const devices[] = {"/dev/null", "/dev/zero", "/dev/full", "/dev/rand
 
 void buildRoot() {
   require(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0, "make / private");
-  std::vector<Source> system, run;
-  for (const char* tree : systemTrees) {
-    if (exists(tree)) system.push_back(take(tree, Access::readOnly));
-  }
-  for (const char* device : devices) system.push_back(take(device, Access::device));
-  for (const std::string& path : options.readOnly) run.push_back(take(path, Access::readOnly));
-  for (const std::string& path : options.writable) run.push_back(take(path, Access::writable));
-  // Parents before what lies in them.
-  std::sort(run.begin(), run.end(),
-            [](const Source& a, const Source& b) { return a.path.size() < b.path.size(); });
-
   require(mount("tmpfs", newRoot, "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755,size=1m") == 0,
           "mount the box's root");
-  mountTmpfs("/dev", 64 * 1024, "0755");
-  for (const Source& source : system) place(source);
+  for (const char* tree : systemTrees) {
+    if (exists(tree)) bind(tree, Access::readOnly);
+  }
   // Whatever of the tool's own lies below a system tree is covered.
   for (const std::string& path : options.hidden) {
     if (exists(newRoot + path)) mountTmpfs(path, 4096, "0755");
   }
-  require(symlink("/proc/self/fd", "/tmp/dev/fd") == 0 &&
-              symlink("/proc/self/fd/0", "/tmp/dev/stdin") == 0 &&
-              symlink("/proc/self/fd/1", "/tmp/dev/stdout") == 0 &&
-              symlink("/proc/self/fd/2", "/tmp/dev/stderr") == 0,
+  mountTmpfs("/dev", 64 * 1024, "0755");
+  for (const char* device : devices) bind(device, Access::device);
+  require(symlink("/proc/self/fd", "/sys/dev/fd") == 0 &&
+              symlink("/proc/self/fd/0", "/sys/dev/stdin") == 0 &&
+              symlink("/proc/self/fd/1", "/sys/dev/stdout") == 0 &&
+              symlink("/proc/self/fd/2", "/sys/dev/stderr") == 0,
           "link /dev's streams");
   mountTmpfs("/dev/shm", options.tmpBytes, "1777");
   mountTmpfs("/tmp", options.tmpBytes, "1777");
-  require(mkdir("/tmp/proc", 0555) == 0, "make /proc");
-  for (const Source& source : run) place(source);
+  require(mkdir("/sys/proc", 0555) == 0, "make /proc");
+  // Parents before what lies in them.
+  std::vector<std::pair<std::string, Access>> binds;
+  for (const std::string& path : options.readOnly) binds.push_back({path, Access::readOnly});
+  for (const std::string& path : options.writable) binds.push_back({path, Access::writable});
+  std::sort(binds.begin(), binds.end(),
+            [](const auto& a, const auto& b) { return a.first.size() < b.first.size(); });
+  for (const auto& [path, access] : binds) bind(path, access);
 }
 
 // In the box's first process: its own /proc, then the box's root as the only one, the host's
 // tree detached.
 void enterRoot() {
-  require(mount("proc", "/tmp/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) == 0,
+  require(mount("proc", "/sys/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) == 0,
           "mount /proc");
   require(chdir(newRoot) == 0 && syscall(SYS_pivot_root, ".", ".") == 0 &&
               umount2(".", MNT_DETACH) == 0 && chdir("/") == 0,
