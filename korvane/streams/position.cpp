@@ -168,8 +168,10 @@ static void restoreMovedReturns(std::string& bytes, long long firstOffset,
   for (auto m = moved.rbegin(); m != moved.rend(); ++m) {
     const long long from = std::max(m->first, firstOffset) - firstOffset;
     const long long to = m->second - firstOffset;
-    if (to < 0 || to >= static_cast<long long>(bytes.size()) || bytes[to] != '\r') continue;
-    std::rotate(bytes.begin() + from, bytes.begin() + to, bytes.begin() + to + 1);
+    if (to < 0 || to >= static_cast<long long>(bytes.size())) continue;
+    const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(from);
+    const auto back = bytes.begin() + static_cast<std::ptrdiff_t>(to);
+    if (*back == '\r') std::rotate(first, back, back + 1);
   }
 }
 
