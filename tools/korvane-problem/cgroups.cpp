@@ -84,8 +84,8 @@ struct Mount {
   std::string root, point;
 };
 
-// The mount of cgroup v2 (an empty point: none) and of the v1 hierarchy holding the controller.
-void findMounts(const std::string& controller, Mount& v2, Mount& v1) {
+// The mount of cgroup v2 (an empty point: none) and of the v1 hierarchies holding pids and memory.
+void findMounts(Mount& v2, Mount& v1pids, Mount& v1memory) {
   std::ifstream in("/proc/self/mountinfo");
   for (std::string line; std::getline(in, line);) {
     const std::vector<std::string> fields = split(line, ' ');
@@ -94,9 +94,10 @@ void findMounts(const std::string& controller, Mount& v2, Mount& v1) {
     if (fields.size() < 5 || dash + 3 >= fields.size()) continue;
     const std::string& type = fields[dash + 1];
     if (type == "cgroup2" && v2.point.empty()) v2 = {fields[3], fields[4]};
-    if (type == "cgroup" && contains(split(fields[dash + 3], ','), controller)) {
-      v1 = {fields[3], fields[4]};
-    }
+    if (type != "cgroup") continue;
+    const std::vector<std::string> controllers = split(fields[dash + 3], ',');
+    if (contains(controllers, "pids")) v1pids = {fields[3], fields[4]};
+    if (contains(controllers, "memory")) v1memory = {fields[3], fields[4]};
   }
 }
 
@@ -121,8 +122,7 @@ struct Bases {
 
 Bases findBases() {
   Mount v2, v1pids, v1memory;
-  findMounts("pids", v2, v1pids);
-  findMounts("memory", v2, v1memory);
+  findMounts(v2, v1pids, v1memory);
   std::string v2path, v1pidsPath, v1memoryPath;
   std::ifstream in("/proc/self/cgroup");
   for (std::string line; std::getline(in, line);) {
