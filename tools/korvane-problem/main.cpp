@@ -106,7 +106,7 @@ problem.yaml's own korvane keys, under korvane:
   script_generator          every line of generators/script.txt is this generator's arguments
 
 problem.yaml is read as strictly as a test: at most 1 MiB, each key once in its map, a key that
-version 2025-09 does not define warned of and ignored. time_limit, time_resolution and
+its version does not define warned of and ignored. time_limit, time_resolution and
 validation_time (and --time-limit) are numbers of seconds above 0 and at most 3600; memory,
 output, validation_memory and validation_output whole MiB from 1 to 1048576 (1 TiB); the time
 multipliers from 1 to 100. A test's name is printed with each control byte as \xNN.
@@ -139,8 +139,9 @@ seccomp filter refuses TIOCSTI, ptrace, kernel keys, mounts, new namespaces and 
 When the box's first process sees the program end, it kills what the program left and adds its
 CPU time to the run's. Where no box can be made (no user namespaces, say), the tool says why and
 stops; --unboxed then runs the programs with the tool's own rights.
-An interactive problem (type: interactive) runs each submission with its korvane interactor
-through interact, by its rules, under the same limits; times and memory are then the pair's.
+An interactive problem (type: interactive) runs each submission with its interactor (a korvane
+one, or one of the format's) through interact, by its rules, under the same limits; times and
+memory are then the pair's.
 Validators, the output validator and generators run under limits.validation_time of CPU time
 (default 60 s) and twice that of wall time, and limits.validation_memory of address space
 (default 2048 MiB); each file a validator or checker writes is capped at validation_output
