@@ -375,7 +375,7 @@ box)  # submissions that reach for what is outside their box: each judged by its
   rm -r p/submissions/wrong_answer
   mkdir -p p/submissions/wrong_answer p/submissions/time_limit_exceeded
   for s in terminal network fills kills; do cp "$here/hostile/$s.c" p/submissions/accepted/; done
-  cp "$here/hostile/spies.c" p/submissions/wrong_answer/
+  cp "$here/hostile/spies.c" "$here/hostile/plants.c" p/submissions/wrong_answer/
   cp "$here/hostile/orphans.c" p/submissions/time_limit_exceeded/
   # Whether the user of "$@" may make memory cgroups (cgroup v1's hierarchy, or v2 with memory
   # delegated): then the files that fills writes count as its memory, which is MLE.
@@ -400,18 +400,23 @@ box)  # submissions that reach for what is outside their box: each judged by its
     for s in terminal network kills sum; do expect_in out "accepted/$s: AC 7;"; done
     expect_in out "accepted/fills: $fills 7;"
     expect_in out "wrong_answer/spies: WA 7;"
+    expect_in out "wrong_answer/plants: WA 7;"
     expect_in out "time_limit_exceeded/orphans: TLE 7;"
     [[ $(fingerprint; sha256sum "$cache"/*) == "$before" ]] || fail "a submission changed the problem or the cache"
     ! ls /tmp /dev/shm | grep -q korvane-fill || fail "a submission left files in /tmp or /dev/shm"
     local left
     left=$(for exe in /proc/[0-9]*/exe; do readlink "$exe" 2>/dev/null; done | grep -c "^$cache/" || true)
     [[ $left == 0 ]] || fail "$left processes of the submissions are left"
-    # An interactive solution looking for its test in the interactor's command line.
-    "$@" "$tool" --problem guess --cache "$cache" -j 4 run wrong_answer/peeks >out 2>err; code=$?
-    expect_code 0; expect_in out "wrong_answer/peeks: PE 16;"
+    # An interactive solution looking for its test in the interactor's command line, and one
+    # forging the runner's verdict and feedback in its folder: the report shows the interactor's.
+    "$@" "$tool" --problem guess --cache "$cache" -j 4 report >out 2>err; code=$?
+    expect_code 0
+    expect_in out "wrong_answer/peeks: PE 16;"
+    expect_in out "wrong_answer/forges: PE 16;"
+    ! grep -q forged guess/.korvane/report.html || fail "the report shows what a submission forged"
   }
   cp -r "$here/../../problems/guess" guess && rm -rf guess/.korvane
-  cp "$here/hostile/peeks.c" guess/submissions/wrong_answer/
+  cp "$here/hostile/peeks.c" "$here/hostile/forges.c" guess/submissions/wrong_answer/
   boxed
   as_nobody=(setpriv --reuid=nobody --regid="$(id -g nobody 2>/dev/null)" --clear-groups)
   if [[ $(id -u) == 0 ]] && id nobody >/dev/null 2>&1 && "${as_nobody[@]}" "$tool" --help >/dev/null 2>&1; then

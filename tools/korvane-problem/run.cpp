@@ -71,7 +71,7 @@ Verdict interactVerdict(int exitCode) {
 // interact's command line up to the solution's: a korvane interactor's, or one of the package
 // format's, which gets the answer file and a feedback folder; a JVM's address space is not capped.
 std::vector<std::string> interactorPart(const Session& session, const Test& test,
-                                        const fs::path& work, const std::string& wall) {
+                                        const fs::path& jury, const std::string& wall) {
   const Program& program = *session.problem().outputValidator;
   const std::vector<std::string>& interactor = session.command(program);
   std::vector<std::string> line = {interactiveRunner().string(), "--time-limit", wall};
@@ -80,20 +80,20 @@ std::vector<std::string> interactorPart(const Session& session, const Test& test
                 {"--interactor-memory", std::to_string(session.judgeLimits().memoryBytes)});
   }
   if (!program.usesKorvane) {
-    fs::create_directories(work / "feedback");
-    line.insert(line.end(), {"--feedback-dir", (work / "feedback").string() + "/"});
+    fs::create_directories(jury / "feedback");
+    line.insert(line.end(), {"--feedback-dir", (jury / "feedback").string() + "/"});
   }
   for (std::size_t i = 1; i < interactor.size(); ++i) {
     line.insert(line.end(), {"--interactor-argument", interactor[i]});
   }
   line.insert(line.end(), {interactor[0], fs::absolute(test.input).string(),
-                           program.usesKorvane ? (work / "dialogue").string()
+                           program.usesKorvane ? (jury / "dialogue").string()
                                                : fs::absolute(test.answer()).string()});
   return line;
 }
 
 Cell judgeInteractive(const Session& session, const Submission& submission, const Test& test,
-                      const fs::path& work) {
+                      const fs::path& work, const fs::path& jury) {
   const Limits limits = session.submissionLimits();
   char wall[32];
   std::snprintf(wall, sizeof wall, "%g", limits.wallSeconds);
@@ -104,7 +104,7 @@ Cell judgeInteractive(const Session& session, const Submission& submission, cons
   solution.limits = limits;
   solution.box = session.programPaths(submission.program);
   RunSpec spec;
-  spec.argv = interactorPart(session, test, work, wall);
+  spec.argv = interactorPart(session, test, jury, wall);
   spec.argv.insert(
       spec.argv.end(),
       {"prlimit", "--cpu=" + std::to_string(static_cast<long long>(std::ceil(limits.cpuSeconds)))});
@@ -115,9 +115,9 @@ Cell judgeInteractive(const Session& session, const Submission& submission, cons
   const long long processes = processRlimit(limits.processes + 2).value;
   for (const std::string& part : boxing() ? boxedCommand(solution, -1, processes) : solution.argv)
     spec.argv.push_back(part);
-  spec.stdoutPath = (work / "verdict").string();
-  spec.stderrPath = (work / "error").string();
-  spec.workDir = work.string();
+  spec.stdoutPath = (jury / "verdict").string();
+  spec.stderrPath = (jury / "error").string();
+  spec.workDir = jury.string();
   // Room for interact to start the pair and end it however loaded the machine.
   spec.limits.wallSeconds = 2 * limits.wallSeconds + 1;
   spec.limits.outputBytes = session.judgeLimits().outputBytes;
@@ -173,11 +173,18 @@ std::vector<const Submission*> chooseSubmissions(const Problem& problem,
 
 Cell judgeRun(const Session& session, const Submission& submission, const Test& test,
               const std::string& scratchName) {
+  // The submission's folder, and the jury's files of the run, out of the submission's reach:
+  // whatever it leaves in its own folder is no report, verdict or feedback of the jury's.
   const fs::path work = session.scratch().fresh(scratchName);
-  if (session.problem().interactive) {
-    const Cell cell = judgeInteractive(session, submission, test, work);
+  const fs::path jury = session.scratch().fresh(scratchName + "-jury");
+  const auto removeFolders = [&] {
     std::error_code ignored;
     fs::remove_all(work, ignored);
+    fs::remove_all(jury, ignored);
+  };
+  if (session.problem().interactive) {
+    const Cell cell = judgeInteractive(session, submission, test, work, jury);
+    removeFolders();
     return atTheTimeLimit(cell, session.timeLimit());
   }
   const Problem& problem = session.problem();
@@ -209,15 +216,14 @@ Cell judgeRun(const Session& session, const Submission& submission, const Test& 
     check.input = fs::absolute(test.input);
     check.answer = fs::absolute(test.answer());
     check.output = output;
-    check.workDir = work;
+    check.workDir = jury;
     check.limits = session.judgeLimits();
     check.groupArguments = test.settings.output;
     const Judgement judgement = checkOutput(check);
     cell.verdict = judgement.verdict;
     cell.message = judgement.message;
   }
-  std::error_code ignored;
-  fs::remove_all(work, ignored);
+  removeFolders();
   return atTheTimeLimit(cell, session.timeLimit());
 }
 
