@@ -397,6 +397,9 @@ box)  # submissions that reach for what is outside their box: each judged by its
     # On a terminal of its own (script(1)), which the submissions must not reach.
     script -qec "$* $tool --problem p --cache $cache -j 4 run" /dev/null > tty.txt < /dev/null
     sed 's/\x1b\[[0-9;]*[mK]//g' tty.txt | tr -d '\r' > out
+    # The progress line counts the runs done, however long they take.
+    grep -ao 'running [0-9]*/[0-9]*' tty.txt | awk -F'[ /]' '$2 > $3 { beyond = 1 } END { exit beyond }' ||
+      fail "a progress line counts beyond the runs: $(grep -ao 'running [0-9]*/[0-9]*' tty.txt | tail -1)"
     for s in terminal network kills sum; do expect_in out "accepted/$s: AC 7;"; done
     expect_in out "accepted/fills: $fills 7;"
     expect_in out "wrong_answer/spies: WA 7;"

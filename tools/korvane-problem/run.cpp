@@ -316,10 +316,11 @@ Results judgeAll(Session& session, const std::vector<std::string>& wanted) {
           results.cells[i] = judgeRun(session, *results.submissions[s], results.tests[t],
                                       "run-" + std::to_string(i));
           ++counts[static_cast<std::size_t>(results.cells[i].verdict)];
+          ++done;
         },
         [&](std::size_t) {
           if (!progress) return;
-          std::string line = "running " + std::to_string(++done) + "/" + std::to_string(total);
+          std::string line = "running " + std::to_string(done) + "/" + std::to_string(total);
           for (std::size_t v = 0; v < counts.size(); ++v) {
             if (counts[v])
               line += " " + std::string(verdictName(static_cast<Verdict>(v))) + " " +
