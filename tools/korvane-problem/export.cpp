@@ -9,6 +9,7 @@
 
 #include "commands.h"
 #include "companions.h"
+#include "diagnostics.h"
 #include "export_groups.h"
 #include "export_programs.h"
 #include "export_text.h"

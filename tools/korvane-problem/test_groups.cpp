@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "diagnostics.h"
+
 namespace korvane_problem {
 namespace {
 
