@@ -948,7 +948,7 @@ korvane:
 YAML
   sed -i 's/^  time_limit: 1.0$/  time_limit: 1.0\n  memory: 512\n  time_multipliers: {ac_to_time_limit: 3, time_limit_to_tle: 2.5}\n  time_resolution: 0.5/' p/problem.yaml
   kp export meta/sum; expect_code 0
-  expect_in err "korvane-problem: warning: limits.time_resolution has no form in version legacy: left out"
+  expect_in out "warning: limits.time_resolution has no form in version legacy: left out"
   legacy_yaml='type: pass-fail
 name: p
 uuid: UUID
@@ -1092,9 +1092,9 @@ ROWS
   printf '%s\nlimit:\n  time_limit: 1\nlimits:\n  memroy: 512\n  time_multipliers: {ac_to_tl: 3}\n' "$head" > p/problem.yaml
   kp build; expect_code 0; expect_in out "built 5 programs"
   for key in limit limits.memroy limits.time_multipliers.ac_to_tl; do
-    expect_in err "korvane-problem: warning: problem.yaml: $key is not a key of version 2025-09: ignored"
+    expect_in out "warning: problem.yaml: $key is not a key of version 2025-09: ignored"
   done
-  [[ $(grep -c warning err) == 3 ]] || fail "other warnings: $(cat err)"
+  [[ $(grep -c warning out) == 3 && ! -s err ]] || fail "other warnings: $(cat out err)"
   # The highest values of every limit, which no product of the runs overflows.
   printf '%s\nlimits:\n  time_limit: 3600\n  memory: 1048576\n  output: 1048576\n  validation_time: 3600\n  validation_memory: 1048576\n  validation_output: 1048576\n  time_multipliers: {ac_to_time_limit: 100, time_limit_to_tle: 100}\n' "$head" > p/problem.yaml
   limits=(-j 4)
@@ -1140,13 +1140,13 @@ cache-tamper)  # a cached binary changed after its build is found by its digest 
   # The wrong solution in the reference's place would be AC on every test.
   cp "$minus" "$sum"
   kp run accepted/sum; expect_code 0; expect_in out "accepted/sum: AC 7;"
-  expect_in err "korvane-problem: warning: the build cache's submissions/accepted/sum, $sum, changed since it was built: built again"
+  expect_in out "warning: the build cache's submissions/accepted/sum, $sum, changed since it was built: built again"
   kp run accepted/sum; expect_code 0
-  [[ ! -s err ]] || fail "a rebuilt binary warned of again: $(cat err)"
+  ! grep -q warning out || fail "a rebuilt binary warned of again: $(cat out)"
   # A binary without its digest, as an older cache holds it, is built again without a warning.
   rm "$sum.digest" && cp "$minus" "$sum"
   kp run accepted/sum; expect_code 0; expect_in out "accepted/sum: AC 7;"
-  [[ ! -s err && -s $sum.digest ]] || fail "no digest written, or a warning: $(cat err)" ;;
+  ! grep -q warning out && [[ -s $sum.digest ]] || fail "no digest written, or a warning: $(cat out)" ;;
 
 folder-guard)  # data/ changes only by the command's own renames: what a program wrote there goes
   # (the box gives no program a way there; unboxed, the guard is what holds)

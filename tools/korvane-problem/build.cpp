@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "companions.h"
+#include "diagnostics.h"
 #include "parallel.h"
 #include "process.h"
 #include "session.h"

@@ -47,10 +47,6 @@ void renameOver(const fs::path& temporary, const fs::path& path) {
 
 }  // namespace
 
-void warn(const std::string& message) {
-  std::fprintf(stderr, "korvane-problem: warning: %s\n", message.c_str());
-}
-
 void writeFileAtomically(const fs::path& path, const std::string& bytes) {
   renameOver(writeBeside(path, bytes), path);
 }

@@ -154,6 +154,8 @@ there meanwhile is removed, and the command fails naming it (and naming a test w
 whose old bytes are gone). generate and verify hold the problem folder alone, the other commands
 share it with each other; one that has to wait says so.
 
+Warnings and faults go to standard output, one line each, a warning as "warning: <text>"; the
+error that stops a command goes to standard error as "korvane-problem: <message>".
 Exit codes: 0 done and sound; 1 not sound, or a step failed; 2 a usage error or a package that
 cannot be read; 130 interrupted.
 )";

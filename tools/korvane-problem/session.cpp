@@ -6,11 +6,16 @@
 #include <algorithm>
 
 #include "korvane_judge.h"
-#include "verdict.h"
+#include "run_verdict.h"
 
 namespace korvane_problem {
 
 namespace {
+
+// The exit codes of a valid and an invalid test from a korvane validator (besides the package
+// format's, which it may end with too) and from checktestdata.
+constexpr int korvaneValid = 0, korvaneInvalid = 3;
+constexpr int checktestdataValid = 0, checktestdataInvalid = 1;
 
 // $TMPDIR when set; otherwise memory (/dev/shm) where there is one, since every run makes and
 // removes a folder and its files, which costs a disk file system more than the run itself.
@@ -186,11 +191,12 @@ ValidatorVerdict Session::validate(const Program& validator, const fs::path& inp
   if (run.startError.empty() && run.exited) {
     const int code = run.exitCode;
     const bool korvane = validator.usesKorvane;
-    if (checktestdata ? code == 0
-                      : code == korvane_judge::kFormatAccepted || (korvane && code == 0))
+    if (checktestdata ? code == checktestdataValid
+                      : code == korvane_judge::kFormatAccepted || (korvane && code == korvaneValid))
       return {ValidatorVerdict::valid, line, output};
-    if (checktestdata ? code == 1
-                      : code == korvane_judge::kFormatRejected || (korvane && code == 3))
+    if (checktestdata
+            ? code == checktestdataInvalid
+            : code == korvane_judge::kFormatRejected || (korvane && code == korvaneInvalid))
       return {ValidatorVerdict::invalid, line, output};
   }
   return {ValidatorVerdict::broken,

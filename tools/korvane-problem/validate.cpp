@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <sstream>
 
 #include "commands.h"
 #include "coverage.h"
@@ -64,15 +63,17 @@ std::string lineEndFault(const Problem& problem, const std::string& test) {
 }
 
 // The faults found on one test, one line each.
-std::string checkCase(const Session& session, const Case& c, std::size_t index, Noted& noted) {
+std::vector<std::string> checkCase(const Session& session, const Case& c, std::size_t index,
+                                   Noted& noted) {
   const fs::path work = session.scratch().fresh("validate-" + std::to_string(index));
   const std::string name = "data/" + c.test->name + ".in";
   const bool hasVerdict = c.invalid && fs::exists(verdictFile(*c.test));
   const std::string expected = hasVerdict ? readFile(verdictFile(*c.test)) : "";
-  std::string faults, accepting, rejecting;
+  std::vector<std::string> faults;
+  std::string accepting, rejecting;
   if (!c.invalid) {
     const std::string wrongEnds = lineEndFault(session.problem(), readFile(c.test->input));
-    if (!wrongEnds.empty()) faults += name + ": " + wrongEnds + "\n";
+    if (!wrongEnds.empty()) faults.push_back(name + ": " + wrongEnds);
   }
   for (const Program& validator : session.problem().inputValidators) {
     const fs::path file = work / "constraints", positions = work / "positions";
@@ -91,26 +92,27 @@ std::string checkCase(const Session& session, const Case& c, std::size_t index, 
       fs::remove(positions);
     }
     if (verdict.kind == ValidatorVerdict::broken) {
-      faults += name + ": " + validator.name + " broke: " + verdict.line + "\n";
+      faults.push_back(name + ": " + validator.name + " broke: " + verdict.line);
       continue;
     }
     std::string& side = verdict.kind == ValidatorVerdict::valid ? accepting : rejecting;
     side += (side.empty() ? "" : ", ") + validator.name;
     if (!c.invalid && verdict.kind == ValidatorVerdict::invalid) {
-      faults += name + ": rejected by " + validator.name + ": " + verdict.line + "\n";
+      faults.push_back(name + ": rejected by " + validator.name + ": " + verdict.line);
     }
     if (c.invalid && verdict.kind == ValidatorVerdict::valid) {
-      faults += name + ": an invalid test accepted by " + validator.name + "\n";
+      faults.push_back(name + ": an invalid test accepted by " + validator.name);
     }
     if (hasVerdict && validator.usesKorvane && verdict.kind == ValidatorVerdict::invalid &&
         verdict.output != expected) {
-      faults += name + ": " + validator.name + " printed \"" + verdict.line + "\", expected \"" +
-                firstLine(expected) + "\" (the .verdict file, byte for byte)\n";
+      faults.push_back(name + ": " + validator.name + " printed \"" + verdict.line +
+                       "\", expected \"" + firstLine(expected) +
+                       "\" (the .verdict file, byte for byte)");
     }
   }
   if (!accepting.empty() && !rejecting.empty()) {
-    faults +=
-        name + ": the validators disagree: " + accepting + " accept, " + rejecting + " reject\n";
+    faults.push_back(name + ": the validators disagree: " + accepting + " accept, " + rejecting +
+                     " reject");
   }
   return faults;
 }
@@ -170,25 +172,24 @@ void reportMutants(const std::vector<MutantRun>& runs, Validation& into) {
     } else if (m.foreign == m.acceptedBy && !m.mutant.beyondBound) {
       addWarned(foreign, m, m.foreign);
     } else {
-      into.lines.push_back("data/" + m.test->name + ".in with " + m.mutant.defect +
-                           ": accepted by " + m.acceptedBy);
-      ++into.faults;
+      into.findings.fault("data/" + m.test->name + ".in with " + m.mutant.defect +
+                          ": accepted by " + m.acceptedBy);
     }
   }
   for (const auto& [defect, w] : afterEnd) {
-    into.lines.push_back("warning: " + std::to_string(w.count) + " tests with " + defect +
-                         " accepted by " + w.by +
-                         ", which takes that byte for the end of the file while a judge's "
-                         "contestants read on");
+    into.findings.warning(std::to_string(w.count) + " tests with " + defect + " accepted by " +
+                          w.by +
+                          ", which takes that byte for the end of the file while a judge's "
+                          "contestants read on");
   }
   for (const auto& [defect, w] : foreign) {
-    into.lines.push_back("warning: " + testsText(w) + " with " + defect + ": accepted by " + w.by +
-                         ", not on korvane: the problem must allow that spelling");
+    into.findings.warning(testsText(w) + " with " + defect + ": accepted by " + w.by +
+                          ", not on korvane: the problem must allow that spelling");
   }
   const auto rejected = std::count_if(runs.begin(), runs.end(),
                                       [](const MutantRun& m) { return m.acceptedBy.empty(); });
-  into.lines.push_back("mutants: " + std::to_string(rejected) + " of " +
-                       std::to_string(runs.size()) + " rejected");
+  into.findings.note("mutants: " + std::to_string(rejected) + " of " + std::to_string(runs.size()) +
+                     " rejected");
 }
 
 }  // namespace
@@ -202,7 +203,7 @@ Validation validateAll(Session& session) {
   std::vector<Case> cases;
   for (const Test& test : tests) cases.push_back({&test, false});
   for (const Test& test : invalid) cases.push_back({&test, true});
-  std::vector<std::string> faults(cases.size());
+  std::vector<std::vector<std::string>> faults(cases.size());
   std::vector<Noted> noted(cases.size());
   runParallel(cases.size(), session.options().jobs,
               [&](std::size_t i) { faults[i] = checkCase(session, cases[i], i, noted[i]); });
@@ -217,27 +218,25 @@ Validation validateAll(Session& session) {
         mutants.push_back({cases[i].test, std::move(mutant), "", "", true});
       }
     }
-    if (faults[i].empty()) continue;
-    std::istringstream lines(faults[i]);
-    for (std::string line; std::getline(lines, line);) result.lines.push_back(line);
-    ++result.faults;
+    result.findings.fault(faults[i]);
   }
   runParallel(mutants.size(), session.options().jobs,
               [&](std::size_t i) { runMutant(session, mutants[i], i); });
   reportMutants(mutants, result);
-  for (const std::string& line : coverage.lines()) result.lines.push_back(line);
+  for (const std::string& line : coverage.lines()) result.findings.note(line);
   result.summary = "validated " + std::to_string(tests.size()) + " tests and " +
                    std::to_string(invalid.size()) + " invalid tests with " +
                    std::to_string(problem.inputValidators.size()) + " validators: " +
-                   (result.faults ? std::to_string(result.faults) + " faults" : "all as expected");
+                   (result.findings.faults() ? std::to_string(result.findings.faults()) + " faults"
+                                             : "all as expected");
   return result;
 }
 
 int validateCommand(Session& session) {
   const Validation validation = validateAll(session);
-  for (const std::string& line : validation.lines) std::printf("%s\n", line.c_str());
+  validation.findings.print();
   std::printf("%s\n", validation.summary.c_str());
-  return validation.faults ? 1 : 0;
+  return validation.findings.exitCode();
 }
 
 }  // namespace korvane_problem
