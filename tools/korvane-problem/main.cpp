@@ -156,6 +156,7 @@ share it with each other; one that has to wait says so.
 
 Warnings and faults go to standard output, one line each, a warning as "warning: <text>"; the
 error that stops a command goes to standard error as "korvane-problem: <message>".
+
 Exit codes: 0 done and sound; 1 not sound, or a step failed; 2 a usage error or a package that
 cannot be read; 130 interrupted.
 )";
