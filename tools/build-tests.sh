@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the test set of the percent package into a folder: the hand-made tests of
-# problem/tests/, then one test a line of problem/script.txt made by the generator, numbered
-# 01.in, 02.in, ... in that order. Every test must differ from all before it: two tests with the
+# problems/percent/data/ by name, then one test a line of its generators/script.txt made by the
+# generator, numbered 01.in, 02.in, ... in that order. Every test must differ from all before it: two tests with the
 # same bytes stop the build with a message that names where each came from.
 #   tools/build-tests.sh [--generator <program>] <out-dir>
 set -euo pipefail
@@ -30,9 +30,12 @@ keep_distinct() {
     fi
   done
 }
-for test in "$root"/problem/tests/*.in; do
+percent=problems/percent
+hand_made=$(cd "$root/$percent" && ls data/{sample,secret}/[0-9]*.in | sort -t/ -k3)
+for test in $hand_made; do
   number=$((number + 1))
-  origins+=("problem/tests/$(basename "$test")")
+  origins+=("$percent/$test")
+  test=$root/$percent/$test
   cp "$test" "$(printf '%s/%02d.in' "$out" "$number")"
   keep_distinct "$(printf '%s/%02d.in' "$out" "$number")" "${origins[number - 1]}"
 done
@@ -41,8 +44,8 @@ while read -r line; do
   line_number=$((line_number + 1))
   case "$line" in '' | '#'*) continue ;; esac
   number=$((number + 1))
-  origins+=("problem/script.txt line $line_number \"$line\"")
+  origins+=("$percent/generators/script.txt line $line_number \"$line\"")
   # shellcheck disable=SC2086 # a line is the generator's arguments, split at blanks
   $generator $line > "$(printf '%s/%02d.in' "$out" "$number")"
   keep_distinct "$(printf '%s/%02d.in' "$out" "$number")" "${origins[number - 1]}"
-done < "$root/problem/script.txt"
+done < "$root/$percent/generators/script.txt"

@@ -13,19 +13,20 @@ if ! bash "$root/tools/build-tests.sh" --generator "$generator" "$work/tests" 2>
 fi
 
 # A copy of the tree's test sources with one line appended to the script.
-lines=$(grep -cv '^\(#\|$\)' "$root/problem/script.txt")
-hand=$(ls "$root"/problem/tests/*.in | wc -l)
-total=$(grep -c '' "$root/problem/script.txt")
+lines=$(grep -cv '^\(#\|$\)' "$root/problems/percent/generators/script.txt")
+hand=$(ls "$root"/problems/percent/data/{sample,secret}/[0-9]*.in | wc -l)
+total=$(grep -c '' "$root/problems/percent/generators/script.txt")
 rows=(
-  "random again|problem/script.txt line $((total + 1)) \"random again\" writes the same test as problem/script.txt line $((total - 1)) \"random again\""
-  "fixed 25 25 25 25|problem/script.txt line $((total + 1)) \"fixed 25 25 25 25\" writes the same test as problem/tests/01.in"
+  "random again|problems/percent/generators/script.txt line $((total + 1)) \"random again\" writes the same test as problems/percent/generators/script.txt line $((total - 1)) \"random again\""
+  "fixed 25 25 25 25|problems/percent/generators/script.txt line $((total + 1)) \"fixed 25 25 25 25\" writes the same test as problems/percent/data/sample/01.in"
 )
 for row in "${rows[@]}"; do
   IFS='|' read -r line message <<<"$row"
   rm -rf "$work/tree" && mkdir -p "$work/tree/tools"
   cp "$root/tools/build-tests.sh" "$work/tree/tools/"
-  cp -r "$root/problem" "$work/tree/"
-  echo "$line" >>"$work/tree/problem/script.txt"
+  mkdir -p "$work/tree/problems"
+  cp -rL "$root/problems/percent" "$work/tree/problems/"
+  echo "$line" >>"$work/tree/problems/percent/generators/script.txt"
   bash "$work/tree/tools/build-tests.sh" --generator "$generator" "$work/dup" 2>"$work/stderr"
   status=$?
   ((status == 1)) || fail "\"$line\" appended: exit $status, not 1"

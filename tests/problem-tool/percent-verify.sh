@@ -17,7 +17,7 @@ fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 status=$?
 cat "$work/verify.txt"
 ((status == 0)) || fail "verify exits with $status"
-invalid=$(ls "$root"/problem/invalid/*.in | wc -l)
+invalid=$(ls "$problem"/data/invalid_input/*.in | wc -l)
 grep -qF "and $invalid invalid tests with 1 validators: all as expected" "$work/verify.txt" ||
   fail "not every one of the $invalid invalid tests was checked"
 grep -qF "accepted by input_validators/percent," "$work/verify.txt" ||
@@ -25,7 +25,7 @@ grep -qF "accepted by input_validators/percent," "$work/verify.txt" ||
 
 "$root/tools/build-tests.sh" --generator "$generator" "$work/tests" >/dev/null ||
   fail "tools/build-tests.sh fails"
-hand=$(ls "$root"/problem/tests/*.in | wc -l)
+hand=$(ls "$problem"/data/{sample,secret}/[0-9]*.in | wc -l)
 made=$(ls "$work"/tests/*.in | wc -l)
 found=$(ls "$problem"/data/sample/*.in "$problem"/data/secret/*.in | wc -l)
 ((found == made)) || fail "$found tests in problems/percent, $made made by tools/build-tests.sh"
