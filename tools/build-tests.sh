@@ -14,7 +14,7 @@ fi
 out=${1:?usage: tools/build-tests.sh [--generator <program>] <out-dir>}
 if [ -z "$generator" ]; then
   (cd "$root" && cmake --preset host >/dev/null && cmake --build --preset host --target generator >/dev/null)
-  generator=$root/build/host/generator/generator
+  generator=$root/build/host/problems/percent/generator
 fi
 mkdir -p "$out"
 rm -f "$out"/*.in

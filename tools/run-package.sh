@@ -75,9 +75,9 @@ trap 'bash "$root/tools/wine-env.sh" stop "$prefix"' EXIT
 run=(bash "$root/tools/wine-env.sh" run "$prefix")
 program() { echo "$build/$1$exe"; }
 validator=$(program validator/validator)
-checker=$(program checker/checker)
+checker=$(program problems/percent/checker)
 solution_path() {
-  if [[ $1 == solution ]]; then program solution/solution; else program "solution/$1"; fi
+  if [[ $1 == solution ]]; then program solution/solution; else program "problems/percent/$1"; fi
 }
 
 work=$build/package
@@ -89,7 +89,7 @@ progress() { if [[ -t 2 ]]; then printf '\r\033[K%s' "$*" >&2; fi; }
 # A verdict line as the Linux programs print it: a Windows program's text-mode CR is dropped.
 plain() { tr -d '\r' < "$1"; }
 
-generator_run=("${run[@]}" "$(program generator/generator)")
+generator_run=("${run[@]}" "$(program problems/percent/generator)")
 "$root/tools/build-tests.sh" --generator "${generator_run[*]}" "$work/tests"
 tests=("$work"/tests/*.in)
 
