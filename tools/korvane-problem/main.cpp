@@ -88,14 +88,14 @@ Options:
                        compiled against (default: the one installed beside this program)
   --unboxed            run every program with the tool's own rights, outside the box (below);
                        every verdict matrix then says so
-  --programs <folder>  take every program ready-made from <folder>/<name> or <name>.exe, by its
-                       name in the problem (input_validators/percent, output_validator,
-                       submissions/accepted/percent), instead of building it: a Windows build
-  --launcher <command> start every program through the command, its words split at blanks
-                       (wine, for Windows programs); needs --unboxed, as Wine keeps what it
-                       needs outside any run (its prefix, its server), where a box cannot see.
-                       A memory cgroup alone then holds limits.memory: the launcher reserves
-                       address space of its own, which no cap on it can tell from the program's
+  --programs <folder>  take every program ready-made from <folder>/<its name> (output_validator,
+                       submissions/accepted/percent...) instead of building it; a Windows build
+                       as <name>.exe, its verdict lines and report in CR LF read as in LF
+  --launcher <command> start every program through the command, its words split at blanks (wine
+                       for a Windows build); needs --unboxed: Wine keeps its prefix and server
+                       outside the run, where no box sees them. The address space is then not
+                       capped (the launcher's own reservations would meet the cap), and only a
+                       memory cgroup holds limits.memory. Neither option applies to new or export
   --help               this screen
 
 Programs are C++17 (g++, against korvane), C (gcc), both at -O2 and linked statically, Python 3
