@@ -31,6 +31,9 @@ Judgement checkWithKorvane(const CheckContext& c) {
             "the checker " +
                 (hit.empty() ? "was killed by signal " + std::to_string(run.termSignal) : hit)};
   }
+  std::error_code error;
+  if (c.crlfReport && fs::is_regular_file(report, error))
+    writeFileAtomically(report, lfLineEnds(readFile(report)));
   const korvane_judge::ReportFile file = korvane_judge::readReport(report.string(), run.exitCode);
   const korvane_judge::Report& parsed = file.report;
   const std::string exitCode = "(exit code " + std::to_string(run.exitCode) + ")";

@@ -23,6 +23,7 @@ struct CheckContext {
   bool boxed = true;                 // the problem's own checker; korvane's runs as it is
   bool korvaneChecker = false;       // korvane's command line and report, else the format's
   bool capAddressSpace = true;       // RunSpec's: off for a JVM
+  bool crlfReport = false;           // a Windows checker: its report ends in CR LF
   fs::path input, answer, output;
   fs::path workDir;  // for the report file or feedback folder
   Limits limits;

@@ -19,6 +19,15 @@ std::string readFile(const fs::path& path) {
   return bytes.str();
 }
 
+std::string lfLineEnds(const std::string& text) {
+  std::string lf;
+  lf.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "\r\n") != 0) lf += text[i];
+  }
+  return lf;
+}
+
 namespace {
 
 // The sibling temporary of the path, holding the bytes; nothing is left when it cannot be written.

@@ -17,6 +17,9 @@ namespace korvane_problem {
 namespace fs = std::filesystem;
 
 std::string readFile(const fs::path& path);
+// The text with each CR LF as LF: what a Windows program writes in text mode, as a Linux one
+// writes it.
+std::string lfLineEnds(const std::string& text);
 // Writes a sibling temporary file, then renames it over the path.
 void writeFileAtomically(const fs::path& path, const std::string& bytes);
 // Every file written to its sibling temporary first, and renamed over its path only when all are

@@ -161,6 +161,7 @@ Cell judgeRun(const Session& session, const Submission& submission, const Test& 
       check.korvaneChecker = problem.outputValidator->usesKorvane;
       check.checkerPaths = session.programPaths(*problem.outputValidator);
       check.capAddressSpace = session.capsAddressSpace(*problem.outputValidator);
+      check.crlfReport = session.printsCrLf(*problem.outputValidator);
     }
     check.input = fs::absolute(test.input);
     check.answer = fs::absolute(test.answer());

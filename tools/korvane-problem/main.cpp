@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <thread>
 
 #include "box.h"
@@ -87,6 +88,14 @@ Options:
                        compiled against (default: the one installed beside this program)
   --unboxed            run every program with the tool's own rights, outside the box (below);
                        every verdict matrix then says so
+  --programs <folder>  take every program ready-made from <folder>/<its name> (output_validator,
+                       submissions/accepted/percent...) instead of building it; a Windows build
+                       as <name>.exe, its verdict lines and report in CR LF read as in LF
+  --launcher <command> start every program through the command, its words split at blanks (wine
+                       for a Windows build); needs --unboxed: Wine keeps its prefix and server
+                       outside the run, where no box sees them. The address space is then not
+                       capped (the launcher's own reservations would meet the cap), and only a
+                       memory cgroup holds limits.memory. Neither option applies to new or export
   --help               this screen
 
 Programs are C++17 (g++, against korvane), C (gcc), both at -O2 and linked statically, Python 3
@@ -161,6 +170,13 @@ Exit codes: 0 done and sound; 1 not sound, or a step failed; 2 a usage error or 
 cannot be read; 130 interrupted.
 )";
 
+std::vector<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> split;
+  for (std::string word; in >> word;) split.push_back(word);
+  return split;
+}
+
 double number(const std::string& option, const char* text) {
   char* end = nullptr;
   const double value = std::strtod(text, &end);
@@ -176,6 +192,7 @@ Options parse(int argc, char* argv[], std::string& command) {
   options.progress = isatty(2);
   std::string exportOnly;  // --format or --zip, which only export takes
   std::string newOnly;     // --type, which only new takes
+  std::string runsOnly;    // --programs or --launcher, for the commands that run the programs
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> const char* {
@@ -217,6 +234,13 @@ Options parse(int argc, char* argv[], std::string& command) {
       options.korvaneInclude = value();
     } else if (a == "--unboxed") {
       options.unboxed = true;
+    } else if (a == "--programs") {
+      options.programs = fs::absolute(value());
+      runsOnly = a;
+    } else if (a == "--launcher") {
+      options.launcher = words(value());
+      if (options.launcher.empty()) throw Failure("--launcher needs a command", 2);
+      runsOnly = a;
     } else if (a.size() > 1 && a[0] == '-') {
       throw Failure("unknown option " + a + " (see --help)", 2);
     } else if (command.empty()) {
@@ -230,6 +254,13 @@ Options parse(int argc, char* argv[], std::string& command) {
   }
   if (!newOnly.empty() && command != "new" && command != "help") {
     throw Failure(newOnly + " belongs to new (see --help)", 2);
+  }
+  // export builds the package's own programs as a judge would, from their sources.
+  if (!runsOnly.empty() && (command == "new" || command == "export")) {
+    throw Failure(runsOnly + " does not apply to " + command + " (see --help)", 2);
+  }
+  if (!options.launcher.empty() && !options.unboxed && command != "help") {
+    throw Failure("--launcher needs --unboxed (see --help)", 2);
   }
   return options;
 }

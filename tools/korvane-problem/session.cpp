@@ -84,6 +84,8 @@ void Session::build() {
   settings.korvaneHeader = options_.korvaneInclude;
   settings.bin = fs::absolute(problem_.root / ".korvane" / "bin").lexically_normal();
   settings.jobs = options_.jobs;
+  if (options_.programs) settings.given = *options_.programs;
+  settings.launcher = options_.launcher;
   commands_ = buildPrograms(allPrograms(problem_), settings);
   for (const Program* program : allPrograms(problem_)) {
     const bool submission = std::any_of(problem_.submissions.begin(), problem_.submissions.end(),
@@ -99,7 +101,8 @@ const std::vector<std::string>& Session::command(const Program& program) const {
 }
 
 bool Session::capsAddressSpace(const Program& program) const {
-  return !commands_->at(program.name).ownHeapLimit;
+  // A launcher reserves address space of its own (Wine: far beyond any memory limit).
+  return options_.launcher.empty() && !commands_->at(program.name).ownHeapLimit;
 }
 
 double Session::timeLimit() const {
@@ -135,6 +138,10 @@ Limits Session::generatorLimits() const {
   Limits limits = judgeLimits();
   limits.outputBytes = 1ll << 30;
   return limits;
+}
+
+bool Session::printsCrLf(const Program& program) const {
+  return commands_->at(program.name).crlfOutput;
 }
 
 BoxPaths Session::programPaths(const Program& program) const {
@@ -184,7 +191,9 @@ ValidatorVerdict Session::validate(const Program& validator, const fs::path& inp
   if (spec.workDir != work.string()) spec.box.writable.push_back(work.string());
   spec.capAddressSpace = capsAddressSpace(validator);
   const RunResult run = runProcess(spec);
-  const std::string output = readFile(spec.stdoutPath);
+  // A Windows validator's verdict line as a Linux one prints it.
+  const std::string printed = readFile(spec.stdoutPath);
+  const std::string output = printsCrLf(validator) ? lfLineEnds(printed) : printed;
   const bool checktestdata = validator.language == Language::checktestdata;
   // checktestdata says why on its standard error, last.
   const std::string line = checktestdata ? lastLine(readFile(spec.stderrPath)) : firstLine(output);
