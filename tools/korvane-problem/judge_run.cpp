@@ -52,12 +52,27 @@ std::vector<std::string> interactorPart(const Session& session, const Test& test
     fs::create_directories(jury / "feedback");
     line.insert(line.end(), {"--feedback-dir", (jury / "feedback").string() + "/"});
   }
-  for (std::size_t i = 1; i < interactor.size(); ++i) {
-    line.insert(line.end(), {"--interactor-argument", interactor[i]});
+  const std::string input = fs::absolute(test.input).string();
+  const std::string output =
+      program.usesKorvane ? (jury / "dialogue").string() : fs::absolute(test.answer()).string();
+  // In a box of its own, the jury's folder of the run (the runner's report and console, the
+  // feedback folder, the dialogue) its writable folder, the test and the answer read-only.
+  std::vector<std::string> started = interactor;
+  if (boxing()) {
+    line.insert(line.end(), {"--boxed-interactor", "--work-dir", jury.string()});
+    RunSpec box;
+    box.argv = interactor;
+    box.workDir = jury.string();
+    box.limits = session.judgeLimits();
+    box.box = session.programPaths(program);
+    box.box.readOnly.push_back(input);
+    if (fs::exists(test.answer())) box.box.readOnly.push_back(fs::absolute(test.answer()).string());
+    started = boxedCommand(box, -1);
   }
-  line.insert(line.end(), {interactor[0], fs::absolute(test.input).string(),
-                           program.usesKorvane ? (jury / "dialogue").string()
-                                               : fs::absolute(test.answer()).string()});
+  for (std::size_t i = 1; i < started.size(); ++i) {
+    line.insert(line.end(), {"--interactor-argument", started[i]});
+  }
+  line.insert(line.end(), {started[0], input, output});
   return line;
 }
 
@@ -91,8 +106,9 @@ Cell judgeInteractive(const Session& session, const Submission& submission, cons
   spec.limits.wallSeconds = 2 * limits.wallSeconds + 1;
   spec.limits.outputBytes = session.judgeLimits().outputBytes;
   spec.startsBoxes = true;
-  // interact and the interactor beside the submission's own.
-  spec.limits.processes = limits.processes + 2;
+  // interact, the interactor and the boxes' own (their launchers and first processes) beside the
+  // submission's.
+  spec.limits.processes = limits.processes + 6;
   const RunResult run = runProcess(spec);
   Cell cell{Verdict::JE, run.cpuSeconds, run.wallSeconds, firstLine(readFile(spec.stdoutPath))};
   if (run.interrupted) {
