@@ -83,12 +83,16 @@ struct Child {
 
 // Starts the program in a process group of its own with the given standard input, output and
 // error, SIGPIPE ignored, the signal mask of a fresh process and, when given, its address space
-// capped at memory bytes.
+// capped at memory bytes. Returns once the child has run the program (or failed to): until then
+// its descriptors change under whoever reads them in /proc, and it would seem to hold none of its
+// pipes.
 pid_t start(const std::vector<std::string>& command, int input, int output, int error,
             long long memory = 0) {
   std::vector<char*> argv;
   for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
   argv.push_back(nullptr);
+  int started[2];
+  if (pipe2(started, O_CLOEXEC) != 0) runnerFailed("pipe");
   const pid_t pid = fork();
   if (pid < 0) runnerFailed("fork");
   if (pid == 0) {
@@ -107,6 +111,12 @@ pid_t start(const std::vector<std::string>& command, int input, int output, int 
     std::_Exit(127);
   }
   setpgid(pid, pid);  // also here, so that a kill cannot come before the child's own call
+  // The end the child holds closes as it runs the program, or ends.
+  close(started[1]);
+  char none;
+  while (read(started[0], &none, 1) < 0 && errno == EINTR) {
+  }
+  close(started[0]);
   return pid;
 }
 
