@@ -47,6 +47,11 @@ constexpr bool inWholeBlock(int bits, int value, int n) {
   return bits - value <= kMaxBits - (n - 1);
 }
 
+// The multiplier as a value read once per Steps, which the compiler cannot know: held in a
+// register, rather than its 64-bit constant written again after every widening product that
+// takes the register (the remainder's).
+inline const volatile Word kMultiplierCell = kMultiplier;
+
 // The draws of one random_t, its state held here and given back at the end of the scope. The
 // state is kept shifted to the top 48 bits of the word: a step is then (shifted * multiplier +
 // (addend << 16)) mod 2^64, the bits above 48 falling off by themselves, and its 31 bits are the
@@ -54,7 +59,10 @@ constexpr bool inWholeBlock(int bits, int value, int n) {
 class Steps {
  public:
   explicit Steps(random_t& random)
-      : random_(random), start_(static_cast<Word>(random.seed) << 16), shifted_(start_) {}
+      : random_(random),
+        start_(static_cast<Word>(random.seed) << 16),
+        shifted_(start_),
+        multiplier_(kMultiplierCell) {}
   ~Steps() {
     // The recurrence has full period: no run of fewer than 2^48 steps comes back to the start.
     if (shifted_ != start_) random_.seed = static_cast<long long>(shifted_ >> 16);
@@ -64,7 +72,7 @@ class Steps {
 
   // random_t::nextBits().
   KORVANE_DRAW_INLINE int bits() {
-    shifted_ = shifted_ * kMultiplier + (kAddend << 16);
+    shifted_ = shifted_ * multiplier_ + (kAddend << 16);
     return static_cast<int>(shifted_ >> 33);
   }
   // random_t::next(n) for n >= 1.
@@ -84,6 +92,7 @@ class Steps {
   random_t& random_;
   Word start_;
   Word shifted_;
+  Word multiplier_;
 };
 
 // Many draws below one n >= 1, each exactly random_t::next(n). A draw b is kept when it lies
