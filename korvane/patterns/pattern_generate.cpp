@@ -60,15 +60,18 @@ KORVANE_DRAW_INLINE FixedBound charactersBound(const pattern& node) {
 }
 
 // One pass down the chosen path of the tree.
-static std::string drawPath(const pattern& root, Steps& steps) {
+static std::string drawPath(const pattern& root, random_t& random) {
   DrawnText text;
+  Steps steps(random);
   for (const pattern* node = &root;;) {
     if (node->maxCount == kUnboundedCount) failWith(textOf(PatternMessage::kUnboundedGeneration));
     if (node->maxCount > 0) {
       const int count = drawCount(*node, steps);
       if (count > 0) {
+        // The bound first: an empty set fails before any room is made for its characters.
+        const FixedBound bound = charactersBound(*node);
         const auto size = static_cast<std::size_t>(count);
-        drawCharacters(text.room(size), size, node->charSet.data(), charactersBound(*node), steps);
+        drawCharacters(text.room(size), size, node->charSet.data(), bound, steps);
       }
     }
     if (node->children.empty()) return text.take();
@@ -80,9 +83,9 @@ static std::string drawPath(const pattern& root, Steps& steps) {
 // The text of both forms of next. One element alone, the commonest pattern, is its count and
 // then its characters, drawn as randomString draws them; any other tree takes the path.
 KORVANE_DRAW_INLINE std::string drawText(const pattern& root, random_t& random) {
-  Steps steps(random);
   if (!root.children.empty() || root.maxCount <= 0 || root.maxCount == kUnboundedCount)
-    return drawPath(root, steps);
+    return drawPath(root, random);
+  Steps steps(random);
   const int count = drawCount(root, steps);
   if (count <= 0) return {};
   return drawString(static_cast<std::size_t>(count), root.charSet.data(), charactersBound(root),
