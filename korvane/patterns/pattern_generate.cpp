@@ -12,64 +12,67 @@
 
 namespace korvane::detail {
 
-// A text built in a local buffer, spilt into the string only when the buffer fills: most texts
-// drawn from a pattern are short, and then the string is made once, from the buffer.
+// A text drawn into a local buffer while it is short, as most texts drawn from a pattern are, and
+// made a string once at the end; a longer one moves to the string and grows there.
 class DrawnText {
  public:
-  // Room for count more characters, at most kChunk of them.
-  char* room(std::size_t& count) {
-    if (used_ == kChunk) spill();
-    if (count > kChunk - used_) count = kChunk - used_;
-    return chunk_ + used_;
+  // Room for count more characters, count at least 1, which the caller then fills.
+  char* room(std::size_t count) {
+    if (text_.empty() && count < kShort - used_) {
+      char* const at = short_ + used_;
+      used_ += count;
+      return at;
+    }
+    return roomInText(count);
   }
-  void added(std::size_t count) { used_ += count; }
   std::string take() {
-    if (text_.empty()) return used_ < 16 ? shortString(chunk_, used_) : std::string(chunk_, used_);
-    spill();
+    if (text_.empty()) return shortString(short_, used_);
     return std::move(text_);
   }
 
  private:
-  static constexpr std::size_t kChunk = 64;
-  void spill() {
-    text_.append(chunk_, used_);
-    used_ = 0;
+  // The buffer of shortString; a text in it is always shorter.
+  static constexpr std::size_t kShort = 16;
+  KORVANE_DRAW_RARE char* roomInText(std::size_t count) {
+    if (text_.empty()) text_.assign(short_, used_);
+    const std::size_t at = text_.size();
+    text_.resize(at + count);
+    return &text_[at];
   }
 
-  char chunk_[kChunk] = {};
+  char short_[kShort] = {};
   std::size_t used_ = 0;
-  std::string text_;
+  std::string text_;  // the text once it is too long for short_, never empty then
 };
 
-// count characters of the node's set, drawn one after another.
-KORVANE_DRAW_INLINE static void drawRun(const pattern& node, int count, Steps& steps,
-                                        DrawnText& text) {
-  if (node.charSet.empty()) failBoundNotPositive();
-  const FixedBound bound = lastBound(static_cast<int>(node.charSet.size()));
-  for (auto left = static_cast<std::size_t>(count); left != 0;) {
-    std::size_t part = left;
-    char* const out = text.room(part);
-    drawCharacters(out, part, node.charSet.data(), bound, steps);
-    text.added(part);
-    left -= part;
-  }
+// The count of a node with a positive bounded maxCount. No count, or more than a positive int
+// holds, fails as next(0) does.
+KORVANE_DRAW_INLINE int drawCount(const pattern& node, Steps& steps) {
+  const long long span = static_cast<long long>(node.maxCount) - node.minCount + 1;
+  if (span < 1 || span > std::numeric_limits<int>::max()) failBoundNotPositive();
+  return node.minCount + steps.below(static_cast<int>(span));
 }
 
-}  // namespace korvane::detail
+// The bound of a node's characters, which a positive count draws from.
+KORVANE_DRAW_INLINE FixedBound charactersBound(const pattern& node) {
+  if (node.charSet.empty()) failBoundNotPositive();
+  return lastBound(static_cast<int>(node.charSet.size()));
+}
 
-std::string pattern::next(random_t& random) const {
-  korvane::detail::DrawnText text;
-  korvane::detail::Steps steps(random);
-  for (const pattern* node = this;;) {
-    if (node->maxCount == korvane::detail::kUnboundedCount)
-      failWith(textOf(korvane::detail::PatternMessage::kUnboundedGeneration));
+// One pass down the chosen path of the tree.
+static std::string drawPath(const pattern& root, random_t& random) {
+  DrawnText text;
+  Steps steps(random);
+  for (const pattern* node = &root;;) {
+    if (node->maxCount == kUnboundedCount) failWith(textOf(PatternMessage::kUnboundedGeneration));
     if (node->maxCount > 0) {
-      // No count, or more than a positive int holds, fails as next(0) does.
-      const long long span = static_cast<long long>(node->maxCount) - node->minCount + 1;
-      if (span < 1 || span > std::numeric_limits<int>::max())
-        korvane::detail::failBoundNotPositive();
-      const int count = node->minCount + steps.below(static_cast<int>(span));
-      if (count > 0) korvane::detail::drawRun(*node, count, steps, text);
+      const int count = drawCount(*node, steps);
+      if (count > 0) {
+        // The bound first: an empty set fails before any room is made for its characters.
+        const FixedBound bound = charactersBound(*node);
+        const auto size = static_cast<std::size_t>(count);
+        drawCharacters(text.room(size), size, node->charSet.data(), bound, steps);
+      }
     }
     if (node->children.empty()) return text.take();
     const int choice = steps.below(static_cast<int>(node->children.size()));
@@ -77,8 +80,26 @@ std::string pattern::next(random_t& random) const {
   }
 }
 
+// The text of both forms of next. One element alone, the commonest pattern, is its count and
+// then its characters, drawn as randomString draws them; any other tree takes the path.
+KORVANE_DRAW_INLINE std::string drawText(const pattern& root, random_t& random) {
+  if (!root.children.empty() || root.maxCount <= 0 || root.maxCount == kUnboundedCount)
+    return drawPath(root, random);
+  Steps steps(random);
+  const int count = drawCount(root, steps);
+  if (count <= 0) return {};
+  return drawString(static_cast<std::size_t>(count), root.charSet.data(), charactersBound(root),
+                    steps);
+}
+
+}  // namespace korvane::detail
+
+std::string pattern::next(random_t& random) const {
+  return korvane::detail::drawText(*this, random);
+}
+
 std::string pattern::next(std::string_view ptrn, random_t& random) {
   static korvane::detail::TextCache<pattern> trees;
-  return trees.get(ptrn, [](std::string_view text) { return pattern(std::string(text)); })
-      .next(random);
+  return korvane::detail::drawText(
+      trees.get(ptrn, [](std::string_view text) { return pattern(std::string(text)); }), random);
 }

@@ -232,14 +232,6 @@ std::string randomString(int length, std::string_view alphabet, random_t& random
   const korvane::detail::FixedBound bound =
       korvane::detail::lastBound(static_cast<int>(alphabet.size()));
   korvane::detail::Steps steps(random);
-  const auto size = static_cast<std::size_t>(length);
-  // A short text is drawn in place and copied once, rather than filled with zeros first.
-  if (size < 16) {
-    char text[16] = {};
-    korvane::detail::drawCharacters(text, size, alphabet.data(), bound, steps);
-    return korvane::detail::shortString(text, size);
-  }
-  std::string text(size, '\0');
-  korvane::detail::drawCharacters(&text[0], size, alphabet.data(), bound, steps);
-  return text;
+  return korvane::detail::drawString(static_cast<std::size_t>(length), alphabet.data(), bound,
+                                     steps);
 }

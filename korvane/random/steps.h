@@ -19,6 +19,12 @@
 #else
 #define KORVANE_DRAW_INLINE inline
 #endif
+// The rare paths of a draw loop are kept out of it, so that its registers stay free for the draws.
+#if defined(__GNUC__) || defined(__clang__)
+#define KORVANE_DRAW_RARE __attribute__((noinline, cold))
+#else
+#define KORVANE_DRAW_RARE
+#endif
 
 namespace korvane::detail {
 
@@ -41,6 +47,11 @@ constexpr bool inWholeBlock(int bits, int value, int n) {
   return bits - value <= kMaxBits - (n - 1);
 }
 
+// The multiplier as a value read once per Steps, which the compiler cannot know: held in a
+// register, rather than its 64-bit constant written again after every widening product that
+// takes the register (the remainder's).
+inline const volatile Word kMultiplierCell = kMultiplier;
+
 // The draws of one random_t, its state held here and given back at the end of the scope. The
 // state is kept shifted to the top 48 bits of the word: a step is then (shifted * multiplier +
 // (addend << 16)) mod 2^64, the bits above 48 falling off by themselves, and its 31 bits are the
@@ -48,7 +59,10 @@ constexpr bool inWholeBlock(int bits, int value, int n) {
 class Steps {
  public:
   explicit Steps(random_t& random)
-      : random_(random), start_(static_cast<Word>(random.seed) << 16), shifted_(start_) {}
+      : random_(random),
+        start_(static_cast<Word>(random.seed) << 16),
+        shifted_(start_),
+        multiplier_(kMultiplierCell) {}
   ~Steps() {
     // The recurrence has full period: no run of fewer than 2^48 steps comes back to the start.
     if (shifted_ != start_) random_.seed = static_cast<long long>(shifted_ >> 16);
@@ -58,7 +72,7 @@ class Steps {
 
   // random_t::nextBits().
   KORVANE_DRAW_INLINE int bits() {
-    shifted_ = shifted_ * kMultiplier + (kAddend << 16);
+    shifted_ = shifted_ * multiplier_ + (kAddend << 16);
     return static_cast<int>(shifted_ >> 33);
   }
   // random_t::next(n) for n >= 1.
@@ -78,6 +92,7 @@ class Steps {
   random_t& random_;
   Word start_;
   Word shifted_;
+  Word multiplier_;
 };
 
 // Many draws below one n >= 1, each exactly random_t::next(n). A draw b is kept when it lies
@@ -87,8 +102,7 @@ class Steps {
 // 32-bit b and n, with no division.
 class FixedBound {
  public:
-  constexpr explicit FixedBound(int n)
-      : n_(static_cast<std::uint32_t>(n)), powerOfTwo_(isPowerOfTwo(n)), limit_() {
+  constexpr explicit FixedBound(int n) : n_(static_cast<std::uint32_t>(n)), limit_() {
 #ifdef __SIZEOF_INT128__
     factor_ = ~Word{0} / n_ + 1;
 #endif
@@ -97,9 +111,10 @@ class FixedBound {
   int n() const { return static_cast<int>(n_); }
 
   int draw(Steps& steps) const {
-    return static_cast<int>(powerOfTwo_ ? drawPowerOfTwo(steps) : drawOther(steps));
+    return static_cast<int>(powerOfTwo() ? drawPowerOfTwo(steps) : drawOther(steps));
   }
-  bool powerOfTwo() const { return powerOfTwo_; }
+  // A power of two, and only one, divides the whole range: every draw is kept.
+  bool powerOfTwo() const { return limit_ == kWholeRange; }
   // The draws of a power of two n, and of any other.
   KORVANE_DRAW_INLINE std::uint32_t drawPowerOfTwo(Steps& steps) const {
     return static_cast<std::uint32_t>((Word{n_} * static_cast<Word>(steps.bits())) >> 31);
@@ -123,8 +138,8 @@ class FixedBound {
 #endif
   }
 
+  // No more than these, so that a bound is passed and returned in registers.
   std::uint32_t n_;
-  bool powerOfTwo_;
   std::uint32_t limit_;
 #ifdef __SIZEOF_INT128__
   Word factor_ = 0;
@@ -136,11 +151,46 @@ KORVANE_DRAW_INLINE std::uint32_t drawIndex(const FixedBound& bound, Steps& step
   return powerOfTwo ? bound.drawPowerOfTwo(steps) : bound.drawOther(steps);
 }
 
+// Fewer than 16 characters, the most a short string holds, by a jump into a run of 15 draws from
+// end - 15 to end - 1: no test at all between two characters of a short text.
+template <bool powerOfTwo>
+KORVANE_DRAW_INLINE void drawFewCharactersOf(char* end, std::size_t count, const char* set,
+                                             FixedBound bound, Steps& steps) {
+#define KORVANE_DRAW_AT(k)                                \
+  case k:                                                 \
+    end[-(k)] = set[drawIndex<powerOfTwo>(bound, steps)]; \
+    [[fallthrough]];
+  switch (count) {
+    KORVANE_DRAW_AT(15)
+    KORVANE_DRAW_AT(14)
+    KORVANE_DRAW_AT(13)
+    KORVANE_DRAW_AT(12)
+    KORVANE_DRAW_AT(11)
+    KORVANE_DRAW_AT(10)
+    KORVANE_DRAW_AT(9)
+    KORVANE_DRAW_AT(8)
+    KORVANE_DRAW_AT(7)
+    KORVANE_DRAW_AT(6)
+    KORVANE_DRAW_AT(5)
+    KORVANE_DRAW_AT(4)
+    KORVANE_DRAW_AT(3)
+    KORVANE_DRAW_AT(2)
+    KORVANE_DRAW_AT(1)
+    default:
+      break;
+  }
+#undef KORVANE_DRAW_AT
+}
+
 template <bool powerOfTwo>
 KORVANE_DRAW_INLINE char* drawCharactersOf(char* out, std::size_t count, const char* set,
                                            FixedBound bound, Steps& steps) {
-  // Four at a time, then the rest: the loop's own test is a fifth of a character's work.
   char* const end = out + count;
+  if (count < 16) {
+    drawFewCharactersOf<powerOfTwo>(end, count, set, bound, steps);
+    return end;
+  }
+  // Four at a time, then the rest: the loop's own test is a fifth of a character's work.
   for (char* const fours = out + (count & ~std::size_t{3}); out != fours; out += 4) {
     out[0] = set[drawIndex<powerOfTwo>(bound, steps)];
     out[1] = set[drawIndex<powerOfTwo>(bound, steps)];
@@ -174,6 +224,20 @@ inline FixedBound lastBoundKept(1);
 inline FixedBound lastBound(int n) {
   if (lastBoundKept.n() != n) lastBoundKept = FixedBound(n);
   return lastBoundKept;
+}
+
+// A text of size characters, each set[bound.draw(steps)]. A short one is drawn in place and
+// copied once, rather than filled with zeros first.
+KORVANE_DRAW_INLINE std::string drawString(std::size_t size, const char* set, FixedBound bound,
+                                           Steps& steps) {
+  if (size < 16) {
+    char text[16] = {};
+    drawCharacters(text, size, set, bound, steps);
+    return shortString(text, size);
+  }
+  std::string text(size, '\0');
+  drawCharacters(&text[0], size, set, bound, steps);
+  return text;
 }
 
 // Draws below a span of up to 2^64 (0 standing for 2^64), each exactly drawBelow(span): through

@@ -128,6 +128,29 @@ where(ints-into-single-spaces strict "1  2" "ints-into=2,1,5,a"
       [[stdin:1:3: offset 2: "1 " here " 2"\n]] 3)
 where(ints-into-negative-count strict "1" "ints-into=-1,1,5,a"
       "FAIL readInts(n, ...): n is negative\\n" "" 3)
+# Up to eight values are read inline and more by the general read: the same elements, separators
+# and messages on either side of that edge, for both forms; a kept vector is rewritten in place
+# while its lines keep one length and keeps its storage as they shrink.
+where(ints-eight-then-nine strict "1 2 3 4 5 6 7 8 9 1 2 3 4 5 6 7 8"
+      "ints=9,1,9,a;space;ints=8,1,9,a;next"
+      "ints=1,2,3,4,5,6,7,8,9\\nspace=32\\nints=1,2,3,4,5,6,7,8\\nnext=-1\\n" "" 0)
+where(ints-eighth-out-of-range strict "1 2 3 4 5 6 7 10" "ints=8,1,9,a"
+      "FAIL Integer parameter [name=a[8]] equals to 10, violates the range [1, 9]${in}"
+      [[stdin:1:17: offset 16: "1 2 3 4 5 6 7 10" here ""\n]] 3)
+where(ints-ninth-out-of-range strict "1 2 3 4 5 6 7 8 10" "ints=9,1,9,a"
+      "FAIL Integer parameter [name=a[9]] equals to 10, violates the range [1, 9]${in}"
+      [[stdin:1:19: offset 18: "1 2 3 4 5 6 7 8 10" here ""\n]] 3)
+where(ints-eighth-separator strict "1 2 3 4 5 6 7\t8" "ints=8,1,9,a"
+      "FAIL Unexpected character '\\t', but ' ' expected${in}"
+      [[stdin:1:14: offset 13: "1 2 3 4 5 6 7" here "\\t8"\n]] 3)
+where(ints-into-lengths lf [[1 2\n3 4\n5 6 7\n8 9\n1 2 3 4 5 6 7 8 9\n]]
+      "ints-into=2,1,9,a;readeoln;ints-into=2,1,9,a;readeoln;ints-into=3,1,9,a;readeoln;ints-into=2,1,9,a;readeoln;ints-into=9,1,9,a;readeoln;readeof"
+      "ints-into=1,2\\nreused=0\\nints-into=3,4\\nreused=1\\nints-into=5,6,7\\nreused=0\\nints-into=8,9\\nreused=1\\nints-into=1,2,3,4,5,6,7,8,9\\nreused=0\\n"
+      "" 0)
+where(longs-eight-and-nine lenient "-1 2 3 4 5 6 7 8\n-1 2 3 4 5 6 7 8 9"
+      "longs=8,-9,9,k;longs-into=9,-9,9,k;longs-into=0,-9,9,k;seekeof"
+      "longs=-1,2,3,4,5,6,7,8\\nlongs-into=-1,2,3,4,5,6,7,8,9\\nreused=0\\nlongs-into=\\nreused=0\\nseekeof=1\\n"
+      "" 0)
 where(longs-into-index lenient "5000000000 -1 7" "longs-into=1,0,9000000000,k;longs-into=2,0,9,k"
       "longs-into=5000000000\\nreused=0\\nFAIL Integer parameter [name=k[1]] equals to -1, violates the range [0, 9]${in}"
       [[stdin:1:14: offset 13: "5000000000 -1" here " 7"\n]] 3)

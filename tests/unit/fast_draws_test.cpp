@@ -135,8 +135,11 @@ std::string documentedNext(const pattern& root, random_t& random) {
 }
 
 TEST(FastDraws, PatternTextsDrawInTheDocumentedOrder) {
-  for (const char* text : {"[a-z]{10}", "[a-h]{0,300}", "[ab]{3,9}[0-9]{1,150}(x|[A-Z]{2,70}|y?)",
-                           "a{-3,4}[^a]{60,70}", "[a-c]{64}[d-f]{65}|[g-z]{128}"}) {
+  // One element alone, drawn at once, and paths of several whose texts end on both sides of the
+  // short ones (15 and 16 characters) and far beyond.
+  for (const char* text : {"[a-z]{10}", "[a-h]{0,300}", "[a-z]{7,8}[0-9]{8}",
+                           "[ab]{3,9}[0-9]{1,150}(x|[A-Z]{2,70}|y?)", "a{-3,4}[^a]{60,70}",
+                           "[a-c]{64}[d-f]{65}|[g-z]{128}"}) {
     const pattern tree(text);
     random_t fast;
     random_t plain;
