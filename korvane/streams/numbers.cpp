@@ -7,10 +7,10 @@
 #include <limits>
 #include <system_error>
 
-#include "streams/chars.h"
+#include "kernel/chars.h"
+#include "kernel/scan.h"
 #include "streams/messages.h"
 #include "streams/number_fold.h"
-#include "streams/scan.h"
 
 namespace korvane::detail {
 

@@ -12,7 +12,7 @@
 #include <cstdio>
 
 // The public include folder holds the public header alone.
-#if __has_include("streams/chars.h") || __has_include("verdicts/exit.h")
+#if __has_include("kernel/chars.h") || __has_include("verdicts/exit.h")
 #error "a private header of the library is reachable from a program"
 #endif
 
