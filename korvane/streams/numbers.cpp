@@ -11,6 +11,7 @@
 #include "kernel/scan.h"
 #include "streams/messages.h"
 #include "streams/number_fold.h"
+#include "verdicts/format.h"
 
 namespace korvane::detail {
 

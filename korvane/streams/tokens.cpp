@@ -6,6 +6,7 @@
 #include "kernel/scan.h"
 #include "streams/messages.h"
 #include "streams/number_fold.h"
+#include "verdicts/format.h"
 
 inline int InStream::takeTokenStart() {
   if (!strict) skipBlanks();

@@ -11,6 +11,7 @@
 #include "patterns/read_form.h"
 #include "streams/messages.h"
 #include "streams/number_fold.h"
+#include "verdicts/format.h"
 
 namespace korvane::detail {
 
