@@ -11,7 +11,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "streams/chars.h"
+#include "kernel/chars.h"
 #include "streams/position.h"
 
 namespace {

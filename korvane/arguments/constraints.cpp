@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "arguments/messages.h"
-#include "streams/chars.h"
+#include "kernel/chars.h"
 #include "verdicts/ending.h"
 #include "verdicts/exit.h"
 

@@ -2,7 +2,7 @@
 #ifndef KORVANE_ARGUMENTS_MESSAGES_H_
 #define KORVANE_ARGUMENTS_MESSAGES_H_
 
-#include "verdicts/format.h"
+#include "kernel/message_table.h"
 
 namespace korvane::detail {
 
@@ -35,11 +35,7 @@ inline constexpr MessageRow<ArgumentMessage> kArgumentMessages[] = {
     {ArgumentMessage::kConstraintsUnwritten, "Can not write to constraints file \"{}\""},
     {ArgumentMessage::kPositionsUnwritten, "Can not write to positions file \"{}\""},
 };
-static_assert(indexedById(kArgumentMessages));
-
-constexpr const char* textOf(ArgumentMessage id) {
-  return kArgumentMessages[static_cast<std::size_t>(id)].text;
-}
+constexpr const auto& messageRows(ArgumentMessage) { return kArgumentMessages; }
 
 }  // namespace korvane::detail
 

@@ -13,7 +13,7 @@
 
 #include "arguments/constraints.h"
 #include "arguments/messages.h"
-#include "streams/chars.h"
+#include "kernel/chars.h"
 
 namespace korvane::detail {
 

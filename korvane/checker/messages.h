@@ -2,7 +2,7 @@
 #ifndef KORVANE_CHECKER_MESSAGES_H_
 #define KORVANE_CHECKER_MESSAGES_H_
 
-#include "verdicts/format.h"
+#include "kernel/message_table.h"
 
 namespace korvane::detail {
 
@@ -20,11 +20,7 @@ inline constexpr MessageRow<CheckerMessage> kCheckerMessages[] = {
     // Followed by the file's name in double quotes.
     {CheckerMessage::kOutputNotWritable, "Can not write to Output file "},
 };
-static_assert(indexedById(kCheckerMessages));
-
-constexpr const char* textOf(CheckerMessage id) {
-  return kCheckerMessages[static_cast<std::size_t>(id)].text;
-}
+constexpr const auto& messageRows(CheckerMessage) { return kCheckerMessages; }
 
 }  // namespace korvane::detail
 

@@ -2,7 +2,7 @@
 #ifndef KORVANE_OUTPUT_MESSAGES_H_
 #define KORVANE_OUTPUT_MESSAGES_H_
 
-#include "verdicts/format.h"
+#include "kernel/message_table.h"
 
 namespace korvane::detail {
 
@@ -12,11 +12,7 @@ inline constexpr MessageRow<OutputMessage> kOutputMessages[] = {
     {OutputMessage::kWriteFailed, "writer_t: the output could not be written"},
     {OutputMessage::kBadDecimals, "fixedReal(value, decimals): decimals must lie in 0 .. 60"},
 };
-static_assert(indexedById(kOutputMessages));
-
-constexpr const char* textOf(OutputMessage id) {
-  return kOutputMessages[static_cast<std::size_t>(id)].text;
-}
+constexpr const auto& messageRows(OutputMessage) { return kOutputMessages; }
 
 }  // namespace korvane::detail
 

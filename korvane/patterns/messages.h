@@ -2,7 +2,7 @@
 #ifndef KORVANE_PATTERNS_MESSAGES_H_
 #define KORVANE_PATTERNS_MESSAGES_H_
 
-#include "verdicts/format.h"
+#include "kernel/message_table.h"
 
 namespace korvane::detail {
 
@@ -25,11 +25,7 @@ inline constexpr MessageRow<PatternMessage> kPatternMessages[] = {
     {PatternMessage::kNamedMismatch,
      "{} [name={}] equals to \"{}\", doesn't correspond to pattern \"{}\""},
 };
-static_assert(indexedById(kPatternMessages));
-
-constexpr const char* textOf(PatternMessage id) {
-  return kPatternMessages[static_cast<std::size_t>(id)].text;
-}
+constexpr const auto& messageRows(PatternMessage) { return kPatternMessages; }
 
 }  // namespace korvane::detail
 

@@ -20,7 +20,7 @@
 #include <limits>
 #include <string_view>
 
-#include "streams/chars.h"
+#include "kernel/chars.h"
 
 namespace korvane::detail {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/scan.h"
 #include "patterns/pattern_grammar.h"
-#include "streams/scan.h"
 
 namespace korvane::detail {
 

@@ -2,7 +2,7 @@
 #ifndef KORVANE_RANDOM_MESSAGES_H_
 #define KORVANE_RANDOM_MESSAGES_H_
 
-#include "verdicts/format.h"
+#include "kernel/message_table.h"
 
 namespace korvane::detail {
 
@@ -12,11 +12,7 @@ inline constexpr MessageRow<RandomMessage> kRandomMessages[] = {
     {RandomMessage::kBoundNotPositive, "random_t::next(int n): n must be positive"},
     {RandomMessage::kShuffleTooLong, "shuffle(begin, end): range too long"},
 };
-static_assert(indexedById(kRandomMessages));
-
-constexpr const char* textOf(RandomMessage id) {
-  return kRandomMessages[static_cast<std::size_t>(id)].text;
-}
+constexpr const auto& messageRows(RandomMessage) { return kRandomMessages; }
 
 // The rand() and srand() guards' texts, a table apart: a program that holds the generator's
 // table holds none of them, unless it calls rand() or srand().
@@ -27,11 +23,7 @@ inline constexpr MessageRow<GuardMessage> kGuardMessages[] = {
     {GuardMessage::kSrandCalled,
      "Don't use srand(), you should use 'registerGen(argc, argv);' to initialize generator seed"},
 };
-static_assert(indexedById(kGuardMessages));
-
-constexpr const char* textOf(GuardMessage id) {
-  return kGuardMessages[static_cast<std::size_t>(id)].text;
-}
+constexpr const auto& messageRows(GuardMessage) { return kGuardMessages; }
 
 }  // namespace korvane::detail
 

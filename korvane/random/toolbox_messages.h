@@ -3,7 +3,7 @@
 #ifndef KORVANE_RANDOM_TOOLBOX_MESSAGES_H_
 #define KORVANE_RANDOM_TOOLBOX_MESSAGES_H_
 
-#include "verdicts/format.h"
+#include "kernel/message_table.h"
 
 namespace korvane::detail {
 
@@ -47,11 +47,7 @@ inline constexpr MessageRow<ToolboxMessage> kToolboxMessages[] = {
      "bipartiteGraph(n1, n2, m): n1 and n2 must be positive, with labels within 32 bits"},
     {ToolboxMessage::kWeightBounds, "withWeights(edges, lo, hi): lo must not exceed hi"},
 };
-static_assert(indexedById(kToolboxMessages));
-
-constexpr const char* textOf(ToolboxMessage id) {
-  return kToolboxMessages[static_cast<std::size_t>(id)].text;
-}
+constexpr const auto& messageRows(ToolboxMessage) { return kToolboxMessages; }
 
 }  // namespace korvane::detail
 

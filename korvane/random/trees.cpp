@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
+#include "kernel/message_table.h"
 #include "random/toolbox.h"
 #include "random/toolbox_messages.h"
-#include "verdicts/format.h"
 
 namespace korvane::detail {
 

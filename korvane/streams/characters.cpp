@@ -1,7 +1,7 @@
 // Character reading, blanks and line ends.
 #include <korvane>
 
-#include "streams/chars.h"
+#include "kernel/chars.h"
 #include "streams/position.h"
 
 char InStream::curChar() {

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
+#include "kernel/chars.h"
 #include "platform/platform.h"
 #include "streams/block_size.h"
-#include "streams/chars.h"
 #include "streams/messages.h"
 #include "streams/position.h"
 

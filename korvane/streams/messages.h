@@ -2,7 +2,7 @@
 #ifndef KORVANE_STREAMS_MESSAGES_H_
 #define KORVANE_STREAMS_MESSAGES_H_
 
-#include "verdicts/format.h"
+#include "kernel/message_table.h"
 
 namespace korvane::detail {
 
@@ -62,11 +62,7 @@ inline constexpr MessageRow<StreamMessage> kStreamMessages[] = {
     // The stream's name, line, column and offset, the escaped excerpts before and after.
     {StreamMessage::kPosition, "{}:{}:{}: offset {}: \"{}\" here \"{}\""},
 };
-static_assert(indexedById(kStreamMessages));
-
-constexpr const char* textOf(StreamMessage id) {
-  return kStreamMessages[static_cast<std::size_t>(id)].text;
-}
+constexpr const auto& messageRows(StreamMessage) { return kStreamMessages; }
 
 }  // namespace korvane::detail
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "streams/chars.h"
+#include "kernel/chars.h"
 
 namespace korvane::detail {
 

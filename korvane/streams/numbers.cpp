@@ -7,10 +7,11 @@
 #include <limits>
 #include <system_error>
 
-#include "streams/chars.h"
+#include "kernel/chars.h"
+#include "kernel/scan.h"
 #include "streams/messages.h"
 #include "streams/number_fold.h"
-#include "streams/scan.h"
+#include "verdicts/format.h"
 
 namespace korvane::detail {
 

@@ -2,10 +2,11 @@
 #include <korvane>
 
 #include "arguments/parameters.h"
-#include "streams/chars.h"
+#include "kernel/chars.h"
+#include "kernel/scan.h"
 #include "streams/messages.h"
 #include "streams/number_fold.h"
-#include "streams/scan.h"
+#include "verdicts/format.h"
 
 inline int InStream::takeTokenStart() {
   if (!strict) skipBlanks();

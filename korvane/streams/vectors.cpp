@@ -7,10 +7,11 @@
 #include <system_error>
 #include <type_traits>
 
+#include "kernel/chars.h"
 #include "patterns/read_form.h"
-#include "streams/chars.h"
 #include "streams/messages.h"
 #include "streams/number_fold.h"
+#include "verdicts/format.h"
 
 namespace korvane::detail {
 

@@ -1,4 +1,4 @@
-// printf-style formatting, and the values put into the message tables' texts.
+// printf-style formatting, and messages cut to the length shown.
 #include "verdicts/format.h"
 
 #include <korvane>
@@ -41,16 +41,6 @@ std::string cutMessage(std::string_view text, unsigned long long missing) {
     const std::string count = std::to_string(length - kept);
     if (count.size() == digits) return std::string(text.substr(0, kept)) + fill(mark, {count});
   }
-}
-
-std::string fill(std::string_view text, std::initializer_list<std::string_view> values) {
-  std::string result;
-  auto value = values.begin();
-  for (std::size_t slot; value != values.end() && (slot = text.find("{}")) != text.npos; ++value) {
-    result.append(text, 0, slot).append(*value);
-    text.remove_prefix(slot + 2);
-  }
-  return result.append(text);
 }
 
 }  // namespace korvane::detail

@@ -2,7 +2,7 @@
 #ifndef KORVANE_VERDICTS_MESSAGES_H_
 #define KORVANE_VERDICTS_MESSAGES_H_
 
-#include "verdicts/format.h"
+#include "kernel/message_table.h"
 
 namespace korvane::detail {
 
@@ -26,11 +26,7 @@ inline constexpr MessageRow<VerdictMessage> kVerdictMessages[] = {
     // The number of bytes left out of a message too long to show.
     {VerdictMessage::kCutMark, "... [{} bytes cut]"},
 };
-static_assert(indexedById(kVerdictMessages));
-
-constexpr const char* textOf(VerdictMessage id) {
-  return kVerdictMessages[static_cast<std::size_t>(id)].text;
-}
+constexpr const auto& messageRows(VerdictMessage) { return kVerdictMessages; }
 
 }  // namespace korvane::detail
 

@@ -12,7 +12,7 @@
 #include <cstdio>
 
 // The public include folder holds the public header alone.
-#if __has_include("streams/chars.h") || __has_include("verdicts/exit.h")
+#if __has_include("kernel/chars.h") || __has_include("verdicts/exit.h")
 #error "a private header of the library is reachable from a program"
 #endif
 
@@ -41,8 +41,8 @@ int Word(1), add(1), addBytes(1), addRange(1), beyondLimit(1), byteClass(1), cla
     Sequence(1), SequenceElement(1), Form(1), Count(1), PlainText(1), EscapedText(1),
     SpecialBytes(1), VerdictWord(1), ByteClasses(1), win32(1), detail(1), kBlueBit(1), kGreenBit(1),
     kRedBit(1), kIntensityBit(1), hasClass(1), kScanSpaceByte(1), kDosEndByte(1), kEndOfFileByte(1),
-    StreamMessage(1), kStreamMessages(1), textOf(1), MessageRow(1), indexedById(1), fill(1),
-    RandomMessage(1), GuardMessage(1), kRandomMessages(1), kGuardMessages(1), nextState(1),
+    StreamMessage(1), kStreamMessages(1), textOf(1), MessageRow(1), messageRows(1), indexedById(1),
+    fill(1), RandomMessage(1), GuardMessage(1), kRandomMessages(1), kGuardMessages(1), nextState(1),
     seedOf(1), kMaxBits(1), failShuffleTooLong(1), VerdictMessage(1), kVerdictMessages(1),
     OutcomeRow(1), kOutcomes(1), rowsFollowTheOutcomes(1), rowOf(1), Verdict(1), settleVerdict(1),
     report(1), scratchBuffer(1), setReportTarget(1), reportNamed(1), forgetReport(1),

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../support/draws.h"
-#include "streams/scan.h"
+#include "kernel/scan.h"
 
 namespace {
 

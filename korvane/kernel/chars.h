@@ -1,8 +1,8 @@
 // Byte classes of the readers, read from the public header's one table. The library's own
 // tests, never <cctype>: the locale must not change what a validator accepts. A character is a
 // signed 8-bit value or -1 for the end of file, which shares the class of the byte 0xFF.
-#ifndef KORVANE_STREAMS_CHARS_H_
-#define KORVANE_STREAMS_CHARS_H_
+#ifndef KORVANE_KERNEL_CHARS_H_
+#define KORVANE_KERNEL_CHARS_H_
 
 #include <korvane>
 
@@ -27,4 +27,4 @@ constexpr bool isScanSpace(int c) { return hasClass(c, kScanSpaceByte); }
 
 }  // namespace korvane::detail
 
-#endif  // KORVANE_STREAMS_CHARS_H_
+#endif  // KORVANE_KERNEL_CHARS_H_

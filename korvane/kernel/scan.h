@@ -1,7 +1,7 @@
 // The scans of tokens and lines, and the check of a token against one class of bytes, a word at a
 // time (the scans' rules are with wordScan and vectorScan in the public header).
-#ifndef KORVANE_STREAMS_SCAN_H_
-#define KORVANE_STREAMS_SCAN_H_
+#ifndef KORVANE_KERNEL_SCAN_H_
+#define KORVANE_KERNEL_SCAN_H_
 
 #include <korvane>
 
@@ -158,4 +158,4 @@ class ByteRanges {
 
 }  // namespace korvane::detail
 
-#endif  // KORVANE_STREAMS_SCAN_H_
+#endif  // KORVANE_KERNEL_SCAN_H_

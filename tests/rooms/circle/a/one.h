@@ -1,0 +1,2 @@
+// Outside the circle, leading into it.
+#include "b/two.h"

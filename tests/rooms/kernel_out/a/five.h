@@ -1,0 +1,2 @@
+// Includes nothing: only the kernel reaches out.
+#include <string>
