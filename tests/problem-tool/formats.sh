@@ -157,17 +157,23 @@ bapctools-problems)  # BAPCtools' own test problems, read as they are (from a co
   # A float tolerance in data/test_group.yaml, which judges every test.
   problem=fltcmp; kp run; expect_code 0
   expect_in out "accepted/fltcmp-test-correct: AC 3;"
-  # A submission in a language this tool does not run stops it: the kit's disabled ones and its
-  # template go.
-  rm -r different/submissions/accepted/*.disabled generatorincludes/submissions/accepted/*.template
+  # Submissions named *.disabled (different's, in languages this tool does not run) and
+  # *.template (generatorincludes') are set aside, as BAPCtools sets them aside.
   problem=different; kp verify; expect_code 0
+  ! grep -q "disabled" out || fail "a disabled submission ran: $(cat out)"
   # Their generators.yaml: nested groups with settings by validator name, lists, texts.
   problem=divsort; kp generate; expect_code 0
   expect_in out "generated 9 tests, 0 hand-made tests beside them"
   expect_in divsort/data/secret/general/nested_2/test_group.yaml "integers: []"
   [[ -f divsort/data/secret/general/nested_2/1-tiny_floats.in ]] || fail "divsort: $(find divsort/data)"
-  problem=generatorincludes; kp generate; expect_code 0
-  expect_in out "generated 7 tests, 0 hand-made tests beside them" ;;
+  # Its two validators each check a part, so one rejecting an invalid test is enough; mutants
+  # that both take are spellings the problem allows.
+  kp validate; expect_code 0
+  expect_in out "warning: data/invalid_input/integers/ints_expected.in: an invalid test accepted by input_validators/strings, not on korvane, and rejected by input_validators/integers"
+  expect_in out "warning: data/sample/1.in and 6 more tests with a plus sign on the first number: accepted by input_validators/integers, input_validators/strings, not on korvane"
+  problem=generatorincludes; kp verify; expect_code 0
+  expect_in out "generated 7 tests, 0 hand-made tests beside them"
+  expect_in out "accepted/th: AC 7;" ;;
 
 export-problemtools-*)  # every version problemtools reads: 0 errors, its version notice alone
   source "$here/../support/problemtools.sh" "$source" >/dev/null

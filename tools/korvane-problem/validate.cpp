@@ -1,6 +1,6 @@
-// validate: every input validator on every test must accept it, on every invalid test must
-// reject it (with the exact line of its .verdict file where one is given), and so the validators
-// agree with each other on every test.
+// validate: every input validator on every test must accept it, and at least one must reject every
+// invalid test (a korvane validator with the exact line of its .verdict file where one is given).
+// Korvane validators agree with the others on every test.
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -38,6 +38,12 @@ struct Noted {
   std::vector<BoundHit> hits;
 };
 
+// What one test showed, one line each.
+struct Checked {
+  std::string faults, warnings;
+  Noted noted;
+};
+
 void notePositions(const std::string& positions, const fs::path& input, bool crlfGiven,
                    std::vector<BoundHit>& into) {
   std::vector<BoundHit> hits = boundHits(positions);
@@ -63,13 +69,46 @@ std::string lineEndFault(const Problem& problem, const std::string& test) {
   return "";
 }
 
-// The faults found on one test, one line each.
-std::string checkCase(const Session& session, const Case& c, std::size_t index, Noted& noted) {
+std::string names(const std::vector<const Program*>& programs) {
+  std::string text;
+  for (const Program* program : programs) text += (text.empty() ? "" : ", ") + program->name;
+  return text;
+}
+
+std::string disagreement(const std::string& name, const std::vector<const Program*>& accepting,
+                         const std::vector<const Program*>& rejecting) {
+  return name + ": the validators disagree: " + names(accepting) + " accept, " + names(rejecting) +
+         " reject\n";
+}
+
+// An invalid test must be rejected by at least one validator. A korvane validator that accepts it
+// beside one that rejects it is a fault too; validators not on korvane may each check a part of
+// the input, so their acceptance is warned of.
+void judgeInvalid(const std::string& name, const std::vector<const Program*>& accepting,
+                  const std::vector<const Program*>& rejecting, Checked& into) {
+  if (accepting.empty()) return;
+  const bool korvaneAccepts = std::any_of(accepting.begin(), accepting.end(),
+                                          [](const Program* v) { return v->usesKorvane; });
+  if (!rejecting.empty() && !korvaneAccepts) {
+    into.warnings += "warning: " + name + ": an invalid test accepted by " + names(accepting) +
+                     ", not on korvane, and rejected by " + names(rejecting) + "\n";
+    return;
+  }
+  for (const Program* validator : accepting)
+    into.faults += name + ": an invalid test accepted by " + validator->name + "\n";
+  if (!rejecting.empty()) into.faults += disagreement(name, accepting, rejecting);
+}
+
+// What one test showed: its faults and warnings, and what its validators noted.
+Checked checkCase(const Session& session, const Case& c, std::size_t index) {
+  Checked checked;
+  std::string& faults = checked.faults;
+  Noted& noted = checked.noted;
   const fs::path work = session.scratch().fresh("validate-" + std::to_string(index));
   const std::string name = "data/" + c.test->name + ".in";
   const bool hasVerdict = c.invalid && fs::exists(verdictFile(*c.test));
   const std::string expected = hasVerdict ? readFile(verdictFile(*c.test)) : "";
-  std::string faults, accepting, rejecting;
+  std::vector<const Program*> accepting, rejecting;
   if (!c.invalid) {
     const std::string wrongEnds = lineEndFault(session.problem(), readFile(c.test->input));
     if (!wrongEnds.empty()) faults += name + ": " + wrongEnds + "\n";
@@ -94,13 +133,9 @@ std::string checkCase(const Session& session, const Case& c, std::size_t index, 
       faults += name + ": " + validator.name + " broke: " + verdict.line + "\n";
       continue;
     }
-    std::string& side = verdict.kind == ValidatorVerdict::valid ? accepting : rejecting;
-    side += (side.empty() ? "" : ", ") + validator.name;
+    (verdict.kind == ValidatorVerdict::valid ? accepting : rejecting).push_back(&validator);
     if (!c.invalid && verdict.kind == ValidatorVerdict::invalid) {
       faults += name + ": rejected by " + validator.name + ": " + verdict.line + "\n";
-    }
-    if (c.invalid && verdict.kind == ValidatorVerdict::valid) {
-      faults += name + ": an invalid test accepted by " + validator.name + "\n";
     }
     if (hasVerdict && validator.usesKorvane && verdict.kind == ValidatorVerdict::invalid &&
         verdict.output != expected) {
@@ -108,11 +143,12 @@ std::string checkCase(const Session& session, const Case& c, std::size_t index, 
                 firstLine(expected) + "\" (the .verdict file, byte for byte)\n";
     }
   }
-  if (!accepting.empty() && !rejecting.empty()) {
-    faults +=
-        name + ": the validators disagree: " + accepting + " accept, " + rejecting + " reject\n";
+  if (c.invalid) {
+    judgeInvalid(name, accepting, rejecting, checked);
+  } else if (!accepting.empty() && !rejecting.empty()) {
+    faults += disagreement(name, accepting, rejecting);
   }
-  return faults;
+  return checked;
 }
 
 // Mutants of at most this many valid tests, the first by name: enough to show each defect.
@@ -121,9 +157,9 @@ constexpr std::size_t mutatedTests = 100;
 struct MutantRun {
   const Test* test;
   Mutant mutant;
-  std::string acceptedBy;    // the validators that took it for a valid test
-  std::string foreign;       // those of them not on korvane
-  bool onlyAfterEnd = true;  // every acceptance is a korvane validator's at its end-of-file byte
+  std::string acceptedBy;  // the validators that took it for a valid test
+  std::string korvane;     // those of them on korvane
+  std::string foreign;     // and the others
 };
 
 void runMutant(const Session& session, MutantRun& m, std::size_t index) {
@@ -134,9 +170,8 @@ void runMutant(const Session& session, MutantRun& m, std::size_t index) {
     const std::vector<std::string> arguments = validatorArguments(m.test->settings, validator);
     if (session.validate(validator, input, work, {}, {}, arguments).kind != ValidatorVerdict::valid)
       continue;
-    m.acceptedBy += (m.acceptedBy.empty() ? "" : ", ") + validator.name;
-    if (!validator.usesKorvane) m.foreign += (m.foreign.empty() ? "" : ", ") + validator.name;
-    m.onlyAfterEnd = m.onlyAfterEnd && m.mutant.afterKorvaneEnd && validator.usesKorvane;
+    for (std::string* list : {&m.acceptedBy, validator.usesKorvane ? &m.korvane : &m.foreign})
+      *list += (list->empty() ? "" : ", ") + validator.name;
   }
   std::error_code ignored;
   fs::remove_all(work, ignored);
@@ -158,22 +193,21 @@ std::string testsText(const Warned& w) {
   return w.firstTest + (w.count > 1 ? " and " + std::to_string(w.count - 1) + " more tests" : "");
 }
 
-// The faults: each mutant that a validator accepted, but for the end-of-file bytes of korvane and
-// the spellings that only validators not on korvane accept (a value beyond its read's bound is
-// wrong in every spelling), which are warned of once a defect.
+// The faults: each mutant that a validator accepted, but for the end-of-file bytes that korvane
+// validators take and the spellings that validators not on korvane take (a value beyond its
+// read's bound is wrong in every spelling), which are warned of once a defect and kind.
 void reportMutants(const std::vector<MutantRun>& runs, Validation& into) {
   std::map<std::string, Warned> afterEnd, foreign;
   for (const MutantRun& m : runs) {
     if (m.acceptedBy.empty()) continue;
-    if (m.onlyAfterEnd) {
-      addWarned(afterEnd, m, m.acceptedBy);
-    } else if (m.foreign == m.acceptedBy && !m.mutant.beyondBound) {
-      addWarned(foreign, m, m.foreign);
-    } else {
+    if (m.mutant.beyondBound || (!m.korvane.empty() && !m.mutant.afterKorvaneEnd)) {
       into.lines.push_back("data/" + m.test->name + ".in with " + m.mutant.defect +
                            ": accepted by " + m.acceptedBy);
       ++into.faults;
+      continue;
     }
+    if (!m.korvane.empty()) addWarned(afterEnd, m, m.korvane);
+    if (!m.foreign.empty()) addWarned(foreign, m, m.foreign);
   }
   for (const auto& [defect, w] : afterEnd) {
     into.lines.push_back("warning: " + std::to_string(w.count) + " tests with " + defect +
@@ -202,25 +236,24 @@ Validation validateAll(Session& session) {
   std::vector<Case> cases;
   for (const Test& test : tests) cases.push_back({&test, false});
   for (const Test& test : invalid) cases.push_back({&test, true});
-  std::vector<std::string> faults(cases.size());
-  std::vector<Noted> noted(cases.size());
+  std::vector<Checked> checked(cases.size());
   runParallel(cases.size(), session.options().jobs,
-              [&](std::size_t i) { faults[i] = checkCase(session, cases[i], i, noted[i]); });
+              [&](std::size_t i) { checked[i] = checkCase(session, cases[i], i); });
   Coverage coverage;
-  for (const Noted& n : noted) {
-    for (const auto& [validator, text] : n.constraints) coverage.add(validator, text);
+  for (const Checked& c : checked) {
+    for (const auto& [validator, text] : c.noted.constraints) coverage.add(validator, text);
   }
   std::vector<MutantRun> mutants;
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    if (faults[i].empty() && !cases[i].invalid && i < mutatedTests) {
-      for (Mutant& mutant : mutantsOf(readFile(cases[i].test->input), noted[i].hits)) {
-        mutants.push_back({cases[i].test, std::move(mutant), "", "", true});
+    const std::string& faults = checked[i].faults;
+    if (faults.empty() && !cases[i].invalid && i < mutatedTests) {
+      for (Mutant& mutant : mutantsOf(readFile(cases[i].test->input), checked[i].noted.hits)) {
+        mutants.push_back({cases[i].test, std::move(mutant), "", "", ""});
       }
     }
-    if (faults[i].empty()) continue;
-    std::istringstream lines(faults[i]);
+    std::istringstream lines(faults + checked[i].warnings);
     for (std::string line; std::getline(lines, line);) result.lines.push_back(line);
-    ++result.faults;
+    if (!faults.empty()) ++result.faults;
   }
   runParallel(mutants.size(), session.options().jobs,
               [&](std::size_t i) { runMutant(session, mutants[i], i); });
