@@ -230,6 +230,12 @@ export-bapctools)  # version 2025-09, which BAPCtools reads: bt validate and bt 
       "accepted/binary_search.cpp: +AC" "time_limit_exceeded/never_answers.cpp: TLE" \
       "wrong_answer/first.py: +WA" "accepted/sum.cpp: +AC"; do
     grep -qE "^$verdict" bt-run.log || fail "bt run: no \"$verdict\": $(cat bt-run.log)"
-  done ;;
+  done
+  # This tool takes its own export as it is: with no script there, the tests the script made are
+  # hand-made ones, and stay.
+  tests=$(find contest/percent/data -name '*.in' | sort)
+  problem=contest/percent; kp verify; expect_code 0
+  [[ $(find contest/percent/data -name '*.in' | sort) == "$tests" ]] || fail "verify changed the tests"
+  expect_in out "$(grep -cE "/(sample|secret)/" <<<"$tests") hand-made tests beside them" ;;
 esac
 exit 0

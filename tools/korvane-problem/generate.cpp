@@ -47,8 +47,10 @@ std::string testPathOf(const std::string& name) {
 
 // A line is a generator and its arguments, or a test's name, then the generator and arguments;
 // with korvane.script_generator, the line is all arguments of that generator.
+fs::path scriptFile(const Problem& problem) { return problem.root / "generators" / "script.txt"; }
+
 std::vector<Recipe> readScript(const Problem& problem) {
-  const fs::path file = problem.root / "generators" / "script.txt";
+  const fs::path file = scriptFile(problem);
   std::vector<Recipe> lines;
   if (!fs::exists(file)) return lines;
   std::istringstream in(readFile(file));
@@ -91,8 +93,10 @@ std::vector<Recipe> readScript(const Problem& problem) {
   return lines;
 }
 
-bool isGenerated(const fs::path& file) {
-  return file.parent_path().filename() == "secret" &&
+// A test the script made, data/secret/gen-*. Without a script (an exported problem has none), such
+// a test is hand-made and stays.
+bool isGenerated(const Problem& problem, const fs::path& file) {
+  return fs::exists(scriptFile(problem)) && file.parent_path().filename() == "secret" &&
          file.filename().string().rfind(generatedPrefix, 0) == 0;
 }
 
@@ -259,7 +263,7 @@ int generateCommand(Session& session) {
   std::vector<std::pair<std::string, fs::path>> all;
   std::vector<Test> handMade, stale;
   for (const Test& test : problem.tests()) {
-    if (isGenerated(test.input) || isScripted(test.input, problem.data(), lines)) continue;
+    if (isGenerated(problem, test.input) || isScripted(test.input, problem.data(), lines)) continue;
     (yaml ? stale : handMade).push_back(test);
     if (!yaml) all.emplace_back("data/" + test.name + ".in", test.input);
   }
@@ -286,7 +290,7 @@ int generateCommand(Session& session) {
   // Commit: the answers, then stale generated tests go and each new one is renamed into place.
   session.writeTogether(answers);
   for (const fs::path& file : listFolder(secret)) {
-    if (isGenerated(file) && !fs::exists(staging / "secret" / file.filename()))
+    if (isGenerated(problem, file) && !fs::exists(staging / "secret" / file.filename()))
       session.retire(file);
   }
   for (const Test& test : stale) {
