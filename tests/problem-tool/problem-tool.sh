@@ -145,6 +145,8 @@ validators-disagree)
   expect_in out "warning: data/invalid_input/lf-line-end.in: an invalid test accepted by input_validators/lenient, not on korvane, and rejected by input_validators/validator"
   ! grep -q "^data/invalid_input\|disagree" out || fail "an invalid test's split verdicts taken for a fault"
   expect_in out "data/secret/gen-001.in with a at its low bound 0 made -1: accepted by input_validators/lenient"
+  # A mutant one validator rejects counts as rejected.
+  expect_in out "mutants: 97 of 111 rejected"
   # Each acceptance of a byte after the end is warned of as its kind of validator takes it.
   expect_in out "warning: 7 tests with byte 26 after the end accepted by input_validators/validator, which takes that byte"
   expect_in out "warning: data/sample/1.in and 6 more tests with byte 26 after the end: accepted by input_validators/lenient, not on korvane"

@@ -160,6 +160,7 @@ struct MutantRun {
   std::string acceptedBy;  // the validators that took it for a valid test
   std::string korvane;     // those of them on korvane
   std::string foreign;     // and the others
+  bool rejected = false;   // by at least one validator
 };
 
 void runMutant(const Session& session, MutantRun& m, std::size_t index) {
@@ -168,8 +169,11 @@ void runMutant(const Session& session, MutantRun& m, std::size_t index) {
   writeFileAtomically(input, m.mutant.bytes);
   for (const Program& validator : session.problem().inputValidators) {
     const std::vector<std::string> arguments = validatorArguments(m.test->settings, validator);
-    if (session.validate(validator, input, work, {}, {}, arguments).kind != ValidatorVerdict::valid)
+    if (session.validate(validator, input, work, {}, {}, arguments).kind !=
+        ValidatorVerdict::valid) {
+      m.rejected = true;
       continue;
+    }
     for (std::string* list : {&m.acceptedBy, validator.usesKorvane ? &m.korvane : &m.foreign})
       *list += (list->empty() ? "" : ", ") + validator.name;
   }
@@ -219,8 +223,8 @@ void reportMutants(const std::vector<MutantRun>& runs, Validation& into) {
     into.lines.push_back("warning: " + testsText(w) + " with " + defect + ": accepted by " + w.by +
                          ", not on korvane: the problem must allow that spelling");
   }
-  const auto rejected = std::count_if(runs.begin(), runs.end(),
-                                      [](const MutantRun& m) { return m.acceptedBy.empty(); });
+  const auto rejected =
+      std::count_if(runs.begin(), runs.end(), [](const MutantRun& m) { return m.rejected; });
   into.lines.push_back("mutants: " + std::to_string(rejected) + " of " +
                        std::to_string(runs.size()) + " rejected");
 }
@@ -248,7 +252,7 @@ Validation validateAll(Session& session) {
     const std::string& faults = checked[i].faults;
     if (faults.empty() && !cases[i].invalid && i < mutatedTests) {
       for (Mutant& mutant : mutantsOf(readFile(cases[i].test->input), checked[i].noted.hits)) {
-        mutants.push_back({cases[i].test, std::move(mutant), "", "", ""});
+        mutants.push_back({cases[i].test, std::move(mutant), "", "", "", false});
       }
     }
     std::istringstream lines(faults + checked[i].warnings);
