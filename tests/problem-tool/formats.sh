@@ -10,7 +10,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 exported=(circle groupsum sum percent guess)
 rows=(legacy-float draft-groups script-groups generators-yaml bapctools-problems
-      "${exported[@]/#/export-problemtools-}" export-bapctools)
+      bapctools-interactive "${exported[@]/#/export-problemtools-}" export-bapctools)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4 source=$5
 
@@ -173,7 +173,25 @@ bapctools-problems)  # BAPCtools' own test problems, read as they are (from a co
   expect_in out "warning: data/sample/1.in and 6 more tests with a plus sign on the first number: accepted by input_validators/integers, input_validators/strings, not on korvane"
   problem=generatorincludes; kp verify; expect_code 0
   expect_in out "generated 7 tests, 0 hand-made tests beside them"
-  expect_in out "accepted/th: AC 7;" ;;
+  expect_in out "accepted/th: AC 7;"
+  # Submissions in C++, Java, Kotlin and Python, one a folder, beside each other.
+  problem=helloproblemtools; kp verify; expect_code 0
+  for verdict in accepted/hello.cc accepted/hello.java accepted/hello.kt accepted/hello.py accepted/hello_alarm; do
+    expect_in out "$verdict: AC 1;"
+  done
+  expect_in out "wrong_answer/hello: WA 1;" ;;
+
+bapctools-interactive)  # the kit's interactive problems: a build/run interactor in C, one in Python
+  source "$here/../support/bapctools.sh" "$source" >/dev/null
+  cp -r "$bapctools_kit/src" bt && cd bt/test/problems || fail "cannot copy the kit"
+  problem=boolfind; kp verify; expect_code 0
+  for verdict in "accepted/BoolfindTestCorrect: AC 1;" "accepted/boolfind-test-correct.c: AC 1;" \
+      "time_limit_exceeded/boolfind-test-loop: TLE 1;" "wrong_answer/boolfind-test-no-output: WA 1;"; do
+    expect_in out "$verdict"
+  done
+  problem=pseudointeraction; kp verify; expect_code 0
+  expect_in out "accepted/eof: AC 3;"
+  expect_in out "wrong_answer/trailing: WA 3;" ;;
 
 export-problemtools-*)  # every version problemtools reads: 0 errors, its version notice alone
   source "$here/../support/problemtools.sh" "$source" >/dev/null
