@@ -50,7 +50,8 @@ struct Verdict {
 [[noreturn]] void usage(const char* why) {
   std::fprintf(stderr,
                "%s\nusage: interact [--time-limit <seconds>] [--interactor-memory <bytes>] "
-               "[--feedback-dir <folder>] [--interactor-argument <word>]... "
+               "[--feedback-dir <folder>] [--work-dir <folder>] [--boxed-interactor] "
+               "[--interactor-argument <word>]... "
                "<interactor> <input-file> <output-file> <solution> [<argument>...]\n",
                why);
   std::printf("fail: the runner was called wrongly\n");
@@ -71,6 +72,10 @@ double now() {
 
 struct Child {
   pid_t pid = -1;
+  // A box's launcher, which runs the program two processes below it (the box's first process
+  // between): that program's descriptors and end are the child's.
+  bool boxed = false;
+  pid_t program = 0;  // found once the box has started it
   bool running = false;
   int status = 0;
   int order = 0;  // 1 for the first to end, 2 for the second; 0 if it was running at the limit
@@ -143,8 +148,8 @@ constexpr unsigned long kExitingFlag = 0x4;
 // Whether every thread of the child is exiting: it is then closing its descriptors on its way to
 // its end. A thread that closes its output while the process runs on is not exiting. Without
 // /proc, no child is seen exiting.
-bool exiting(const Child& child) {
-  const std::string tasks = "/proc/" + std::to_string(child.pid) + "/task";
+bool exiting(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
   DIR* const folder = opendir(tasks.c_str());
   if (folder == nullptr) return false;
   bool all = true;
@@ -162,11 +167,11 @@ bool exiting(const Child& child) {
 
 // Whether the child has the pipe open in any of its descriptors; where they cannot be read, it is
 // taken to have.
-bool holds(const Child& child, int pipe) {
+bool holds(pid_t pid, int pipe) {
   struct stat end;
   if (fstat(pipe, &end) != 0) return true;
   const std::string wanted = "pipe:[" + std::to_string(end.st_ino) + "]";
-  const std::string descriptors = "/proc/" + std::to_string(child.pid) + "/fd";
+  const std::string descriptors = "/proc/" + std::to_string(pid) + "/fd";
   DIR* const folder = opendir(descriptors.c_str());
   if (folder == nullptr) return true;
   bool found = false;
@@ -224,7 +229,7 @@ std::vector<Task> tasksBelow(pid_t except = 0) {
 // program gone from the list read was so after the launcher began to exit: the launcher is
 // looked at once more after the list.
 bool ending(const Child& child) {
-  if (exiting(child)) return true;
+  if (exiting(child.pid)) return true;
   std::vector<pid_t> parents{child.pid};
   const std::vector<Task> below = tasksBelow();
   for (std::size_t at = 0; at < parents.size(); ++at) {
@@ -234,7 +239,7 @@ bool ending(const Child& child) {
       parents.push_back(task.pid);
     }
   }
-  return exiting(child);
+  return exiting(child.pid);
 }
 
 // Through a pidfd opened before the start time is checked once more: a process that ended in the
@@ -332,6 +337,8 @@ struct Options {
   // output file the test's answer; empty: a korvane interactor.
   std::string feedback;
   std::vector<std::string> interactorArguments;  // after the interactor's program
+  std::string workDir;                           // where the runner's own folder is made
+  bool boxedInteractor = false;                  // the interactor is a box's launcher
   std::string interactor, input, output;
   std::vector<std::string> solution;
 };
@@ -340,6 +347,11 @@ Options parseArguments(int argc, char* argv[]) {
   Options options;
   int first = 1;
   for (; first + 1 < argc && std::strncmp(argv[first], "--", 2) == 0; first += 2) {
+    if (std::strcmp(argv[first], "--boxed-interactor") == 0) {
+      options.boxedInteractor = true;
+      --first;
+      continue;
+    }
     const char* value = argv[first + 1];
     char* end = nullptr;
     if (std::strcmp(argv[first], "--time-limit") == 0) {
@@ -354,6 +366,8 @@ Options parseArguments(int argc, char* argv[]) {
       }
     } else if (std::strcmp(argv[first], "--feedback-dir") == 0) {
       options.feedback = value;
+    } else if (std::strcmp(argv[first], "--work-dir") == 0) {
+      options.workDir = value;
     } else if (std::strcmp(argv[first], "--interactor-argument") == 0) {
       options.interactorArguments.push_back(value);
     } else {
@@ -467,12 +481,35 @@ void reapEnded(Run& run, const std::string& report, const std::string& console,
   }
 }
 
+// The process whose descriptors and end are the child's: the child itself, or the program a box
+// has started (0 until then): the first child of the box's first process, the launcher's only
+// child (orphans of the box come to the first process later).
+pid_t programOf(Child& child) {
+  if (!child.boxed || child.program != 0) return child.boxed ? child.program : child.pid;
+  const std::vector<Task> below = tasksBelow();
+  unsigned long long earliest = 0;
+  for (const Task& first : below) {
+    if (first.parent != child.pid) continue;
+    for (const Task& task : below) {
+      const unsigned long long started = std::strtoull(task.started.c_str(), nullptr, 10);
+      if (task.parent == first.pid && (child.program == 0 || started < earliest)) {
+        child.program = task.pid;
+        earliest = started;
+      }
+    }
+  }
+  return child.program;
+}
+
 // An interactor that has closed its output and runs on: the solution is to see the end of its
 // input, so the runner's end goes too. Checked after its descriptors: a process exiting closes
-// them.
+// them. A box keeps its program's zombie until its launcher is exiting, so the launcher, looked at
+// last, tells that the program's pid was still its own.
 void releaseClosedOutput(Run& run) {
-  if (run.interactorOutput >= 0 && !holds(run.interactor, run.interactorOutput) &&
-      !exiting(run.interactor)) {
+  if (run.interactorOutput < 0) return;
+  const pid_t program = programOf(run.interactor);
+  if (program != 0 && !holds(program, run.interactorOutput) && !exiting(program) &&
+      !exiting(run.interactor.pid)) {
     closeEnd(run.interactorOutput);
   }
 }
@@ -540,7 +577,9 @@ int main(int argc, char* argv[]) {
   const Options options = parseArguments(argc, argv);
 
   const char* const temporary = std::getenv("TMPDIR");
-  std::string work = temporary != nullptr && *temporary != '\0' ? temporary : "/tmp";
+  std::string work = !options.workDir.empty()                     ? options.workDir
+                     : temporary != nullptr && *temporary != '\0' ? temporary
+                                                                  : "/tmp";
   work += "/korvane-interact-XXXXXX";
   if (mkdtemp(work.data()) == nullptr) runnerFailed("mkdtemp");
   const std::string report = work + "/report.xml";
@@ -573,6 +612,7 @@ int main(int argc, char* argv[]) {
   run.interactor.pid =
       start(interactor, toInteractor[0], toSolution[1], consoleFile, options.interactorMemory);
   run.solution.pid = start(options.solution, toSolution[0], toInteractor[1], 2);
+  run.interactor.boxed = options.boxedInteractor;
   run.interactor.running = run.solution.running = true;
   run.interactorOutput = toSolution[1];
   run.solutionOutput = toInteractor[0];

@@ -1,48 +1,44 @@
 #!/usr/bin/env bash
-# Builds the test set of the percent package into a folder: the hand-made tests of
-# problem/tests/, then one test a line of problem/script.txt made by the generator, numbered
-# 01.in, 02.in, ... in that order. Every test must differ from all before it: two tests with the
-# same bytes stop the build with a message that names where each came from.
-#   tools/build-tests.sh [--generator <program>] <out-dir>
+# Builds the test set of the percent package into a folder, numbered 01.in, 02.in, ...: the
+# hand-made tests of problems/percent/data by name, then one test a line of its
+# generators/script.txt in the script's order. `korvane-problem generate` makes them, on a copy of
+# the problem folder, by its rules: each test validated, and no two alike (a repeat stops it with
+# a message that names where each came from, and exit code 1).
+#   tools/build-tests.sh [--tool <korvane-problem>] [--cache <folder>] <out-dir>
+# The tool is the host preset's unless given, built first; --cache is its build cache (default
+# build/host/package-cache, which tools/run-package.sh shares).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-generator=
-if [ "${1:-}" = "--generator" ]; then
-  generator=$2
-  shift 2
+usage="usage: tools/build-tests.sh [--tool <korvane-problem>] [--cache <folder>] <out-dir>"
+tool=
+cache=$root/build/host/package-cache
+while (($# > 1)); do
+  case $1 in
+    --tool) tool=$2; shift 2 ;;
+    --cache) cache=$2; shift 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
+done
+out=${1:?$usage}
+if [[ -z $tool ]]; then
+  (cd "$root" && cmake --preset host >/dev/null &&
+    cmake --build --preset host --target korvane-problem >/dev/null)
+  tool=$root/build/host/tools/korvane-problem/korvane-problem
 fi
-out=${1:?usage: tools/build-tests.sh [--generator <program>] <out-dir>}
-if [ -z "$generator" ]; then
-  (cd "$root" && cmake --preset host >/dev/null && cmake --build --preset host --target generator >/dev/null)
-  generator=$root/build/host/generator/generator
-fi
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+# The problem folder's files, without the tool's build cache and links.
+cp -rL "$root/problems/percent" "$copy/percent"
+rm -rf "$copy/percent/.korvane"
+"$tool" --problem "$copy/percent" --cache "$cache" generate >/dev/null
+
 mkdir -p "$out"
 rm -f "$out"/*.in
 number=0
-origins=()  # where test number i came from, at index i - 1
-# keep_distinct <file> <origin>: stops the build when <file> repeats an earlier test.
-keep_distinct() {
-  local index
-  for ((index = 1; index < number; index++)); do
-    if cmp -s "$1" "$(printf '%s/%02d.in' "$out" "$index")"; then
-      echo "tools/build-tests.sh: $2 writes the same test as ${origins[index - 1]}" >&2
-      exit 1
-    fi
-  done
-}
-for test in "$root"/problem/tests/*.in; do
+data=$copy/percent/data
+hand_made=$(cd "$data" && ls {sample,secret}/*.in | grep -v '^secret/gen-' | sort -t/ -k2)
+generated=$(cd "$data" && ls secret/gen-*.in)
+for test in $hand_made $generated; do
   number=$((number + 1))
-  origins+=("problem/tests/$(basename "$test")")
-  cp "$test" "$(printf '%s/%02d.in' "$out" "$number")"
-  keep_distinct "$(printf '%s/%02d.in' "$out" "$number")" "${origins[number - 1]}"
+  cp "$data/$test" "$(printf '%s/%02d.in' "$out" "$number")"
 done
-line_number=0
-while read -r line; do
-  line_number=$((line_number + 1))
-  case "$line" in '' | '#'*) continue ;; esac
-  number=$((number + 1))
-  origins+=("problem/script.txt line $line_number \"$line\"")
-  # shellcheck disable=SC2086 # a line is the generator's arguments, split at blanks
-  $generator $line > "$(printf '%s/%02d.in' "$out" "$number")"
-  keep_distinct "$(printf '%s/%02d.in' "$out" "$number")" "${origins[number - 1]}"
-done < "$root/problem/script.txt"

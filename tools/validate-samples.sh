@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the percent validator and runs it on every sample test, printing each verdict.
+# Builds the percent validator and runs it on every test of problems/percent/validator-samples,
+# printing each verdict.
 #
 #   tools/validate-samples.sh [--windows]
 #
@@ -24,7 +25,7 @@ else
 fi
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT
-for test in "$root"/samples/*.in; do
+for test in "$root"/problems/percent/validator-samples/*.in; do
   set +e
   "${run[@]}" < "$test" > "$output"
   code=$?

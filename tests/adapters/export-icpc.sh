@@ -80,7 +80,7 @@ wrong=("$pkg"/submissions/wrong_answer/*.cpp)
 ((${#tests[@]} >= 2)) || fail "fewer than two tests"
 (($(ls "$pkg"/data/sample/*.in | wc -l) >= 1)) || fail "no sample"
 if [[ $format == 2025-09 ]]; then
-  ((${#invalid[@]} == $(ls "$root"/problem/invalid/*.in | wc -l))) || fail "invalid tests missing"
+  ((${#invalid[@]} == $(ls "$root"/problems/percent/data/invalid_input/*.in | wc -l))) || fail "invalid tests missing"
   [[ -z $(ls "$pkg/data/invalid_input" | grep -v '\.in$') ]] || fail "invalid_input holds more than tests"
 fi
 ((${#wrong[@]} >= 1)) || fail "no wrong submission"

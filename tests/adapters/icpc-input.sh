@@ -19,7 +19,8 @@ chmod +x "$work/keep"
 
 printf '%-32s %-6s %s\n' test exit "verdict through the adapter"
 # Valid tests: the ICPC form is valid, the CR LF original is not.
-for test in "$root"/problem/tests/*.in; do
+# The hand-made ones: the generated tests of data/secret exist only after a generate in place.
+for test in "$root"/problems/percent/data/{sample,secret}/[0-9]*.in; do
   name=valid-$(basename "$test" .in)
   bash "$adapters/to-icpc-line-ends.sh" <"$test" >"$work/icpc.in"
   expect "$name" "ICPC form has no CR" "" "$(tr -cd '\r' <"$work/icpc.in")"
@@ -35,7 +36,7 @@ done
 
 # Invalid tests: the ICPC form gets the very verdict line of the original, and where the original
 # has no bare LF the validator is handed the original byte for byte.
-for test in "$root"/problem/invalid/*.in; do
+for test in "$root"/problems/percent/data/invalid_input/*.in; do
   name=invalid-$(basename "$test" .in)
   bash "$adapters/to-icpc-line-ends.sh" <"$test" >"$work/icpc.in"
   validate "$percent_validator" "$work/icpc.in"
@@ -56,7 +57,7 @@ for test in "$root"/problem/invalid/*.in; do
 done
 
 # The bare-LF test keeps a wrong line end: CR LF in the ICPC form.
-bash "$adapters/to-icpc-line-ends.sh" <"$root/problem/invalid/01-lf-line-end.in" >"$work/icpc.in"
+bash "$adapters/to-icpc-line-ends.sh" <"$root/problems/percent/data/invalid_input/01-lf-line-end.in" >"$work/icpc.in"
 expect lf-line-end "ICPC form" "$(printf '25 25 25 25\r\n' | od -An -c)" "$(od -An -c "$work/icpc.in")"
 
 # A byte 26 or 0xFF anywhere rejects the test before the validator runs, naming the first such

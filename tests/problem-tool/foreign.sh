@@ -10,7 +10,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 rows=(cache sum-verify sum-validate sum-requirements unrunnable guess-verify guess-interactor-fails
-      guess-python-interactor build-scripts jvm-memory)
+      guess-python-interactor guess-interactor-boxed build-scripts jvm-memory)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -169,6 +169,40 @@ EOF
   kp run accepted/search wrong_answer/one; expect_code 0
   expect_in out "accepted/search: AC 3;"
   expect_in out "wrong_answer/one: AC 1 WA 2;" ;;
+
+guess-interactor-boxed)
+  # The interactor in a box of its own: it sees neither the problem folder beside it nor anything
+  # to write there, and rejects every solution when it does; unboxed, it does.
+  copy guess
+  rm p/output_validator/interactor.c
+  cat > p/output_validator/interactor.py <<'EOF'
+import os, sys
+
+here = os.path.dirname(os.path.abspath(sys.argv[0]))
+reached = []
+try:
+    open(os.path.join(here, "planted"), "w").write("planted")
+    reached.append("wrote beside itself")
+except OSError:
+    pass
+if os.path.exists(os.path.join(here, "..", "problem.yaml")):
+    reached.append("saw problem.yaml")
+n, x = map(int, open(sys.argv[1]).read().split())
+print(n, flush=True)
+for asked in range(31):
+    kind, y = input().split()
+    if kind == "!":
+        found = int(y) == x and not reached
+        open(sys.argv[3] + "judgemessage.txt", "w").write(", ".join(reached) or "found")
+        sys.exit(42 if found else 43)
+    print("<" if int(y) < x else ">" if int(y) > x else "=", flush=True)
+sys.exit(43)
+EOF
+  kp run accepted/search; expect_code 0
+  expect_in out "accepted/search: AC 3;"
+  [[ ! -e p/output_validator/planted ]] || fail "the boxed interactor wrote into the problem folder"
+  kp --unboxed run accepted/search; expect_code 1
+  expect_in out "accepted/search: WA 3;" ;;
 
 build-scripts)
   # A build script that fails, and one that leaves no run program.

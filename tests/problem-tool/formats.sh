@@ -69,7 +69,7 @@ legacy-float)  # no problem_format_version: legacy's layout and keys, its flags 
   expect_in err 'problem.yaml: validation custom score: only pass-fail problems, custom interactive among them, are run'
   sed -i 's/^validation: custom score$/credits: Someone/' circle/problem.yaml
   kp validate; expect_code 0
-  expect_in err "problem.yaml: credits is not a key of version legacy: ignored"
+  expect_in out "warning: problem.yaml: credits is not a key of version legacy: ignored"
   printf 'fast\n' > circle/.timelimit
   kp run; expect_code 2
   expect_in err '.timelimit holds "fast": it must be a number of seconds above 0 and at most 3600' ;;

@@ -4,9 +4,9 @@
 # the generated ones in the script's order); every invalid test must be checked; and the run
 # matrix, its times left out, must be the pinned one, which holds each wrong solution's verdicts
 # on every test.
-#   percent-verify.sh <korvane-problem> <source-dir> <generator> <golden-table> <work> <cache>
+#   percent-verify.sh <korvane-problem> <source-dir> <golden-table> <work> <cache>
 set -uo pipefail
-tool=$1 root=$2 generator=$3 golden=$4 work=$5 cache=$6
+tool=$1 root=$2 golden=$3 work=$4 cache=$5
 problem=$root/problems/percent
 rm -rf "$work"
 mkdir -p "$work"
@@ -17,15 +17,15 @@ fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 status=$?
 cat "$work/verify.txt"
 ((status == 0)) || fail "verify exits with $status"
-invalid=$(ls "$root"/problem/invalid/*.in | wc -l)
+invalid=$(ls "$problem"/data/invalid_input/*.in | wc -l)
 grep -qF "and $invalid invalid tests with 1 validators: all as expected" "$work/verify.txt" ||
   fail "not every one of the $invalid invalid tests was checked"
 grep -qF "accepted by input_validators/percent," "$work/verify.txt" ||
   fail "the validator is not named input_validators/percent"
 
-"$root/tools/build-tests.sh" --generator "$generator" "$work/tests" >/dev/null ||
+"$root/tools/build-tests.sh" --tool "$tool" --cache "$cache" "$work/tests" >/dev/null ||
   fail "tools/build-tests.sh fails"
-hand=$(ls "$root"/problem/tests/*.in | wc -l)
+hand=$(ls "$problem"/data/{sample,secret}/[0-9]*.in | wc -l)
 made=$(ls "$work"/tests/*.in | wc -l)
 found=$(ls "$problem"/data/sample/*.in "$problem"/data/secret/*.in | wc -l)
 ((found == made)) || fail "$found tests in problems/percent, $made made by tools/build-tests.sh"

@@ -397,7 +397,7 @@ box)  # submissions that reach for what is outside their box: each judged by its
   rm -r p/submissions/wrong_answer
   mkdir -p p/submissions/wrong_answer p/submissions/time_limit_exceeded
   for s in terminal network fills kills; do cp "$here/hostile/$s.c" p/submissions/accepted/; done
-  cp "$here/hostile/spies.c" p/submissions/wrong_answer/
+  cp "$here/hostile/spies.c" "$here/hostile/plants.c" p/submissions/wrong_answer/
   cp "$here/hostile/orphans.c" p/submissions/time_limit_exceeded/
   # Whether the user of "$@" may make memory cgroups (cgroup v1's hierarchy, or v2 with memory
   # delegated): then the files that fills writes count as its memory, which is MLE.
@@ -419,21 +419,29 @@ box)  # submissions that reach for what is outside their box: each judged by its
     # On a terminal of its own (script(1)), which the submissions must not reach.
     script -qec "$* $tool --problem p --cache $cache -j 4 run" /dev/null > tty.txt < /dev/null
     sed 's/\x1b\[[0-9;]*[mK]//g' tty.txt | tr -d '\r' > out
+    # The progress line counts the runs done, however long they take.
+    grep -ao 'running [0-9]*/[0-9]*' tty.txt | awk -F'[ /]' '$2 > $3 { beyond = 1 } END { exit beyond }' ||
+      fail "a progress line counts beyond the runs: $(grep -ao 'running [0-9]*/[0-9]*' tty.txt | tail -1)"
     for s in terminal network kills sum; do expect_in out "accepted/$s: AC 7;"; done
     expect_in out "accepted/fills: $fills 7;"
     expect_in out "wrong_answer/spies: WA 7;"
+    expect_in out "wrong_answer/plants: WA 7;"
     expect_in out "time_limit_exceeded/orphans: TLE 7;"
     [[ $(fingerprint; sha256sum "$cache"/*) == "$before" ]] || fail "a submission changed the problem or the cache"
     ! ls /tmp /dev/shm | grep -q korvane-fill || fail "a submission left files in /tmp or /dev/shm"
     local left
     left=$(for exe in /proc/[0-9]*/exe; do readlink "$exe" 2>/dev/null; done | grep -c "^$cache/" || true)
     [[ $left == 0 ]] || fail "$left processes of the submissions are left"
-    # An interactive solution looking for its test in the interactor's command line.
-    "$@" "$tool" --problem guess --cache "$cache" -j 4 run wrong_answer/peeks >out 2>err; code=$?
-    expect_code 0; expect_in out "wrong_answer/peeks: PE 16;"
+    # An interactive solution looking for its test in the interactor's command line, and one
+    # forging the runner's verdict and feedback in its folder: the report shows the interactor's.
+    "$@" "$tool" --problem guess --cache "$cache" -j 4 report >out 2>err; code=$?
+    expect_code 0
+    expect_in out "wrong_answer/peeks: PE 16;"
+    expect_in out "wrong_answer/forges: PE 16;"
+    ! grep -q forged guess/.korvane/report.html || fail "the report shows what a submission forged"
   }
   cp -r "$here/../../problems/guess" guess && rm -rf guess/.korvane
-  cp "$here/hostile/peeks.c" guess/submissions/wrong_answer/
+  cp "$here/hostile/peeks.c" "$here/hostile/forges.c" guess/submissions/wrong_answer/
   boxed
   as_nobody=(setpriv --reuid=nobody --regid="$(id -g nobody 2>/dev/null)" --clear-groups)
   if [[ $(id -u) == 0 ]] && id nobody >/dev/null 2>&1 && "${as_nobody[@]}" "$tool" --help >/dev/null 2>&1; then
@@ -962,7 +970,7 @@ korvane:
 YAML
   sed -i 's/^  time_limit: 1.0$/  time_limit: 1.0\n  memory: 512\n  time_multipliers: {ac_to_time_limit: 3, time_limit_to_tle: 2.5}\n  time_resolution: 0.5/' p/problem.yaml
   kp export meta/sum; expect_code 0
-  expect_in err "korvane-problem: warning: limits.time_resolution has no form in version legacy: left out"
+  expect_in out "warning: limits.time_resolution has no form in version legacy: left out"
   legacy_yaml='type: pass-fail
 name: p
 uuid: UUID
@@ -1106,9 +1114,9 @@ ROWS
   printf '%s\nlimit:\n  time_limit: 1\nlimits:\n  memroy: 512\n  time_multipliers: {ac_to_tl: 3}\n' "$head" > p/problem.yaml
   kp build; expect_code 0; expect_in out "built 5 programs"
   for key in limit limits.memroy limits.time_multipliers.ac_to_tl; do
-    expect_in err "korvane-problem: warning: problem.yaml: $key is not a key of version 2025-09: ignored"
+    expect_in out "warning: problem.yaml: $key is not a key of version 2025-09: ignored"
   done
-  [[ $(grep -c warning err) == 3 ]] || fail "other warnings: $(cat err)"
+  [[ $(grep -c warning out) == 3 && ! -s err ]] || fail "other warnings: $(cat out err)"
   # The highest values of every limit, which no product of the runs overflows.
   printf '%s\nlimits:\n  time_limit: 3600\n  memory: 1048576\n  output: 1048576\n  validation_time: 3600\n  validation_memory: 1048576\n  validation_output: 1048576\n  time_multipliers: {ac_to_time_limit: 100, time_limit_to_tle: 100}\n' "$head" > p/problem.yaml
   limits=(-j 4)
@@ -1154,13 +1162,13 @@ cache-tamper)  # a cached binary changed after its build is found by its digest 
   # The wrong solution in the reference's place would be AC on every test.
   cp "$minus" "$sum"
   kp run accepted/sum; expect_code 0; expect_in out "accepted/sum: AC 7;"
-  expect_in err "korvane-problem: warning: the build cache's submissions/accepted/sum, $sum, changed since it was built: built again"
+  expect_in out "warning: the build cache's submissions/accepted/sum, $sum, changed since it was built: built again"
   kp run accepted/sum; expect_code 0
-  [[ ! -s err ]] || fail "a rebuilt binary warned of again: $(cat err)"
+  ! grep -q warning out || fail "a rebuilt binary warned of again: $(cat out)"
   # A binary without its digest, as an older cache holds it, is built again without a warning.
   rm "$sum.digest" && cp "$minus" "$sum"
   kp run accepted/sum; expect_code 0; expect_in out "accepted/sum: AC 7;"
-  [[ ! -s err && -s $sum.digest ]] || fail "no digest written, or a warning: $(cat err)" ;;
+  ! grep -q warning out && [[ -s $sum.digest ]] || fail "no digest written, or a warning: $(cat out)" ;;
 
 folder-guard)  # data/ changes only by the command's own renames: what a program wrote there goes
   # (the box gives no program a way there; unboxed, the guard is what holds)

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "companions.h"
+#include "diagnostics.h"
 #include "parallel.h"
 #include "process.h"
 #include "session.h"
@@ -51,10 +52,28 @@ std::string keyOf(const Program& program, const std::string& header) {
   return key.hex();
 }
 
+// The ready-made program of that name in the folder: <name>, else <name>.exe (a Windows build).
+fs::path givenProgram(const Program& program, const fs::path& folder) {
+  for (const char* ending : {"", ".exe"}) {
+    const fs::path file = folder / (program.name + ending);
+    std::error_code error;
+    if (fs::is_regular_file(file, error)) return fs::absolute(file).lexically_normal();
+  }
+  throw Failure("--programs " + folder.string() + " holds no " + program.name + " (nor " +
+                    program.name + ".exe)",
+                2);
+}
+
 Plan planFor(const Program& program, const BuildSettings& settings, const std::string& header,
              const std::string& checktestdata) {
   const LanguageRow& row = languageRow(program.language);
   Plan plan{&program, {}, {}};
+  if (!settings.given.empty()) {
+    const fs::path given = givenProgram(program, settings.given);
+    plan.launch.line = {given.string()};
+    plan.launch.crlfOutput = given.extension() == ".exe";
+    return plan;
+  }
   std::error_code error;
   switch (program.language) {
     case Language::checktestdata:
@@ -255,8 +274,9 @@ std::vector<const Program*> allPrograms(const Problem& problem) {
 
 Commands buildPrograms(const std::vector<const Program*>& programs, const BuildSettings& settings) {
   std::string header, checktestdata;
+  const bool building = settings.given.empty();
   for (const Program* program : programs) {
-    if (program->language == Language::cpp && header.empty()) {
+    if (building && program->language == Language::cpp && header.empty()) {
       const fs::path file = settings.korvaneHeader / "korvane";
       if (!fs::exists(file)) {
         throw Failure("the korvane header " + file.string() +
@@ -270,7 +290,8 @@ Commands buildPrograms(const std::vector<const Program*>& programs, const BuildS
   fs::create_directories(settings.cache, error);
   if (error) throw Failure("cannot make the build cache " + settings.cache.string(), 2);
   for (const Program* program : programs) {
-    if (program->language != Language::checktestdata || !checktestdata.empty()) continue;
+    if (!building || program->language != Language::checktestdata || !checktestdata.empty())
+      continue;
     std::string why;
     checktestdata = findChecktestdata(settings, why);
     if (checktestdata.empty())
@@ -309,7 +330,9 @@ Commands buildPrograms(const std::vector<const Program*>& programs, const BuildS
   if (!message.empty()) throw Failure(message.substr(0, message.size() - (message.back() == '\n')));
 
   Commands commands;
-  for (const Plan& plan : plans) {
+  for (Plan& plan : plans) {
+    plan.launch.line.insert(plan.launch.line.begin(), settings.launcher.begin(),
+                            settings.launcher.end());
     commands[plan.program->name] = plan.launch;
     if (!settings.bin.empty()) linkByName(plan, settings.bin);
   }

@@ -18,6 +18,11 @@ struct BuildSettings {
   // its binary, or a launcher script of its command line.
   fs::path bin;
   int jobs = 1;
+  // Where every program lies ready-made, by its name (or its name and .exe), instead of being
+  // built; empty: each is built.
+  fs::path given;
+  // The words that lead every program's command line; none: each starts as it is.
+  std::vector<std::string> launcher;
 };
 
 // How a built program runs.
@@ -32,6 +37,8 @@ struct Launch {
   // A program that is a folder: the folder of its own files (the built one of build and run
   // scripts), which the package format puts in an input validator's working folder.
   std::string files;
+  // A Windows program (a given .exe): its standard output, in text mode, ends each line in CR LF.
+  bool crlfOutput = false;
 };
 
 // The line of a run under the memory limit (0: none).
@@ -43,7 +50,8 @@ using Commands = std::map<std::string, Launch>;
 // Builds every program given: compiles the sources of compiled languages (the languages table),
 // runs a folder's build script in a copy of it, and finds checktestdata (on the PATH, or else
 // built from the kit beside the project into the cache). A failure fails, naming each program
-// and showing the compiler's messages.
+// and showing the compiler's messages. With settings.given, each program is taken from there
+// instead, and one missing there fails (exit code 2) naming it.
 Commands buildPrograms(const std::vector<const Program*>& programs, const BuildSettings& settings);
 
 // Every program of the problem.

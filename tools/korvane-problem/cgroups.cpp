@@ -33,6 +33,12 @@ constexpr long long sharedMargin = 4;
 // mounts, page tables) beside the program: this much more than the run's limit.
 constexpr long long memoryMargin = 16ll << 20;
 
+// What an emptied memory cgroup of cgroup v1 may still be charged (the pages of files its runs
+// wrote or read first, the kernel's per-CPU stock of charges) and be lent to a later run, whose
+// limit and peak then count from it: at most half the margin, so that a run never gets much more
+// than its limit, however much of it the kernel reclaims.
+constexpr long long lendableCharge = memoryMargin / 2;
+
 // The memory controller's files: the limit, the limit with swap (none may be swapped), the peak,
 // and the counts that tell of a process killed at the limit ("oom_kill <count>").
 struct MemoryFiles {
@@ -40,10 +46,13 @@ struct MemoryFiles {
   const char* swapLimit;
   const char* peak;
   const char* events;
+  const char* usage;
 };
-constexpr MemoryFiles memoryV2{"memory.max", "memory.swap.max", "memory.peak", "memory.events"};
+constexpr MemoryFiles memoryV2{"memory.max", "memory.swap.max", "memory.peak", "memory.events",
+                               "memory.current"};
 constexpr MemoryFiles memoryV1{"memory.limit_in_bytes", "memory.memsw.limit_in_bytes",
-                               "memory.max_usage_in_bytes", "memory.oom_control"};
+                               "memory.max_usage_in_bytes", "memory.oom_control",
+                               "memory.usage_in_bytes"};
 
 std::vector<std::string> split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -204,30 +213,38 @@ void destroy(RunCgroup& cgroup) {
 
 // Emptied cgroups kept for the next runs, and removed as the tool ends: making and removing one
 // takes the kernel's cgroup lock, on which parallel runs would queue.
-class IdleCgroups {
+template <typename Cgroup>
+class Idle {
  public:
-  ~IdleCgroups() {
-    for (RunCgroup& cgroup : idle_) destroy(cgroup);
+  explicit Idle(void (*remove)(Cgroup&)) : remove_(remove) {}
+  ~Idle() {
+    for (Cgroup& cgroup : idle_) remove_(cgroup);
   }
-  bool take(RunCgroup& into) {
+  bool take(Cgroup& into) {
     const std::lock_guard<std::mutex> hold(mutex_);
     if (idle_.empty()) return false;
     into = idle_.back();
     idle_.pop_back();
     return true;
   }
-  void keep(const RunCgroup& cgroup) {
+  void keep(const Cgroup& cgroup) {
     const std::lock_guard<std::mutex> hold(mutex_);
     idle_.push_back(cgroup);
   }
 
  private:
+  void (*remove_)(Cgroup&);
   std::mutex mutex_;
-  std::vector<RunCgroup> idle_;
+  std::vector<Cgroup> idle_;
 };
 
-IdleCgroups& idleCgroups() {
-  static IdleCgroups idle;
+// The process counts, and the memory cgroups of cgroup v1 (folders of a hierarchy of their own).
+Idle<RunCgroup>& idleCgroups() {
+  static Idle<RunCgroup> idle(destroy);
+  return idle;
+}
+Idle<std::string>& idleMemoryFolders() {
+  static Idle<std::string> idle([](std::string& folder) { removeFolder(folder); });
   return idle;
 }
 
@@ -286,23 +303,37 @@ long long countIn(const std::string& path, const std::string& key) {
 
 const MemoryFiles& memoryFiles() { return bases().memoryV2 ? memoryV2 : memoryV1; }
 
-// The run's memory cgroup, made in the folder the process count uses (cgroup v2) or its own (v1).
+long long memoryCharge(const std::string& folder) {
+  return std::atoll(fileText(folder + "/" + memoryFiles().usage).c_str());
+}
+
+// The run's memory cgroup: the folder the process count uses (cgroup v2), or one of its own (v1),
+// lent again where an earlier run left it. Its limit and peak count from what it is charged now.
 void limitMemory(RunCgroup& cgroup, long long bytes) {
-  if (bases().memoryV2) {
+  const bool v2 = bases().memoryV2;
+  if (v2) {
     cgroup.memoryFolder = cgroup.folder;
-  } else {
+  } else if (!idleMemoryFolders().take(cgroup.memoryFolder)) {
     const std::string folder = bases().memory + "/" + uniqueName();
     if (mkdir(folder.c_str(), 0755) != 0) return;
     cgroup.memoryFolder = folder;
-    cgroup.memoryProcs = folder + "/cgroup.procs";
   }
-  const std::string limit = std::to_string(bytes + memoryMargin);
   const std::string& folder = cgroup.memoryFolder;
-  // Without swap accounting the file of the swap limit is missing: then nothing is swapped to it.
-  const bool limited = writeKernelFile((folder + "/" + memoryFiles().limit).c_str(), limit);
-  writeKernelFile((folder + "/" + memoryFiles().swapLimit).c_str(), bases().memoryV2 ? "0" : limit);
+  if (!v2) cgroup.memoryProcs = folder + "/cgroup.procs";
+  const MemoryFiles& files = memoryFiles();
+  // The peak restarts from the charge (cgroup v1; a cgroup v2 one is new).
+  if (!v2) writeKernelFile((folder + "/" + files.peak).c_str(), "0");
+  cgroup.memoryBefore = v2 ? 0 : memoryCharge(folder);
+  cgroup.oomKillsBefore = countIn(folder + "/" + files.events, "oom_kill");
+  const std::string limit = std::to_string(cgroup.memoryBefore + bytes + memoryMargin);
+  // cgroup v1 keeps the limit with swap at least the limit: it is lifted while the limit moves.
+  // Without swap accounting its file is missing: then nothing is swapped to it.
+  const std::string swapLimit = folder + "/" + files.swapLimit;
+  if (!v2) writeKernelFile(swapLimit.c_str(), "-1");
+  const bool limited = writeKernelFile((folder + "/" + files.limit).c_str(), limit);
+  writeKernelFile(swapLimit.c_str(), v2 ? "0" : limit);
   if (limited) return;
-  if (!cgroup.memoryProcs.empty()) removeFolder(folder);
+  if (!v2) removeFolder(folder);
   cgroup.memoryFolder.clear();
   cgroup.memoryProcs.clear();
 }
@@ -367,12 +398,13 @@ RunCgroup makeRunCgroup(int processes, long long memoryBytes) {
 
 long long memoryPeak(const RunCgroup& cgroup) {
   if (cgroup.memoryFolder.empty()) return 0;
-  return std::atoll(fileText(cgroup.memoryFolder + "/" + memoryFiles().peak).c_str());
+  return std::atoll(fileText(cgroup.memoryFolder + "/" + memoryFiles().peak).c_str()) -
+         cgroup.memoryBefore;
 }
 
 bool memoryLimitReached(const RunCgroup& cgroup) {
-  return !cgroup.memoryFolder.empty() &&
-         countIn(cgroup.memoryFolder + "/" + memoryFiles().events, "oom_kill") > 0;
+  return !cgroup.memoryFolder.empty() && countIn(cgroup.memoryFolder + "/" + memoryFiles().events,
+                                                 "oom_kill") > cgroup.oomKillsBefore;
 }
 
 bool processLimitReached(const RunCgroup& cgroup) {
@@ -380,8 +412,19 @@ bool processLimitReached(const RunCgroup& cgroup) {
 }
 
 void releaseRunCgroup(RunCgroup& cgroup) {
+  // A memory cgroup of cgroup v1 is lent again while little stays charged to it.
+  if (!cgroup.memoryProcs.empty()) {
+    if (emptyOut(cgroup.memoryFolder) && memoryCharge(cgroup.memoryFolder) <= lendableCharge) {
+      idleMemoryFolders().keep(cgroup.memoryFolder);
+    } else {
+      removeFolder(cgroup.memoryFolder);
+    }
+    cgroup.memoryFolder.clear();
+    cgroup.memoryProcs.clear();
+  }
   if (cgroup.folder.empty() && cgroup.memoryFolder.empty()) return;
-  // A zombie not yet reaped still counts against pids.max: such a cgroup is not lent again.
+  // A zombie not yet reaped still counts against pids.max: such a cgroup is not lent again. One
+  // that holds the memory too (cgroup v2) is not lent either.
   if (cgroup.memoryFolder.empty() && emptyOut(cgroup.folder) &&
       std::atoll(fileText(cgroup.folder + "/pids.current").c_str()) == 0) {
     idleCgroups().keep(cgroup);

@@ -11,8 +11,10 @@
 // A cgroup also finds every process of the run at its end, those that left its process group
 // too, and tells when a fork was refused at the limit. A memory cgroup counts every page the
 // run is charged, beyond the address space: tmpfs files (its box's /tmp and /dev/shm, its output),
-// page cache and the kernel's own; it is made for one run and removed after it, as the files a
-// run leaves stay charged to its cgroup.
+// page cache and the kernel's own. The files a run leaves stay charged to its cgroup: in cgroup v2
+// one is made for each run and removed after it; in v1, where the peak can be restarted, an
+// emptied one is lent again while little stays charged, the next run's limit and peak counted
+// from that charge.
 #ifndef KORVANE_PROBLEM_CGROUPS_H
 #define KORVANE_PROBLEM_CGROUPS_H
 
@@ -28,7 +30,9 @@ struct RunCgroup {
   // The run's memory cgroup: the folder above in cgroup v2, one of the memory hierarchy in v1;
   // empty: none made.
   std::string memoryFolder;
-  std::string memoryProcs;  // to enter as well, in v1; otherwise empty
+  std::string memoryProcs;     // to enter as well, in v1; otherwise empty
+  long long memoryBefore = 0;  // the charge an earlier run left, which the peak leaves out
+  long long oomKillsBefore = 0;
 };
 
 // A cgroup for a run of at most `processes` processes and threads at once (0: no count), and of
@@ -44,7 +48,7 @@ bool memoryLimitReached(const RunCgroup& cgroup);
 bool processLimitReached(const RunCgroup& cgroup);
 
 // Kills every process left in the cgroup and reaps those orphaned to this process; the emptied
-// cgroup serves a later run, and is removed as the tool ends (a memory cgroup at once).
+// cgroup serves a later run, and is removed as the tool ends (a cgroup v2 memory cgroup at once).
 void releaseRunCgroup(RunCgroup& cgroup);
 
 // RLIMIT_NPROC for a run without a cgroup: in a user namespace of the run's own where one can be

@@ -3,6 +3,7 @@
 #ifndef KORVANE_PROBLEM_COMMANDS_H
 #define KORVANE_PROBLEM_COMMANDS_H
 
+#include "diagnostics.h"
 #include "results.h"
 #include "session.h"
 
@@ -29,10 +30,9 @@ Results judgeAll(Session& session, const std::vector<std::string>& submissions);
 void printMatrix(const Results& results, bool colour);
 int printAssessment(const Results& results);
 // What validate finds, in the order it prints it: the faults of tests, invalid tests and
-// mutants, warnings, bound coverage; then the summary.
+// mutants (one a test or a mutant), warnings, bound coverage; then the summary.
 struct Validation {
-  std::vector<std::string> lines;
-  std::size_t faults = 0;
+  Diagnostics findings;
   std::string summary;
 };
 Validation validateAll(Session& session);
@@ -40,10 +40,6 @@ Validation validateAll(Session& session);
 // The submissions named as accepted/sum or accepted/sum.cpp (every one when none is named).
 std::vector<const Submission*> chooseSubmissions(const Problem& problem,
                                                  const std::vector<std::string>& wanted);
-// One run of a submission on a test, judged; its files in the scratch folder of that name.
-Cell judgeRun(const Session& session, const Submission& submission, const Test& test,
-              const std::string& scratchName);
-
 }  // namespace korvane_problem
 
 #endif

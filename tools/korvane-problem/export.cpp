@@ -9,6 +9,7 @@
 
 #include "commands.h"
 #include "companions.h"
+#include "diagnostics.h"
 #include "export_groups.h"
 #include "export_programs.h"
 #include "export_text.h"
@@ -80,7 +81,7 @@ class Exporter {
         shortName_(shortName) {}
 
   void write() {
-    writeFileAtomically(package_ / "problem.yaml", exportedYaml(problem_, format_, warnings_));
+    writeFileAtomically(package_ / "problem.yaml", exportedYaml(problem_, format_, diagnostics_));
     // legacy has no time limit in problem.yaml: .timelimit keeps one, as DOMjudge reads it.
     if (format_ == "legacy" && problem_.limits.timeLimitGiven) {
       char seconds[32];
@@ -116,7 +117,7 @@ class Exporter {
     }
   }
 
-  const std::vector<std::string>& warnings() const { return warnings_; }
+  const Diagnostics& diagnostics() const { return diagnostics_; }
   std::size_t validTests() const { return validTests_; }
   std::size_t invalidTests() const { return tests_.size() - validTests_; }
 
@@ -191,7 +192,7 @@ class Exporter {
            test.settings});
     }
     for (const auto& [name, text] :
-         exportedGroupFiles(problem_, format_, format_ == "2025-09", warnings_)) {
+         exportedGroupFiles(problem_, format_, format_ == "2025-09", diagnostics_)) {
       fs::create_directories((package_ / "data" / name).parent_path());
       writeFileAtomically(package_ / "data" / name, text);
     }
@@ -326,7 +327,7 @@ class Exporter {
   std::string format_;
   fs::path package_;
   std::string shortName_;
-  std::vector<std::string> warnings_;
+  Diagnostics diagnostics_;
   std::vector<CheckedTest> tests_;
   std::size_t validTests_ = 0;
   std::vector<PackageProgram> programs_;
@@ -380,7 +381,7 @@ int exportCommand(Session& session) {
   Staging staging(target);
   Exporter exporter(session, options.format, staging.path(), target.filename().string());
   exporter.write();
-  for (const std::string& warning : exporter.warnings()) warn(warning);
+  exporter.diagnostics().print();
   exporter.check();
   const fs::path zip = target.string() + ".zip";
   const fs::path zipped = options.zip ? writeZip(session, staging.path(), zip) : fs::path();

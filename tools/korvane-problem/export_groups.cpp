@@ -39,9 +39,9 @@ TestSettings simplified(TestSettings settings, const Problem& problem) {
 // given empty.
 std::string fileText(const Problem& problem, const TestSettings& given,
                      const TestSettings& replaced, const std::string& format,
-                     std::vector<std::string>& warnings, const std::string& where) {
+                     Diagnostics& diagnostics, const std::string& where) {
   const TestSettings settings = simplified(given, problem);
-  std::string text = groupFileText(settings, format, warnings, where);
+  std::string text = groupFileText(settings, format, diagnostics, where);
   if (!text.empty() || replaced == TestSettings{}) return text;
   return format == "legacy" ? "input_validator_flags: ''\noutput_validator_flags: ''\n"
                             : "input_validator_args: []\noutput_validator_args: []\n";
@@ -55,9 +55,10 @@ bool isSettingsFile(const Problem& problem, const fs::path& file) {
          fs::exists(fs::path(file).replace_extension(".in"));
 }
 
-std::vector<std::pair<std::string, std::string>> exportedGroupFiles(
-    const Problem& problem, const std::string& format, bool invalidTests,
-    std::vector<std::string>& warnings) {
+std::vector<std::pair<std::string, std::string>> exportedGroupFiles(const Problem& problem,
+                                                                    const std::string& format,
+                                                                    bool invalidTests,
+                                                                    Diagnostics& diagnostics) {
   std::vector<Test> tests = problem.tests();
   if (invalidTests) {
     for (const Test& test : problem.invalidTests()) tests.push_back(test);
@@ -89,7 +90,7 @@ std::vector<std::pair<std::string, std::string>> exportedGroupFiles(
         (format == "legacy" ? !(settings == above) : secretGroups && parent == "secret");
     if (!written) continue;
     const std::string where = "data/" + folder;
-    std::string text = fileText(problem, settings, above, format, warnings, where);
+    std::string text = fileText(problem, settings, above, format, diagnostics, where);
     if (text.empty() && !parent.empty()) text = "{}\n";
     if (!text.empty()) files.emplace_back((fs::path(folder) / name).generic_string(), text);
   }
@@ -97,16 +98,16 @@ std::vector<std::pair<std::string, std::string>> exportedGroupFiles(
     const TestSettings& group = folders.at(groupOf(test.name, format));
     if (test.settings == group) continue;
     if (format == "legacy") {
-      warnings.push_back("data/" + test.name +
-                         ": legacy gives settings to folders, not to one test: its own left out");
+      diagnostics.warning("data/" + test.name +
+                          ": legacy gives settings to folders, not to one test: its own left out");
       continue;
     }
     files.emplace_back(test.name + ".yaml", fileText(problem, test.settings, group, format,
-                                                     warnings, "data/" + test.name));
+                                                     diagnostics, "data/" + test.name));
   }
   // problemtools reads a 2023-07-draft package's settings from legacy's testdata.yaml.
   if (format == "2023-07-draft") {
-    std::vector<std::string> legacyWarnings;
+    Diagnostics legacyWarnings;  // of what legacy lacks, not this version: dropped
     for (auto& file : exportedGroupFiles(problem, "legacy", false, legacyWarnings)) {
       files.push_back(std::move(file));
     }

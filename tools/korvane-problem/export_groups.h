@@ -10,15 +10,18 @@
 #include <utility>
 #include <vector>
 
+#include "diagnostics.h"
 #include "problem.h"
 
 namespace korvane_problem {
 
-// The files, by path below data/, and their text; what the version cannot say is a warning.
+// The files, by path below data/, and their text; what the version cannot say is a warning in
+// diagnostics.
 // invalidTests: whether the package holds data/invalid_input.
-std::vector<std::pair<std::string, std::string>> exportedGroupFiles(
-    const Problem& problem, const std::string& format, bool invalidTests,
-    std::vector<std::string>& warnings);
+std::vector<std::pair<std::string, std::string>> exportedGroupFiles(const Problem& problem,
+                                                                    const std::string& format,
+                                                                    bool invalidTests,
+                                                                    Diagnostics& diagnostics);
 
 // A file of data/ that the problem's version reads as settings (a group file, a test's own
 // .yaml): the export writes its own instead of copying it.

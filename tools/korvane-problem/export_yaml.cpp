@@ -55,7 +55,7 @@ std::string madeUuid(const Problem& problem) {
          hex.substr(16, 4) + "-" + hex.substr(20, 12);
 }
 
-YAML::Node legacyLimits(const YAML::Node& limits, std::vector<std::string>& warnings) {
+YAML::Node legacyLimits(const YAML::Node& limits, Diagnostics& diagnostics) {
   YAML::Node legacy(YAML::NodeType::Map);
   for (const auto& entry : limits) {
     const std::string key = entry.first.Scalar();
@@ -72,14 +72,13 @@ YAML::Node legacyLimits(const YAML::Node& limits, std::vector<std::string>& warn
     } else if (key != "time_limit") {
       // legacy has no time limit of its own: a judge takes the slowest accepted submission's
       // time times time_multiplier.
-      warnings.push_back("limits." + key + " has no form in version legacy: left out");
+      diagnostics.warning("limits." + key + " has no form in version legacy: left out");
     }
   }
   return legacy;
 }
 
-YAML::Node legacyYaml(const Problem& problem, const YAML::Node& yaml,
-                      std::vector<std::string>& warnings) {
+YAML::Node legacyYaml(const Problem& problem, const YAML::Node& yaml, Diagnostics& diagnostics) {
   YAML::Node out(YAML::NodeType::Map);
   out["problem_format_version"] = "legacy";
   out["type"] = "pass-fail";
@@ -100,12 +99,12 @@ YAML::Node legacyYaml(const Problem& problem, const YAML::Node& yaml,
       for (const YAML::Node& word : value) words += (words.empty() ? "" : " ") + word.Scalar();
       out["keywords"] = words;
     } else if (key == "limits") {
-      const YAML::Node limits = legacyLimits(value, warnings);
+      const YAML::Node limits = legacyLimits(value, diagnostics);
       if (limits.size() > 0) out["limits"] = limits;
     } else if (isOneOf(key, {"uuid", "license", "rights_owner"})) {
       out[key] = value;
     } else {
-      warnings.push_back("problem.yaml's " + key + " has no form in version legacy: left out");
+      diagnostics.warning("problem.yaml's " + key + " has no form in version legacy: left out");
     }
   }
   if (!out["uuid"]) out["uuid"] = madeUuid(problem);
@@ -117,7 +116,7 @@ YAML::Node legacyYaml(const Problem& problem, const YAML::Node& yaml,
 
 // 2023-07-draft and 2025-09: the keys as they are, those the version knows.
 YAML::Node currentYaml(const Problem& problem, const std::string& format, const YAML::Node& yaml,
-                       std::vector<std::string>& warnings) {
+                       Diagnostics& diagnostics) {
   YAML::Node out(YAML::NodeType::Map);
   out["problem_format_version"] = format;
   for (const auto& entry : yaml) {
@@ -127,8 +126,8 @@ YAML::Node currentYaml(const Problem& problem, const std::string& format, const 
         !isOneOf(key, {"name", "uuid", "type", "version", "credits", "source", "license",
                        "rights_owner", "embargo_until", "limits", "keywords", "languages",
                        "allow_file_writing", "constants"})) {
-      warnings.push_back("problem.yaml's " + key +
-                         " has no form in version 2023-07-draft: left out");
+      diagnostics.warning("problem.yaml's " + key +
+                          " has no form in version 2023-07-draft: left out");
       continue;
     }
     out[key] = entry.second;
@@ -150,15 +149,15 @@ std::string problemName(const Problem& problem, const std::string& language) {
 }
 
 std::string exportedYaml(const Problem& problem, const std::string& format,
-                         std::vector<std::string>& warnings) {
+                         Diagnostics& diagnostics) {
   const YAML::Node yaml = YAML::Load(problem.metadata);
   YAML::Emitter text;
   text << YAML::Comment("\"" + problem.name + "\" in version " + format +
                         " of the ICPC/Kattis package format, exported by korvane-problem.")
        << YAML::Newline;
   try {
-    text << (format == "legacy" ? legacyYaml(problem, yaml, warnings)
-                                : currentYaml(problem, format, yaml, warnings));
+    text << (format == "legacy" ? legacyYaml(problem, yaml, diagnostics)
+                                : currentYaml(problem, format, yaml, diagnostics));
   } catch (const YAML::Exception& e) {
     throw Failure("problem.yaml: cannot write it in version " + format + ": " + e.msg, 2);
   }

@@ -19,6 +19,15 @@ std::string readFile(const fs::path& path) {
   return bytes.str();
 }
 
+std::string lfLineEnds(const std::string& text) {
+  std::string lf;
+  lf.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "\r\n") != 0) lf += text[i];
+  }
+  return lf;
+}
+
 namespace {
 
 // The sibling temporary of the path, holding the bytes; nothing is left when it cannot be written.
@@ -46,10 +55,6 @@ void renameOver(const fs::path& temporary, const fs::path& path) {
 }
 
 }  // namespace
-
-void warn(const std::string& message) {
-  std::fprintf(stderr, "korvane-problem: warning: %s\n", message.c_str());
-}
 
 void writeFileAtomically(const fs::path& path, const std::string& bytes) {
   renameOver(writeBeside(path, bytes), path);

@@ -1,30 +1,25 @@
 // Files as the tool handles them: whole reads, writes that appear complete or not at all, content
-// hashes, sorted listings, names made safe to print, and the error that ends a command with a
-// message or the warning that lets it go on.
+// hashes, sorted listings and names made safe to print; what cannot be read or written is a
+// Failure.
 #ifndef KORVANE_PROBLEM_FILES_H
 #define KORVANE_PROBLEM_FILES_H
 
 #include <cstdint>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "failure.h"
 
 namespace korvane_problem {
 
 namespace fs = std::filesystem;
 
-// A command that cannot go on: main prints the message and exits with the code.
-struct Failure : std::runtime_error {
-  Failure(const std::string& message, int code = 1) : std::runtime_error(message), exitCode(code) {}
-  int exitCode;
-};
-
-// On standard error, after the tool's name, as "warning: <message>"; the command goes on.
-void warn(const std::string& message);
-
 std::string readFile(const fs::path& path);
+// The text with each CR LF as LF: what a Windows program writes in text mode, as a Linux one
+// writes it.
+std::string lfLineEnds(const std::string& text);
 // Writes a sibling temporary file, then renames it over the path.
 void writeFileAtomically(const fs::path& path, const std::string& bytes);
 // Every file written to its sibling temporary first, and renamed over its path only when all are

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "diagnostics.h"
 #include "process.h"
 
 namespace korvane_problem {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "diagnostics.h"
+
 namespace korvane_problem {
 namespace {
 

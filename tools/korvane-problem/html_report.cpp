@@ -45,8 +45,6 @@ const char* const style = R"(body{font-family:sans-serif;margin:2em;color:#222}
 table{border-collapse:collapse;font-family:monospace}
 th,td{border:1px solid #ccc;padding:2px 8px;text-align:left}
 td.size{text-align:right}
-.v-AC{background:#d4f7d4}.v-WA,.v-PE{background:#f9d0d0}.v-TLE{background:#fbefc4}
-.v-RTE,.v-MLE,.v-OLE{background:#ecd3f5}.v-JE{background:#b00;color:#fff}
 .sound{color:#070}.unsound{color:#b00}
 )";
 
@@ -154,18 +152,18 @@ void writeChart(std::ostringstream& html, const Results& results) {
 }
 
 std::string page(const Results& results, const Validation& validation, const Problem& problem) {
-  const Assessment assessment = assess(results);
+  const Diagnostics assessment = assess(results);
   std::ostringstream html;
   html << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n<title>"
        << escaped(problem.name) << ": korvane-problem report</title>\n<style>" << style
-       << "</style></head>\n<body>\n<h1>" << escaped(problem.name) << "</h1>\n<p>time limit "
-       << fixed(results.timeLimit, 3) << " s, ac_to_time_limit " << results.limits.acToTimeLimit
-       << ", time_limit_to_tle " << results.limits.timeLimitToTle << ", memory "
-       << results.limits.memoryMiB << " MiB, output " << results.limits.outputMiB << " MiB; "
-       << results.tests.size() << " tests, " << results.submissions.size()
+       << verdictStyles() << "</style></head>\n<body>\n<h1>" << escaped(problem.name)
+       << "</h1>\n<p>time limit " << fixed(results.timeLimit, 3) << " s, ac_to_time_limit "
+       << results.limits.acToTimeLimit << ", time_limit_to_tle " << results.limits.timeLimitToTle
+       << ", memory " << results.limits.memoryMiB << " MiB, output " << results.limits.outputMiB
+       << " MiB; " << results.tests.size() << " tests, " << results.submissions.size()
        << " submissions.</p>\n<p id=\"assessment\" class=\""
-       << (assessment.sound ? "sound\">the submissions are as expected"
-                            : "unsound\">the submissions are NOT as expected")
+       << (assessment.faults() ? "unsound\">the submissions are NOT as expected"
+                               : "sound\">the submissions are as expected")
        << "</p>\n<h2>Verdicts and CPU seconds (wall seconds of a wall-time kill: w)</h2>\n<table "
           "id=\"matrix\">\n<thead><tr><th>test</th>"
        << "<th>bytes</th>";
@@ -187,9 +185,10 @@ std::string page(const Results& results, const Validation& validation, const Pro
     html << "</tr>\n";
   }
   html << "</tbody></table>\n<h2>Submissions</h2>\n<ul id=\"findings\">\n";
-  for (const std::string& line : assessment.lines) html << "<li>" << escaped(line) << "</li>\n";
+  for (const std::string& line : assessment.lines()) html << "<li>" << escaped(line) << "</li>\n";
   html << "</ul>\n<h2>Validation: mutants and bound coverage</h2>\n<ul id=\"validation\">\n";
-  for (const std::string& line : validation.lines) html << "<li>" << escaped(line) << "</li>\n";
+  for (const std::string& line : validation.findings.lines())
+    html << "<li>" << escaped(line) << "</li>\n";
   html << "<li>" << escaped(validation.summary) << "</li>\n</ul>\n<h2>Time per test</h2>\n";
   writeChart(html, results);
   html << "</body></html>\n";
@@ -207,7 +206,7 @@ int reportCommand(Session& session) {
   std::printf("%s\n", validation.summary.c_str());
   const Results results = judgeAll(session, {});
   printMatrix(results, session.options().colour);
-  const int code = printAssessment(results) != 0 || validation.faults ? 1 : 0;
+  const int code = std::max(printAssessment(results), validation.findings.exitCode());
   std::error_code error;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
   session.writeTogether({{file, page(results, validation, session.problem())}});

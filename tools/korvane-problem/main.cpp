@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <thread>
 
 #include "box.h"
@@ -88,6 +89,14 @@ Options:
                        compiled against (default: the one installed beside this program)
   --unboxed            run every program with the tool's own rights, outside the box (below);
                        every verdict matrix then says so
+  --programs <folder>  take every program ready-made from <folder>/<its name> (output_validator,
+                       submissions/accepted/percent...) instead of building it; a Windows build
+                       as <name>.exe, its verdict lines and report in CR LF read as in LF
+  --launcher <command> start every program through the command, its words split at blanks (wine
+                       for a Windows build); needs --unboxed: Wine keeps its prefix and server
+                       outside the run, where no box sees them. The address space is then not
+                       capped (the launcher's own reservations would meet the cap), and only a
+                       memory cgroup holds limits.memory. Neither option applies to new or export
   --help               this screen
 
 Programs are C++17 (g++, against korvane), C (gcc), both at -O2 and linked statically, Python 3
@@ -108,7 +117,7 @@ problem.yaml's own korvane keys, under korvane:
   script_generator          every line of generators/script.txt is this generator's arguments
 
 problem.yaml is read as strictly as a test: at most 1 MiB, each key once in its map, a key that
-version 2025-09 does not define warned of and ignored. time_limit, time_resolution and
+its version does not define warned of and ignored. time_limit, time_resolution and
 validation_time (and --time-limit) are numbers of seconds above 0 and at most 3600; memory,
 output, validation_memory and validation_output whole MiB from 1 to 1048576 (1 TiB); the time
 multipliers from 1 to 100. A test's name is printed with each control byte as \xNN.
@@ -141,8 +150,9 @@ seccomp filter refuses TIOCSTI, ptrace, kernel keys, mounts, new namespaces and 
 When the box's first process sees the program end, it kills what the program left and adds its
 CPU time to the run's. Where no box can be made (no user namespaces, say), the tool says why and
 stops; --unboxed then runs the programs with the tool's own rights.
-An interactive problem (type: interactive) runs each submission with its korvane interactor
-through interact, by its rules, under the same limits; times and memory are then the pair's.
+An interactive problem (type: interactive) runs each submission with its interactor (a korvane
+one, or one of the format's) through interact, by its rules, under the same limits; times and
+memory are then the pair's.
 Validators, the output validator and generators run under limits.validation_time of CPU time
 (default 60 s) and twice that of wall time, and limits.validation_memory of address space
 (default 2048 MiB); each file a validator or checker writes is capped at validation_output
@@ -155,9 +165,19 @@ there meanwhile is removed, and the command fails naming it (and naming a test w
 whose old bytes are gone). generate and verify hold the problem folder alone, the other commands
 share it with each other; one that has to wait says so.
 
+Warnings and faults go to standard output, one line each, a warning as "warning: <text>"; the
+error that stops a command goes to standard error as "korvane-problem: <message>".
+
 Exit codes: 0 done and sound; 1 not sound, or a step failed; 2 a usage error or a package that
 cannot be read; 130 interrupted.
 )";
+
+std::vector<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> split;
+  for (std::string word; in >> word;) split.push_back(word);
+  return split;
+}
 
 double number(const std::string& option, const char* text) {
   char* end = nullptr;
@@ -174,6 +194,7 @@ Options parse(int argc, char* argv[], std::string& command) {
   options.progress = isatty(2);
   std::string exportOnly;  // --format or --zip, which only export takes
   std::string newOnly;     // --type, which only new takes
+  std::string runsOnly;    // --programs or --launcher, for the commands that run the programs
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> const char* {
@@ -215,6 +236,13 @@ Options parse(int argc, char* argv[], std::string& command) {
       options.korvaneInclude = value();
     } else if (a == "--unboxed") {
       options.unboxed = true;
+    } else if (a == "--programs") {
+      options.programs = fs::absolute(value());
+      runsOnly = a;
+    } else if (a == "--launcher") {
+      options.launcher = words(value());
+      if (options.launcher.empty()) throw Failure("--launcher needs a command", 2);
+      runsOnly = a;
     } else if (a.size() > 1 && a[0] == '-') {
       throw Failure("unknown option " + a + " (see --help)", 2);
     } else if (command.empty()) {
@@ -228,6 +256,13 @@ Options parse(int argc, char* argv[], std::string& command) {
   }
   if (!newOnly.empty() && command != "new" && command != "help") {
     throw Failure(newOnly + " belongs to new (see --help)", 2);
+  }
+  // export builds the package's own programs as a judge would, from their sources.
+  if (!runsOnly.empty() && (command == "new" || command == "export")) {
+    throw Failure(runsOnly + " does not apply to " + command + " (see --help)", 2);
+  }
+  if (!options.launcher.empty() && !options.unboxed && command != "help") {
+    throw Failure("--launcher needs --unboxed (see --help)", 2);
   }
   return options;
 }

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "diagnostics.h"
 #include "programs.h"
 
 namespace korvane_problem {

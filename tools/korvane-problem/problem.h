@@ -112,7 +112,7 @@ struct Problem {
   std::string inputFile;
   std::string outputFile;
   // korvane.script_generator: every line of generators/script.txt is this generator's arguments
-  // (as problem/script.txt of percent is). Empty: a line names its generator.
+  // (as generators/script.txt of percent is). Empty: a line names its generator.
   std::string scriptGenerator;
   std::vector<Program> inputValidators;
   std::optional<Program> outputValidator;

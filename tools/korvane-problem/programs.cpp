@@ -8,7 +8,8 @@
 #include <map>
 #include <sstream>
 
-#include "verdict.h"
+#include "diagnostics.h"
+#include "expectations.h"
 
 namespace korvane_problem {
 namespace {

@@ -6,6 +6,8 @@
 #include <map>
 #include <tuple>
 
+#include "expectations.h"
+
 namespace korvane_problem {
 namespace {
 
@@ -82,8 +84,8 @@ std::string shortName(const Submission& submission) {
   return name.rfind("submissions/", 0) == 0 ? name.substr(12) : name;
 }
 
-Assessment assess(const Results& results) {
-  Assessment a;
+Diagnostics assess(const Results& results) {
+  Diagnostics a;
   std::vector<std::string> testNames;
   for (const Test& test : results.tests) testNames.push_back(test.name);
   SlowestAccepted slowestAccepted;
@@ -122,28 +124,23 @@ Assessment assess(const Results& results) {
     }
     const std::string unmet = unmetExpectation(submission, verdicts, testNames);
     if (!judgeError.empty()) {
-      line += "; NOT judged: judge error on " + judgeError;
-      a.sound = false;
+      a.fault(line + "; NOT judged: judge error on " + judgeError);
     } else if (!unmet.empty()) {
-      line += "; NOT as expected: " + unmet;
-      a.sound = false;
+      a.fault(line + "; NOT as expected: " + unmet);
     } else {
-      line += knownExpectation(submission) ? "; as expected" : "; no expectation";
+      a.note(line + (knownExpectation(submission) ? "; as expected" : "; no expectation"));
     }
-    a.lines.push_back(line);
     const Verdict result = resultOf(verdicts), high = resultOf(highVerdicts);
     if (judgeError.empty() && result != high) {
-      a.lines.push_back("warning: " + shortName(submission) +
-                        " is sensitive to the time limit: " + verdictName(result) + " at " +
-                        secondsText(results.timeLimit) + ", " + verdictName(high) + " at " +
-                        secondsText(marginLimit) + " (times time_limit_to_tle)");
+      a.warning(shortName(submission) + " is sensitive to the time limit: " + verdictName(result) +
+                " at " + secondsText(results.timeLimit) + ", " + verdictName(high) + " at " +
+                secondsText(marginLimit) + " (times time_limit_to_tle)");
     }
     // A wall-time kill took longer than any limit of CPU time.
     if (submission.expectation == "time_limit_exceeded" && counts[Verdict::TLE] && !wallTimeouts &&
         slowest < marginLimit) {
-      a.lines.push_back("warning: " + shortName(submission) + " takes at most " +
-                        secondsText(slowest) + ", less than the limit times time_limit_to_tle (" +
-                        secondsText(marginLimit) + ")");
+      a.warning(shortName(submission) + " takes at most " + secondsText(slowest) +
+                ", less than the limit times time_limit_to_tle (" + secondsText(marginLimit) + ")");
     }
   }
   if (results.timeLimitInferred) {
@@ -153,12 +150,16 @@ Assessment assess(const Results& results) {
                   "multiple of time_resolution %g s (problem.yaml gives no time_limit)",
                   secondsText(results.timeLimit).c_str(), results.limits.acToTimeLimit,
                   results.limits.timeResolution);
-    a.lines.push_back(line);
+    a.note(line);
   }
   if (slowestAccepted.cell) {
     bool kept = true;
-    a.lines.push_back(slowestAcceptedLine(slowestAccepted, results, kept));
-    a.sound = a.sound && kept;
+    const std::string line = slowestAcceptedLine(slowestAccepted, results, kept);
+    if (kept) {
+      a.note(line);
+    } else {
+      a.fault(line);
+    }
   }
   return a;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics.h"
 #include "problem.h"
 #include "verdict.h"
 
@@ -47,11 +48,11 @@ double inferredTimeLimit(double slowestAccepted, const ProblemLimits& limits);
 // The submission's name below submissions/.
 std::string shortName(const Submission& submission);
 
-struct Assessment {
-  std::vector<std::string> lines;
-  bool sound = true;
-};
-Assessment assess(const Results& results);
+// Each submission against its expectation, a line each (a fault where it is not as expected or a
+// judge error stopped its judging), the warnings of times near the limit, and the slowest
+// accepted time against the limit (a fault where it is not within): the results are as expected
+// when they hold no fault.
+Diagnostics assess(const Results& results);
 
 }  // namespace korvane_problem
 

@@ -5,150 +5,20 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cmath>
 #include <cstdio>
 
-#include "cgroups.h"
 #include "commands.h"
-#include "companions.h"
-#include "korvane_judge.h"
+#include "judge_run.h"
 #include "parallel.h"
-#include "results.h"
-#include "verdict.h"
 
 namespace korvane_problem {
 namespace {
-
-const char* colourOf(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::AC:
-      return "\033[32m";
-    case Verdict::WA:
-    case Verdict::PE:
-      return "\033[31m";
-    case Verdict::TLE:
-      return "\033[33m";
-    case Verdict::RTE:
-    case Verdict::MLE:
-    case Verdict::OLE:
-      return "\033[35m";
-    case Verdict::JE:
-      break;
-  }
-  return "\033[1;41m";
-}
 
 // accepted/sum and submissions/accepted/sum name the program, accepted/sum.cpp its source.
 bool named(const Submission& submission, const std::string& wanted, const Problem& problem) {
   const std::string bare = wanted.rfind("submissions/", 0) == 0 ? wanted.substr(12) : wanted;
   return submission.program.name == "submissions/" + bare ||
          relativeName(submission.program.source, problem.root) == "submissions/" + bare;
-}
-
-// interact's verdict; partially-correct is a wrong answer to a pass-fail problem.
-Verdict interactVerdict(int exitCode) {
-  switch (exitCode) {
-    case korvane_judge::kInteractAccepted:
-      return Verdict::AC;
-    case korvane_judge::kInteractWrongAnswer:
-    case korvane_judge::kInteractPartiallyCorrect:
-      return Verdict::WA;
-    case korvane_judge::kInteractPresentationError:
-      return Verdict::PE;
-    case korvane_judge::kInteractTimeLimit:
-      return Verdict::TLE;
-    case korvane_judge::kInteractRuntimeError:
-      return Verdict::RTE;
-    default:
-      return Verdict::JE;
-  }
-}
-
-// The submission and the interactor paired by interact. The submission alone runs under its
-// limits, set by prlimit as it starts; interact's wall limit for the pair is the submission's,
-// and the tool's own comes a second later so that interact gives the verdict. The times and the
-// memory are the pair's.
-// interact's command line up to the solution's: a korvane interactor's, or one of the package
-// format's, which gets the answer file and a feedback folder; a JVM's address space is not capped.
-std::vector<std::string> interactorPart(const Session& session, const Test& test,
-                                        const fs::path& work, const std::string& wall) {
-  const Program& program = *session.problem().outputValidator;
-  const std::vector<std::string>& interactor = session.command(program);
-  std::vector<std::string> line = {interactiveRunner().string(), "--time-limit", wall};
-  if (session.capsAddressSpace(program)) {
-    line.insert(line.end(),
-                {"--interactor-memory", std::to_string(session.judgeLimits().memoryBytes)});
-  }
-  if (!program.usesKorvane) {
-    fs::create_directories(work / "feedback");
-    line.insert(line.end(), {"--feedback-dir", (work / "feedback").string() + "/"});
-  }
-  for (std::size_t i = 1; i < interactor.size(); ++i) {
-    line.insert(line.end(), {"--interactor-argument", interactor[i]});
-  }
-  line.insert(line.end(), {interactor[0], fs::absolute(test.input).string(),
-                           program.usesKorvane ? (work / "dialogue").string()
-                                               : fs::absolute(test.answer()).string()});
-  return line;
-}
-
-Cell judgeInteractive(const Session& session, const Submission& submission, const Test& test,
-                      const fs::path& work) {
-  const Limits limits = session.submissionLimits();
-  char wall[32];
-  std::snprintf(wall, sizeof wall, "%g", limits.wallSeconds);
-  const std::string memory = std::to_string(limits.memoryBytes);
-  RunSpec solution;
-  solution.argv = session.command(submission.program);
-  solution.workDir = work.string();
-  solution.limits = limits;
-  solution.box = session.programPaths(submission.program);
-  RunSpec spec;
-  spec.argv = interactorPart(session, test, work, wall);
-  spec.argv.insert(
-      spec.argv.end(),
-      {"prlimit", "--cpu=" + std::to_string(static_cast<long long>(std::ceil(limits.cpuSeconds)))});
-  if (session.capsAddressSpace(submission.program))
-    spec.argv.insert(spec.argv.end(), {"--as=" + memory, "--stack=" + memory});
-  spec.argv.insert(spec.argv.end(),
-                   {"--fsize=" + std::to_string(limits.outputBytes), "--core=0", "--"});
-  const long long processes = processRlimit(limits.processes + 2).value;
-  for (const std::string& part : boxing() ? boxedCommand(solution, -1, processes) : solution.argv)
-    spec.argv.push_back(part);
-  spec.stdoutPath = (work / "verdict").string();
-  spec.stderrPath = (work / "error").string();
-  spec.workDir = work.string();
-  // Room for interact to start the pair and end it however loaded the machine.
-  spec.limits.wallSeconds = 2 * limits.wallSeconds + 1;
-  spec.limits.outputBytes = session.judgeLimits().outputBytes;
-  spec.startsBoxes = true;
-  // interact and the interactor beside the submission's own.
-  spec.limits.processes = limits.processes + 2;
-  const RunResult run = runProcess(spec);
-  Cell cell{Verdict::JE, run.cpuSeconds, run.wallSeconds, firstLine(readFile(spec.stdoutPath))};
-  if (run.interrupted) {
-    cell.message = "interrupted";
-  } else if (run.processLimitHit) {
-    cell.verdict = Verdict::RTE;
-    cell.message = describeEnd(run);
-  } else if (!run.exited || !run.startError.empty()) {
-    cell.message = "the interactive runner: " + describeEnd(run);
-  } else {
-    cell.verdict = interactVerdict(run.exitCode);
-    if (cell.verdict == Verdict::RTE && outOfMemory(run, limits.memoryBytes)) {
-      cell.verdict = Verdict::MLE;
-    }
-  }
-  return cell;
-}
-
-// The verdict at the time limit beside the one at the limit with the margin, and whether a TLE
-// was the wall clock's.
-Cell atTheTimeLimit(Cell cell, double timeLimit) {
-  cell.highVerdict = cell.verdict;
-  if (cell.verdict != Verdict::JE && cell.cpuSeconds > timeLimit) cell.verdict = Verdict::TLE;
-  cell.wallTimeout = cell.verdict == Verdict::TLE && cell.cpuSeconds <= timeLimit;
-  return cell;
 }
 
 }  // namespace
@@ -171,56 +41,6 @@ std::vector<const Submission*> chooseSubmissions(const Problem& problem,
   return result;
 }
 
-Cell judgeRun(const Session& session, const Submission& submission, const Test& test,
-              const std::string& scratchName) {
-  const fs::path work = session.scratch().fresh(scratchName);
-  if (session.problem().interactive) {
-    const Cell cell = judgeInteractive(session, submission, test, work);
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
-    return atTheTimeLimit(cell, session.timeLimit());
-  }
-  const Problem& problem = session.problem();
-  const RunSpec spec = session.submissionRun(submission.program, test.input, work);
-  const RunResult run = runProcess(spec);
-  const fs::path output = session.submissionOutput(work);
-  Cell cell{Verdict::AC, run.cpuSeconds, run.wallSeconds, ""};
-  // Judged against the limit with the margin, the run's own CPU limit; over the time limit itself
-  // it is a TLE below.
-  const double marginLimit = session.timeLimit() * problem.limits.timeLimitToTle;
-  if (run.interrupted) {
-    cell.verdict = Verdict::JE;
-    cell.message = "interrupted";
-  } else if (std::optional<Verdict> early = runVerdict(run, marginLimit, spec.limits.memoryBytes)) {
-    cell.verdict = *early;
-    cell.message = describeEnd(run);
-  } else if (!fs::is_regular_file(output)) {
-    // Only a file named by korvane.output_file can be missing: standard output is always there.
-    cell.verdict = Verdict::WA;
-    cell.message = "no output file " + problem.outputFile + " written";
-  } else {
-    CheckContext check;
-    if (problem.outputValidator) {
-      check.checker = session.command(*problem.outputValidator);
-      check.korvaneChecker = problem.outputValidator->usesKorvane;
-      check.checkerPaths = session.programPaths(*problem.outputValidator);
-      check.capAddressSpace = session.capsAddressSpace(*problem.outputValidator);
-    }
-    check.input = fs::absolute(test.input);
-    check.answer = fs::absolute(test.answer());
-    check.output = output;
-    check.workDir = work;
-    check.limits = session.judgeLimits();
-    check.groupArguments = test.settings.output;
-    const Judgement judgement = checkOutput(check);
-    cell.verdict = judgement.verdict;
-    cell.message = judgement.message;
-  }
-  std::error_code ignored;
-  fs::remove_all(work, ignored);
-  return atTheTimeLimit(cell, session.timeLimit());
-}
-
 void printMatrix(const Results& results, bool colour) {
   std::size_t first = 4;
   for (const Test& test : results.tests) first = std::max(first, test.name.size());
@@ -241,7 +61,7 @@ void printMatrix(const Results& results, bool colour) {
       std::snprintf(text, sizeof text, "%-3s %s", verdictName(cell.verdict),
                     cellTime(cell).c_str());
       const bool last = s + 1 == results.submissions.size();
-      std::printf("  %s%-*s%s", colour ? colourOf(cell.verdict) : "",
+      std::printf("  %s%-*s%s", colour ? verdictColour(cell.verdict) : "",
                   last ? 0 : static_cast<int>(widths[s]), text, colour ? "\033[0m" : "");
     }
     std::printf("\n");
@@ -298,7 +118,7 @@ Results judgeAll(Session& session, const std::vector<std::string>& wanted) {
     const bool accepted = results.submissions[i / results.tests.size()]->expectation == "accepted";
     (infer && accepted ? first : then).push_back(i);
   }
-  std::array<std::atomic<int>, 8> counts{};
+  std::array<std::atomic<int>, verdictCount> counts{};
   std::atomic<std::size_t> done{0};
   const bool progress = session.options().progress;
   const auto judgeCells = [&](const std::vector<std::size_t>& cells) {
@@ -310,10 +130,11 @@ Results judgeAll(Session& session, const std::vector<std::string>& wanted) {
           results.cells[i] = judgeRun(session, *results.submissions[s], results.tests[t],
                                       "run-" + std::to_string(i));
           ++counts[static_cast<std::size_t>(results.cells[i].verdict)];
+          ++done;
         },
         [&](std::size_t) {
           if (!progress) return;
-          std::string line = "running " + std::to_string(++done) + "/" + std::to_string(total);
+          std::string line = "running " + std::to_string(done) + "/" + std::to_string(total);
           for (std::size_t v = 0; v < counts.size(); ++v) {
             if (counts[v])
               line += " " + std::string(verdictName(static_cast<Verdict>(v))) + " " +
@@ -338,11 +159,11 @@ int runCommand(Session& session) {
 }
 
 int printAssessment(const Results& results) {
-  const Assessment assessment = assess(results);
-  for (const std::string& line : assessment.lines) std::printf("%s\n", line.c_str());
-  std::printf("%s\n", assessment.sound ? "the submissions are as expected"
-                                       : "the submissions are NOT as expected");
-  return assessment.sound ? 0 : 1;
+  const Diagnostics assessment = assess(results);
+  assessment.print();
+  std::printf("%s\n", assessment.faults() ? "the submissions are NOT as expected"
+                                          : "the submissions are as expected");
+  return assessment.exitCode();
 }
 
 }  // namespace korvane_problem

@@ -6,11 +6,16 @@
 #include <algorithm>
 
 #include "korvane_judge.h"
-#include "verdict.h"
+#include "run_verdict.h"
 
 namespace korvane_problem {
 
 namespace {
+
+// The exit codes of a valid and an invalid test from a korvane validator (besides the package
+// format's, which it may end with too) and from checktestdata.
+constexpr int korvaneValid = 0, korvaneInvalid = 3;
+constexpr int checktestdataValid = 0, checktestdataInvalid = 1;
 
 // $TMPDIR when set; otherwise memory (/dev/shm) where there is one, since every run makes and
 // removes a folder and its files, which costs a disk file system more than the run itself.
@@ -79,6 +84,8 @@ void Session::build() {
   settings.korvaneHeader = options_.korvaneInclude;
   settings.bin = fs::absolute(problem_.root / ".korvane" / "bin").lexically_normal();
   settings.jobs = options_.jobs;
+  if (options_.programs) settings.given = *options_.programs;
+  settings.launcher = options_.launcher;
   commands_ = buildPrograms(allPrograms(problem_), settings);
   for (const Program* program : allPrograms(problem_)) {
     const bool submission = std::any_of(problem_.submissions.begin(), problem_.submissions.end(),
@@ -94,7 +101,8 @@ const std::vector<std::string>& Session::command(const Program& program) const {
 }
 
 bool Session::capsAddressSpace(const Program& program) const {
-  return !commands_->at(program.name).ownHeapLimit;
+  // A launcher reserves address space of its own (Wine: far beyond any memory limit).
+  return options_.launcher.empty() && !commands_->at(program.name).ownHeapLimit;
 }
 
 double Session::timeLimit() const {
@@ -130,6 +138,10 @@ Limits Session::generatorLimits() const {
   Limits limits = judgeLimits();
   limits.outputBytes = 1ll << 30;
   return limits;
+}
+
+bool Session::printsCrLf(const Program& program) const {
+  return commands_->at(program.name).crlfOutput;
 }
 
 BoxPaths Session::programPaths(const Program& program) const {
@@ -179,18 +191,21 @@ ValidatorVerdict Session::validate(const Program& validator, const fs::path& inp
   if (spec.workDir != work.string()) spec.box.writable.push_back(work.string());
   spec.capAddressSpace = capsAddressSpace(validator);
   const RunResult run = runProcess(spec);
-  const std::string output = readFile(spec.stdoutPath);
+  // A Windows validator's verdict line as a Linux one prints it.
+  const std::string printed = readFile(spec.stdoutPath);
+  const std::string output = printsCrLf(validator) ? lfLineEnds(printed) : printed;
   const bool checktestdata = validator.language == Language::checktestdata;
   // checktestdata says why on its standard error, last.
   const std::string line = checktestdata ? lastLine(readFile(spec.stderrPath)) : firstLine(output);
   if (run.startError.empty() && run.exited) {
     const int code = run.exitCode;
     const bool korvane = validator.usesKorvane;
-    if (checktestdata ? code == 0
-                      : code == korvane_judge::kFormatAccepted || (korvane && code == 0))
+    if (checktestdata ? code == checktestdataValid
+                      : code == korvane_judge::kFormatAccepted || (korvane && code == korvaneValid))
       return {ValidatorVerdict::valid, line, output};
-    if (checktestdata ? code == 1
-                      : code == korvane_judge::kFormatRejected || (korvane && code == 3))
+    if (checktestdata
+            ? code == checktestdataInvalid
+            : code == korvane_judge::kFormatRejected || (korvane && code == korvaneInvalid))
       return {ValidatorVerdict::invalid, line, output};
   }
   return {ValidatorVerdict::broken,

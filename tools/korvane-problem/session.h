@@ -29,6 +29,11 @@ struct Options {
   bool zip = false;                    // export: also <out-dir>.zip
   std::string type = "pass-fail";      // new: pass-fail or interactive
   bool unboxed = false;                // programs run without the box, with the tool's rights
+  // Every program's command line starts with these words (wine, say); none: programs run as
+  // they are.
+  std::vector<std::string> launcher;
+  // Ready-made programs, each at <programs>/<its name> (or .exe): none is built.
+  std::optional<fs::path> programs;
 };
 
 // A scratch folder, removed with everything in it when the command ends.
@@ -67,8 +72,10 @@ class Session {
   // the submissions' or the jury programs'.
   const std::vector<std::string>& command(const Program& program) const;
   // Whether a run's memory limit caps the program's address space: not a JVM's, whose heap is
-  // capped by its command line instead.
+  // capped by its command line instead, nor a launched one's.
   bool capsAddressSpace(const Program& program) const;
+  // Whether the program writes its text files in Windows text mode, each line end CR LF.
+  bool printsCrLf(const Program& program) const;
 
   double timeLimit() const;
   // The time limit from now on, where neither --time-limit nor problem.yaml gives one.

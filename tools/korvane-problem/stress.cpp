@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "commands.h"
+#include "judge_run.h"
 #include "parallel.h"
 #include "shrink.h"
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "diagnostics.h"
+
 namespace korvane_problem {
 namespace {
 
@@ -190,7 +192,7 @@ TestSettings TestGroups::settingsOf(const fs::path& input) const {
 }
 
 std::string groupFileText(const TestSettings& settings, const std::string& version,
-                          std::vector<std::string>& warnings, const std::string& where) {
+                          Diagnostics& diagnostics, const std::string& where) {
   if (settings.input.empty() && settings.output.empty()) return "";
   YAML::Emitter text;
   text << YAML::BeginMap;
@@ -214,8 +216,8 @@ std::string groupFileText(const TestSettings& settings, const std::string& versi
       // legacy names one validator; the first is kept.
       const auto& first = *settings.input.byName.begin();
       if (settings.input.byName.size() > 1) {
-        warnings.push_back(where + ": legacy gives the arguments of one validator by name: only " +
-                           first.first + "'s are kept");
+        diagnostics.warning(where + ": legacy gives the arguments of one validator by name: only " +
+                            first.first + "'s are kept");
       }
       text << YAML::BeginMap << YAML::Key << "name" << YAML::Value << first.first << YAML::Key
            << "flags" << YAML::Value << joined(first.second) << YAML::EndMap;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics.h"
 #include "files.h"
 
 namespace korvane_problem {
@@ -71,9 +72,9 @@ class TestGroups {
 };
 
 // The group file of a version for these settings (empty when they are the defaults).
-// warnings: what the version has no form for.
+// diagnostics: a warning of what the version has no form for.
 std::string groupFileText(const TestSettings& settings, const std::string& version,
-                          std::vector<std::string>& warnings, const std::string& where);
+                          Diagnostics& diagnostics, const std::string& where);
 
 }  // namespace korvane_problem
 

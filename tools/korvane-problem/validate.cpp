@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <sstream>
 
 #include "commands.h"
 #include "coverage.h"
@@ -38,9 +37,9 @@ struct Noted {
   std::vector<BoundHit> hits;
 };
 
-// What one test showed, one line each.
+// What one test showed: its faults (one line each, counted as one) and warnings.
 struct Checked {
-  std::string faults, warnings;
+  std::vector<std::string> faults, warnings;
   Noted noted;
 };
 
@@ -78,7 +77,7 @@ std::string names(const std::vector<const Program*>& programs) {
 std::string disagreement(const std::string& name, const std::vector<const Program*>& accepting,
                          const std::vector<const Program*>& rejecting) {
   return name + ": the validators disagree: " + names(accepting) + " accept, " + names(rejecting) +
-         " reject\n";
+         " reject";
 }
 
 // An invalid test must be rejected by at least one validator. A korvane validator that accepts it
@@ -90,19 +89,19 @@ void judgeInvalid(const std::string& name, const std::vector<const Program*>& ac
   const bool korvaneAccepts = std::any_of(accepting.begin(), accepting.end(),
                                           [](const Program* v) { return v->usesKorvane; });
   if (!rejecting.empty() && !korvaneAccepts) {
-    into.warnings += "warning: " + name + ": an invalid test accepted by " + names(accepting) +
-                     ", not on korvane, and rejected by " + names(rejecting) + "\n";
+    into.warnings.push_back(name + ": an invalid test accepted by " + names(accepting) +
+                            ", not on korvane, and rejected by " + names(rejecting));
     return;
   }
   for (const Program* validator : accepting)
-    into.faults += name + ": an invalid test accepted by " + validator->name + "\n";
-  if (!rejecting.empty()) into.faults += disagreement(name, accepting, rejecting);
+    into.faults.push_back(name + ": an invalid test accepted by " + validator->name);
+  if (!rejecting.empty()) into.faults.push_back(disagreement(name, accepting, rejecting));
 }
 
 // What one test showed: its faults and warnings, and what its validators noted.
 Checked checkCase(const Session& session, const Case& c, std::size_t index) {
   Checked checked;
-  std::string& faults = checked.faults;
+  std::vector<std::string>& faults = checked.faults;
   Noted& noted = checked.noted;
   const fs::path work = session.scratch().fresh("validate-" + std::to_string(index));
   const std::string name = "data/" + c.test->name + ".in";
@@ -111,7 +110,7 @@ Checked checkCase(const Session& session, const Case& c, std::size_t index) {
   std::vector<const Program*> accepting, rejecting;
   if (!c.invalid) {
     const std::string wrongEnds = lineEndFault(session.problem(), readFile(c.test->input));
-    if (!wrongEnds.empty()) faults += name + ": " + wrongEnds + "\n";
+    if (!wrongEnds.empty()) faults.push_back(name + ": " + wrongEnds);
   }
   for (const Program& validator : session.problem().inputValidators) {
     const fs::path file = work / "constraints", positions = work / "positions";
@@ -130,23 +129,24 @@ Checked checkCase(const Session& session, const Case& c, std::size_t index) {
       fs::remove(positions);
     }
     if (verdict.kind == ValidatorVerdict::broken) {
-      faults += name + ": " + validator.name + " broke: " + verdict.line + "\n";
+      faults.push_back(name + ": " + validator.name + " broke: " + verdict.line);
       continue;
     }
     (verdict.kind == ValidatorVerdict::valid ? accepting : rejecting).push_back(&validator);
     if (!c.invalid && verdict.kind == ValidatorVerdict::invalid) {
-      faults += name + ": rejected by " + validator.name + ": " + verdict.line + "\n";
+      faults.push_back(name + ": rejected by " + validator.name + ": " + verdict.line);
     }
     if (hasVerdict && validator.usesKorvane && verdict.kind == ValidatorVerdict::invalid &&
         verdict.output != expected) {
-      faults += name + ": " + validator.name + " printed \"" + verdict.line + "\", expected \"" +
-                firstLine(expected) + "\" (the .verdict file, byte for byte)\n";
+      faults.push_back(name + ": " + validator.name + " printed \"" + verdict.line +
+                       "\", expected \"" + firstLine(expected) +
+                       "\" (the .verdict file, byte for byte)");
     }
   }
   if (c.invalid) {
     judgeInvalid(name, accepting, rejecting, checked);
   } else if (!accepting.empty() && !rejecting.empty()) {
-    faults += disagreement(name, accepting, rejecting);
+    faults.push_back(disagreement(name, accepting, rejecting));
   }
   return checked;
 }
@@ -205,28 +205,27 @@ void reportMutants(const std::vector<MutantRun>& runs, Validation& into) {
   for (const MutantRun& m : runs) {
     if (m.acceptedBy.empty()) continue;
     if (m.mutant.beyondBound || (!m.korvane.empty() && !m.mutant.afterKorvaneEnd)) {
-      into.lines.push_back("data/" + m.test->name + ".in with " + m.mutant.defect +
-                           ": accepted by " + m.acceptedBy);
-      ++into.faults;
+      into.findings.fault("data/" + m.test->name + ".in with " + m.mutant.defect +
+                          ": accepted by " + m.acceptedBy);
       continue;
     }
     if (!m.korvane.empty()) addWarned(afterEnd, m, m.korvane);
     if (!m.foreign.empty()) addWarned(foreign, m, m.foreign);
   }
   for (const auto& [defect, w] : afterEnd) {
-    into.lines.push_back("warning: " + std::to_string(w.count) + " tests with " + defect +
-                         " accepted by " + w.by +
-                         ", which takes that byte for the end of the file while a judge's "
-                         "contestants read on");
+    into.findings.warning(std::to_string(w.count) + " tests with " + defect + " accepted by " +
+                          w.by +
+                          ", which takes that byte for the end of the file while a judge's "
+                          "contestants read on");
   }
   for (const auto& [defect, w] : foreign) {
-    into.lines.push_back("warning: " + testsText(w) + " with " + defect + ": accepted by " + w.by +
-                         ", not on korvane: the problem must allow that spelling");
+    into.findings.warning(testsText(w) + " with " + defect + ": accepted by " + w.by +
+                          ", not on korvane: the problem must allow that spelling");
   }
   const auto rejected =
       std::count_if(runs.begin(), runs.end(), [](const MutantRun& m) { return m.rejected; });
-  into.lines.push_back("mutants: " + std::to_string(rejected) + " of " +
-                       std::to_string(runs.size()) + " rejected");
+  into.findings.note("mutants: " + std::to_string(rejected) + " of " + std::to_string(runs.size()) +
+                     " rejected");
 }
 
 }  // namespace
@@ -249,32 +248,31 @@ Validation validateAll(Session& session) {
   }
   std::vector<MutantRun> mutants;
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    const std::string& faults = checked[i].faults;
-    if (faults.empty() && !cases[i].invalid && i < mutatedTests) {
+    if (checked[i].faults.empty() && !cases[i].invalid && i < mutatedTests) {
       for (Mutant& mutant : mutantsOf(readFile(cases[i].test->input), checked[i].noted.hits)) {
         mutants.push_back({cases[i].test, std::move(mutant), "", "", "", false});
       }
     }
-    std::istringstream lines(faults + checked[i].warnings);
-    for (std::string line; std::getline(lines, line);) result.lines.push_back(line);
-    if (!faults.empty()) ++result.faults;
+    result.findings.fault(checked[i].faults);
+    for (const std::string& text : checked[i].warnings) result.findings.warning(text);
   }
   runParallel(mutants.size(), session.options().jobs,
               [&](std::size_t i) { runMutant(session, mutants[i], i); });
   reportMutants(mutants, result);
-  for (const std::string& line : coverage.lines()) result.lines.push_back(line);
+  for (const std::string& line : coverage.lines()) result.findings.note(line);
   result.summary = "validated " + std::to_string(tests.size()) + " tests and " +
                    std::to_string(invalid.size()) + " invalid tests with " +
                    std::to_string(problem.inputValidators.size()) + " validators: " +
-                   (result.faults ? std::to_string(result.faults) + " faults" : "all as expected");
+                   (result.findings.faults() ? std::to_string(result.findings.faults()) + " faults"
+                                             : "all as expected");
   return result;
 }
 
 int validateCommand(Session& session) {
   const Validation validation = validateAll(session);
-  for (const std::string& line : validation.lines) std::printf("%s\n", line.c_str());
+  validation.findings.print();
   std::printf("%s\n", validation.summary.c_str());
-  return validation.faults ? 1 : 0;
+  return validation.findings.exitCode();
 }
 
 }  // namespace korvane_problem

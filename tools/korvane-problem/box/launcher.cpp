@@ -199,12 +199,21 @@ bool exists(const std::string& path) {
   return lstat(path.c_str(), &s) == 0;
 }
 
+// Whether the call made what was asked, or found it made.
+bool made(int result) { return result == 0 || errno == EEXIST; }
+
+// Makes an empty file to mount on (-1 with errno EEXIST where there is one).
+int makeFile(const std::string& path) {
+  const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+  return file < 0 ? -1 : close(file);
+}
+
 // Makes the folders of path below the box's root, as far as they are missing.
 void makeParents(const std::string& path) {
   for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
        slash = path.find('/', slash + 1)) {
     const std::string folder = newRoot + path.substr(0, slash);
-    if (!exists(folder)) require(mkdir(folder.c_str(), 0755) == 0, "make " + folder);
+    require(made(mkdir(folder.c_str(), 0755)), "make " + folder);
   }
 }
 
@@ -224,26 +233,27 @@ unsigned long lockedFlags(const std::string& source) {
 
 enum class Access { readOnly, writable, device };
 
-// Binds the host's path at the same path in the box; a symbolic link is copied as it is.
-void bind(const std::string& path, Access access) {
+enum class Presence { required, optional };
+
+// Binds the host's path at the same path in the box; a symbolic link is copied as it is. An
+// optional path the host lacks is left out.
+void bind(const std::string& path, Access access, Presence presence = Presence::required) {
   const std::string target = newRoot + path;
   struct stat s;
-  require(lstat(path.c_str(), &s) == 0, "find " + path);
+  const bool found = lstat(path.c_str(), &s) == 0;
+  if (!found && presence == Presence::optional) return;
+  require(found, "find " + path);
   makeParents(path);
   if (S_ISLNK(s.st_mode)) {
     char link[4096];
     const ssize_t length = readlink(path.c_str(), link, sizeof link - 1);
     require(length > 0, "read the link " + path);
     link[length] = '\0';
-    if (!exists(target)) require(symlink(link, target.c_str()) == 0, "link " + path);
+    require(made(symlink(link, target.c_str())), "link " + path);
     return;
   }
-  if (!exists(target)) {
-    const int made = S_ISDIR(s.st_mode)
-                         ? mkdir(target.c_str(), 0755)
-                         : close(open(target.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
-    require(made == 0, "make the mount point " + path);
-  }
+  require(made(S_ISDIR(s.st_mode) ? mkdir(target.c_str(), 0755) : makeFile(target)),
+          "make the mount point " + path);
   require(mount(path.c_str(), target.c_str(), nullptr, MS_BIND | MS_REC, nullptr) == 0,
           "bind " + path);
   if (access == Access::device) return;
@@ -271,9 +281,7 @@ void buildRoot() {
   require(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0, "make / private");
   require(mount("tmpfs", newRoot, "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755,size=1m") == 0,
           "mount the box's root");
-  for (const char* tree : systemTrees) {
-    if (exists(tree)) bind(tree, Access::readOnly);
-  }
+  for (const char* tree : systemTrees) bind(tree, Access::readOnly, Presence::optional);
   // Whatever of the tool's own lies below a system tree is covered.
   for (const std::string& path : options.hidden) {
     if (exists(newRoot + path)) mountTmpfs(path, 4096, "0755");
