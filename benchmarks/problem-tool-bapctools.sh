@@ -63,7 +63,7 @@ printf '%-40s %9s %9s\n' "median of $runs runs" "wall s" "CPU s"
 wall() { cut -d" " -f1 "$1.times" | median; }
 row() { printf '%-40s %9.3f %9.3f\n' "$2" "$(wall "$1")" "$(cut -d" " -f2 "$1.times" | median)"; }
 row verify "korvane-problem verify, $kept"
-row export "korvane-problem verify, contest/$problem"
+[[ $kept == "contest/$problem" ]] || row export "korvane-problem verify, contest/$problem"
 row bt-run "bt run, contest/$problem"
 row run "korvane-problem run, $kept"
 awk -v v="$(wall verify)" -v e="$(wall export)" -v b="$(wall bt-run)" -v r="$(wall run)" 'BEGIN {
