@@ -161,6 +161,9 @@ bapctools-problems)  # BAPCtools' own test problems, read as they are (from a co
   # *.template (generatorincludes') are set aside, as BAPCtools sets them aside.
   problem=different; kp verify; expect_code 0
   ! grep -q "disabled" out || fail "a disabled submission ran: $(cat out)"
+  # The export's own check runs its checktestdata validator as checktestdata ends: 0 and 1.
+  kp --format legacy export exported/different; expect_code 0
+  [[ -f exported/different/input_validators/different.ctd ]] || fail "no checktestdata validator"
   # Their generators.yaml: nested groups with settings by validator name, lists, texts.
   problem=divsort; kp generate; expect_code 0
   expect_in out "generated 9 tests, 0 hand-made tests beside them"
@@ -171,6 +174,8 @@ bapctools-problems)  # BAPCtools' own test problems, read as they are (from a co
   kp validate; expect_code 0
   expect_in out "warning: data/invalid_input/integers/ints_expected.in: an invalid test accepted by input_validators/strings, not on korvane, and rejected by input_validators/integers"
   expect_in out "warning: data/sample/1.in and 6 more tests with a plus sign on the first number: accepted by input_validators/integers, input_validators/strings, not on korvane"
+  # So does the check of its export.
+  kp --format 2025-09 export exported/divsort; expect_code 0
   problem=generatorincludes; kp verify; expect_code 0
   expect_in out "generated 7 tests, 0 hand-made tests beside them"
   expect_in out "accepted/th: AC 7;"

@@ -75,7 +75,8 @@ Commands:
                     scripts; other programs as they are; with korvane.input_file, every
                     submission as its standard-input/standard-output twin. The package's own
                     input validators, built by their build scripts, must accept every test and
-                    reject every invalid test (with its .verdict line) before <out-dir>, and with
+                    reject every invalid test (one at least, and each korvane one with its
+                    .verdict line) before <out-dir>, and with
                     --zip <out-dir>.zip, appear; <out-dir> must not exist, or be empty
 
 Options:
