@@ -137,6 +137,21 @@ generators-yaml)  # BAPCtools' generators.yaml: nested groups, their settings, s
   # {seed} comes from the command: generated again, the tests are the same.
   sum() { (cd tally/data && find . -name '*.in' | sort | xargs cat | sha256sum); }
   first=$(sum); kp generate; expect_code 0; [[ $(sum) == "$first" ]] || fail "the seeds changed"
+  # include copies the tests made under the keys it names, a group's or a test's, into its
+  # directory by their own names, and these are not the same test twice.
+  sed -i 's|^        solution: /submissions/accepted/tally.py$|&\n        include: [small, "1"]|' tally/generators/generators.yaml
+  kp generate; expect_code 0
+  expect_in out "generated 9 tests, 0 hand-made tests beside them"
+  for test in small/1-tiny small/2-five sample/1; do
+    cmp -s tally/data/secret/$test.in tally/data/secret/large/${test#*/}.in 2>/dev/null ||
+      cmp -s tally/data/$test.in tally/data/secret/large/${test#*/}.in || fail "no copy of $test"
+  done
+  # A key of no test read (of a part of the file this tool leaves out) is warned of.
+  sed -i 's|include: \[small, "1"\]|include: [nothing]|' tally/generators/generators.yaml
+  kp generate; expect_code 0
+  expect_in out "warning: generators/generators.yaml: data.secret/large.include: nothing names no test read: left out"
+  [[ ! -e tally/data/secret/large/1-tiny.in ]] || fail "the copy left out of the file stayed"
+  sed -i '/include: \[nothing\]/d' tally/generators/generators.yaml
   # count makes a test a number; a test left out of the file goes.
   sed -i 's|^          edge:$|          counted:\n            generate: gen.py {count} 5\n            count: 3\n          edge:|' tally/generators/generators.yaml
   sed -i '/^          edge:$/,+1d' tally/generators/generators.yaml
@@ -166,7 +181,10 @@ bapctools-problems)  # BAPCtools' own test problems, read as they are (from a co
   [[ -f exported/different/input_validators/different.ctd ]] || fail "no checktestdata validator"
   # Their generators.yaml: nested groups with settings by validator name, lists, texts.
   problem=divsort; kp generate; expect_code 0
-  expect_in out "generated 9 tests, 0 hand-made tests beside them"
+  expect_in out "generated 10 tests, 0 hand-made tests beside them"
+  # A valid test that an invalid test's group includes is an invalid one there.
+  [[ -f divsort/data/invalid_input/integers/small_floats.in && ! -e divsort/data/invalid_input/integers/small_floats.ans ]] ||
+    fail "divsort's include: $(find divsort/data)"
   expect_in divsort/data/secret/general/nested_2/test_group.yaml "integers: []"
   [[ -f divsort/data/secret/general/nested_2/1-tiny_floats.in ]] || fail "divsort: $(find divsort/data)"
   # Its two validators each check a part, so one rejecting an invalid test is enough; mutants
@@ -176,9 +194,13 @@ bapctools-problems)  # BAPCtools' own test problems, read as they are (from a co
   expect_in out "warning: data/sample/1.in and 6 more tests with a plus sign on the first number: accepted by input_validators/integers, input_validators/strings, not on korvane"
   # So does the check of its export.
   kp --format 2025-09 export exported/divsort; expect_code 0
+  # Its includes: a sample's tests in two groups, a group's in another.
   problem=generatorincludes; kp verify; expect_code 0
-  expect_in out "generated 7 tests, 0 hand-made tests beside them"
-  expect_in out "accepted/th: AC 7;"
+  expect_in out "generated 16 tests, 0 hand-made tests beside them"
+  expect_in out "accepted/th: AC 16;"
+  cmp -s generatorincludes/data/sample/2.in generatorincludes/data/secret/2-general/2.in &&
+    cmp -s generatorincludes/data/secret/1-small/1-positive/1-sm-all-pos.in \
+      generatorincludes/data/secret/2-general/1-sm-all-pos.in || fail "generatorincludes' copies"
   # Submissions in C++, Java, Kotlin and Python, one a folder, beside each other.
   problem=helloproblemtools; kp verify; expect_code 0
   for verdict in accepted/hello.cc accepted/hello.java accepted/hello.kt accepted/hello.py accepted/hello_alarm; do

@@ -254,8 +254,16 @@ int generateCommand(Session& session) {
   }
   const TestGroups stagedGroups = yaml ? TestGroups(staging, problem.version, {}) : problem.groups;
   runParallel(lines.size(), session.options().jobs, [&](std::size_t i) {
-    makeTest(session, lines[i], staging, stagedGroups, yaml.has_value(), i);
+    if (lines[i].linkOf.empty())
+      makeTest(session, lines[i], staging, stagedGroups, yaml.has_value(), i);
   });
+  for (const Recipe& line : lines) {
+    if (line.linkOf.empty()) continue;
+    fs::create_directories((staging / line.testName).parent_path());
+    fs::copy_file(staging / (line.linkOf + ".in"), staging / (line.testName + ".in"));
+    if (!line.invalid)
+      fs::copy_file(staging / (line.linkOf + ".ans"), staging / (line.testName + ".ans"));
+  }
   session.refuseForeignChanges();
 
   // With generators.yaml every test of data/sample and data/secret is made by it (or the script):
@@ -267,8 +275,10 @@ int generateCommand(Session& session) {
     (yaml ? stale : handMade).push_back(test);
     if (!yaml) all.emplace_back("data/" + test.name + ".in", test.input);
   }
+  // An include's copy is the same test by design.
   for (const Recipe& line : lines) {
-    if (!line.invalid) all.emplace_back(line.where, staging / (line.testName + ".in"));
+    if (!line.invalid && line.linkOf.empty())
+      all.emplace_back(line.where, staging / (line.testName + ".in"));
   }
   requireDistinct(all);
 

@@ -3,6 +3,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <map>
 
 #include "diagnostics.h"
 
@@ -164,21 +165,36 @@ class Reader {
         continue;
       }
       if (!entry.second.IsMap()) fail("data." + top, "is not a directory");
-      directory(entry.second, top, settings);
+      directory(entry.second, top, top, settings);
     }
+    link();
     return result_;
   }
 
  private:
-  void directory(const YAML::Node& map, const std::string& path, Inherited settings) {
+  // A directory's include: the keys it names, and the keys the tests it gets are made under.
+  struct Include {
+    std::string folder, where;
+    std::vector<std::string> names, keys;
+  };
+
+  void directory(const YAML::Node& map, const std::string& path, const std::string& key,
+                 Inherited settings) {
     const std::string where = "data." + path;
     inherit(map, where, settings);
-    for (const auto& entry : map) {
-      const std::string key = entry.first.Scalar();
-      if (key == "include") {
-        warn(std::string(file) + ": " + where + ".include is not read: its tests left out");
-      }
+    keys_.push_back(key);
+    if (const YAML::Node include = map["include"]) {
+      if (!include.IsSequence()) fail(where + ".include", "is not a list of names");
+      Include wanted{path, where + ".include", {}, keys_};
+      for (const YAML::Node& name : include) wanted.names.push_back(text(name, wanted.where));
+      includes_.push_back(wanted);
     }
+    contents(map, path, where, settings);
+    keys_.pop_back();
+  }
+
+  void contents(const YAML::Node& map, const std::string& path, const std::string& where,
+                const Inherited& settings) {
     if (const YAML::Node group = map["test_group.yaml"]) {
       YAML::Emitter out;
       out << group;
@@ -187,7 +203,9 @@ class Reader {
     const YAML::Node data = map["data"];
     if (!data || data.IsNull()) return;
     if (data.IsMap()) {
-      for (const auto& entry : data) item(entry.first.Scalar(), entry.second, path, settings);
+      for (const auto& entry : data) {
+        item(entry.first.Scalar(), entry.first.Scalar(), entry.second, path, settings);
+      }
     } else if (data.IsSequence()) {
       // Numbered from 1 in the list's order, the same number for one map's entries.
       const std::size_t width = std::to_string(data.size()).size();
@@ -198,7 +216,8 @@ class Reader {
         if (!items.IsMap()) fail(where + ".data", "holds a list item that is not a map");
         for (const auto& entry : items) {
           const std::string key = entry.first.Scalar();
-          item(key.empty() ? number : number + "-" + key, entry.second, path, settings);
+          item(key.empty() ? number : number + "-" + key, key.empty() ? number : key, entry.second,
+               path, settings);
         }
       }
     } else {
@@ -206,15 +225,23 @@ class Reader {
     }
   }
 
-  void item(const std::string& name, const YAML::Node& value, const std::string& folder,
-            const Inherited& settings) {
+  void item(const std::string& name, const std::string& key, const YAML::Node& value,
+            const std::string& folder, const Inherited& settings) {
     const std::string path = folder + "/" + name;
     if (name.empty() || name.find('/') != std::string::npos || name[0] == '.') {
       fail("data." + path, "is no test name");
     }
     if (value.IsMap() && (value["data"] || value["test_group.yaml"] || value["include"])) {
-      return directory(value, path, settings);
+      return directory(value, path, key, settings);
     }
+    keys_.push_back(key);
+    cases(name, value, folder, settings);
+    keys_.pop_back();
+  }
+
+  void cases(const std::string& name, const YAML::Node& value, const std::string& folder,
+             const Inherited& settings) {
+    const std::string path = folder + "/" + name;
     if (!value.IsMap() || !value["count"]) return testCase(name, value, folder, settings, {});
     // One test a count, named with it: zero-padded where the counts follow each other.
     const std::vector<long long> counts = countsOf(value["count"], "data." + path + ".count");
@@ -270,7 +297,65 @@ class Reader {
     }
     recipe.solution = own.solution;
     recipe.unanswered = own.unanswered;
+    made(recipe);
+  }
+
+  // The recipe, its test made under every key being read.
+  void made(const Recipe& recipe) {
+    for (const std::string& key : keys_) byKey_[key].push_back(recipe.testName);
     result_.recipes.push_back(recipe);
+  }
+
+  // Each include copies the tests made under the keys it names into its directory, by their own
+  // names; what a directory gets is made under its keys too, so that including it brings that. A
+  // key of no test read (of a part of the file left out) is warned of.
+  void link() {
+    for (std::size_t i = 0; i < result_.recipes.size(); ++i)
+      byName_[result_.recipes[i].testName] = i;
+    for (bool first = true, more = true; more; first = false) {
+      more = false;
+      for (const Include& include : includes_) {
+        for (const std::string& name : include.names) {
+          const auto found = byKey_.find(name);
+          if (found == byKey_.end() && first) {
+            warn(std::string(file) + ": " + include.where + ": " + printable(name) +
+                 " names no test read: left out");
+          }
+          if (found == byKey_.end()) continue;
+          for (const std::string& test : std::vector<std::string>(found->second))
+            more = linkTest(include, name, test) || more;
+        }
+      }
+    }
+  }
+
+  // The test's copy in the include's directory, which an invalid test's directory makes invalid;
+  // false when it is there already.
+  bool linkTest(const Include& include, const std::string& name, const std::string& test) {
+    const std::string linked = include.folder + "/" + fs::path(test).filename().string();
+    if (byName_.count(linked)) {
+      if (origin(linked) != origin(test)) fail(include.where, "data/" + linked + " is made twice");
+      return false;
+    }
+    Recipe copy = result_.recipes[byName_.at(test)];
+    const bool invalid = include.folder.rfind("invalid_input", 0) == 0;
+    if (copy.invalid && !invalid) {
+      fail(include.where, printable(name) + " brings data/" + test + ", an invalid test");
+    }
+    copy.invalid = invalid;
+    copy.linkOf = origin(test);
+    copy.testName = linked;
+    copy.where = std::string(file) + " " + linked + " (include " + name + ")";
+    byName_[linked] = result_.recipes.size();
+    keys_ = include.keys;
+    made(copy);
+    return true;
+  }
+
+  // The test whose files a test's are: its own, or those it was copied from.
+  std::string origin(const std::string& test) const {
+    const Recipe& recipe = result_.recipes[byName_.at(test)];
+    return recipe.linkOf.empty() ? test : recipe.linkOf;
   }
 
   // A program of generators/, named with or without its extension.
@@ -292,6 +377,10 @@ class Reader {
 
   const Problem& problem_;
   GeneratorsYaml result_;
+  std::vector<std::string> keys_;  // the keys of the directory and test case being read
+  std::map<std::string, std::vector<std::string>> byKey_;  // the tests made under each key
+  std::map<std::string, std::size_t> byName_;              // each recipe's index by its test
+  std::vector<Include> includes_;
 };
 
 }  // namespace
