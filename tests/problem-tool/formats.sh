@@ -186,7 +186,12 @@ bapctools-problems)  # BAPCtools' own test problems, read as they are (from a co
   [[ -f divsort/data/invalid_input/integers/small_floats.in && ! -e divsort/data/invalid_input/integers/small_floats.ans ]] ||
     fail "divsort's include: $(find divsort/data)"
   expect_in divsort/data/secret/general/nested_2/test_group.yaml "integers: []"
-  [[ -f divsort/data/secret/general/nested_2/1-tiny_floats.in ]] || fail "divsort: $(find divsort/data)"
+  # A list's test cases numbered across the file, the keys of a map in their order, as BAPCtools
+  # numbers them: the sample's is 1.
+  for test in sample/1 secret/general/nested_2/2-tiny_floats secret/integers/4-unsorted-integer \
+      secret/tolerant/6-tiny_floats; do
+    [[ -f divsort/data/$test.in ]] || fail "divsort: no $test: $(find divsort/data)"
+  done
   # Its two validators each check a part, so one rejecting an invalid test is enough; mutants
   # that both take are spellings the problem allows.
   kp validate; expect_code 0

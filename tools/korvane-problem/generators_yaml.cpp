@@ -142,6 +142,49 @@ std::vector<long long> countsOf(const YAML::Node& count, const std::string& wher
   return counts;
 }
 
+bool isDirectory(const YAML::Node& value) {
+  return value.IsMap() && (value["data"] || value["test_group.yaml"] || value["include"]);
+}
+
+// A map's keys in sorted order, as BAPCtools reads them. (A YAML::Node assigned to writes into the
+// node it refers to, so that nodes are looked up by key, never sorted.)
+std::vector<std::string> sortedKeys(const YAML::Node& map) {
+  std::vector<std::string> keys;
+  for (const auto& entry : map) keys.push_back(entry.first.Scalar());
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+// The test cases of the lists below a directory, one a count: BAPCtools numbers them across the
+// whole file.
+std::size_t listedCases(const YAML::Node& directory, const std::string& where) {
+  const YAML::Node data = directory["data"];
+  std::size_t total = 0;
+  if (data && data.IsMap()) {
+    for (const auto& entry : data) {
+      if (isDirectory(entry.second))
+        total += listedCases(entry.second, where + "/" + entry.first.Scalar());
+    }
+  } else if (data && data.IsSequence()) {
+    for (const YAML::Node& items : data) {
+      if (!items.IsMap()) continue;
+      for (const auto& entry : items) {
+        const std::string path = where + "/" + entry.first.Scalar();
+        if (isDirectory(entry.second)) {
+          total += listedCases(entry.second, path);
+        } else {
+          const bool counted = entry.second.IsMap() && entry.second["count"];
+          total += counted ? countsOf(entry.second["count"], path + ".count").size() : 1;
+        }
+      }
+    }
+  }
+  return total;
+}
+
+// The parts of data/ that are read, in the order BAPCtools numbers their tests.
+const char* const readParts[] = {"sample", "secret", "invalid_input"};
+
 class Reader {
  public:
   explicit Reader(const Problem& problem) : problem_(problem) {}
@@ -159,13 +202,17 @@ class Reader {
     if (!data.IsMap()) fail("data", "is not a map of sample, secret and invalid_input");
     for (const auto& entry : data) {
       const std::string top = entry.first.Scalar();
-      if (top != "sample" && top != "secret" && top != "invalid_input") {
+      if (std::find(std::begin(readParts), std::end(readParts), top) == std::end(readParts)) {
         warn(std::string(file) + ": data." + top +
              " is not read (only sample, secret and invalid_input are): its tests left out");
-        continue;
+      } else if (!entry.second.IsMap()) {
+        fail("data." + top, "is not a directory");
+      } else {
+        listed_ += listedCases(entry.second, "data." + top);
       }
-      if (!entry.second.IsMap()) fail("data." + top, "is not a directory");
-      directory(entry.second, top, top, settings);
+    }
+    for (const char* top : readParts) {
+      if (data[top]) directory(data[top], top, top, settings);
     }
     link();
     return result_;
@@ -203,11 +250,10 @@ class Reader {
     const YAML::Node data = map["data"];
     if (!data || data.IsNull()) return;
     if (data.IsMap()) {
-      for (const auto& entry : data) {
-        item(entry.first.Scalar(), entry.first.Scalar(), entry.second, path, settings);
-      }
+      for (const std::string& key : sortedKeys(data))
+        item(key, key, data[key], path, settings, false);
     } else if (data.IsSequence()) {
-      // Numbered from 1 in the list's order, the same number for one map's entries.
+      // A directory numbered from 1 in the list's order, a test case among all listed ones.
       const std::size_t width = std::to_string(data.size()).size();
       std::size_t index = 0;
       for (const YAML::Node& items : data) {
@@ -216,8 +262,12 @@ class Reader {
         if (!items.IsMap()) fail(where + ".data", "holds a list item that is not a map");
         for (const auto& entry : items) {
           const std::string key = entry.first.Scalar();
-          item(key.empty() ? number : number + "-" + key, key.empty() ? number : key, entry.second,
-               path, settings);
+          if (isDirectory(entry.second)) {
+            item(key.empty() ? number : number + "-" + key, key.empty() ? number : key,
+                 entry.second, path, settings, false);
+          } else {
+            item(key, key, entry.second, path, settings, true);
+          }
         }
       }
     } else {
@@ -226,23 +276,31 @@ class Reader {
   }
 
   void item(const std::string& name, const std::string& key, const YAML::Node& value,
-            const std::string& folder, const Inherited& settings) {
+            const std::string& folder, const Inherited& settings, bool listed) {
     const std::string path = folder + "/" + name;
-    if (name.empty() || name.find('/') != std::string::npos || name[0] == '.') {
+    const bool named = !name.empty() || listed;
+    if (!named || name.find('/') != std::string::npos || (!name.empty() && name[0] == '.')) {
       fail("data." + path, "is no test name");
     }
-    if (value.IsMap() && (value["data"] || value["test_group.yaml"] || value["include"])) {
-      return directory(value, path, key, settings);
-    }
+    if (isDirectory(value)) return directory(value, path, key, settings);
     keys_.push_back(key);
-    cases(name, value, folder, settings);
+    cases(name, value, folder, settings, listed);
     keys_.pop_back();
   }
 
+  // A listed test case's name: the next number among the listed ones, then its own.
+  std::string listedName(const std::string& name) {
+    std::string number = std::to_string(++numbered_);
+    number.insert(0, std::to_string(listed_).size() - number.size(), '0');
+    return name.empty() ? number : number + "-" + name;
+  }
+
   void cases(const std::string& name, const YAML::Node& value, const std::string& folder,
-             const Inherited& settings) {
+             const Inherited& settings, bool listed) {
     const std::string path = folder + "/" + name;
-    if (!value.IsMap() || !value["count"]) return testCase(name, value, folder, settings, {});
+    if (!value.IsMap() || !value["count"]) {
+      return testCase(listed ? listedName(name) : name, value, folder, settings, {});
+    }
     // One test a count, named with it: zero-padded where the counts follow each other.
     const std::vector<long long> counts = countsOf(value["count"], "data." + path + ".count");
     const auto [low, high] = std::minmax_element(counts.begin(), counts.end());
@@ -252,7 +310,7 @@ class Reader {
     for (const long long count : counts) {
       std::string number = std::to_string(count);
       if (consecutive && number.size() < width) number.insert(0, width - number.size(), '0');
-      testCase(name + "-" + number, value, folder, settings, count);
+      testCase((listed ? listedName(name) : name) + "-" + number, value, folder, settings, count);
     }
   }
 
@@ -381,6 +439,8 @@ class Reader {
   std::map<std::string, std::vector<std::string>> byKey_;  // the tests made under each key
   std::map<std::string, std::size_t> byName_;              // each recipe's index by its test
   std::vector<Include> includes_;
+  std::size_t listed_ = 0;    // the listed test cases of the file
+  std::size_t numbered_ = 0;  // those of them named so far
 };
 
 }  // namespace
