@@ -10,7 +10,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 exported=(circle groupsum sum percent guess)
 rows=(legacy-float draft-groups script-groups generators-yaml bapctools-problems
-      "${exported[@]/#/export-problemtools-}" export-bapctools)
+      bapctools-interactive "${exported[@]/#/export-problemtools-}" export-bapctools)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4 source=$5
 
@@ -137,6 +137,21 @@ generators-yaml)  # BAPCtools' generators.yaml: nested groups, their settings, s
   # {seed} comes from the command: generated again, the tests are the same.
   sum() { (cd tally/data && find . -name '*.in' | sort | xargs cat | sha256sum); }
   first=$(sum); kp generate; expect_code 0; [[ $(sum) == "$first" ]] || fail "the seeds changed"
+  # include copies the tests made under the keys it names, a group's or a test's, into its
+  # directory by their own names, and these are not the same test twice.
+  sed -i 's|^        solution: /submissions/accepted/tally.py$|&\n        include: [small, "1"]|' tally/generators/generators.yaml
+  kp generate; expect_code 0
+  expect_in out "generated 9 tests, 0 hand-made tests beside them"
+  for test in small/1-tiny small/2-five sample/1; do
+    cmp -s tally/data/secret/$test.in tally/data/secret/large/${test#*/}.in 2>/dev/null ||
+      cmp -s tally/data/$test.in tally/data/secret/large/${test#*/}.in || fail "no copy of $test"
+  done
+  # A key of no test read (of a part of the file this tool leaves out) is warned of.
+  sed -i 's|include: \[small, "1"\]|include: [nothing]|' tally/generators/generators.yaml
+  kp generate; expect_code 0
+  expect_in out "warning: generators/generators.yaml: data.secret/large.include: nothing names no test read: left out"
+  [[ ! -e tally/data/secret/large/1-tiny.in ]] || fail "the copy left out of the file stayed"
+  sed -i '/include: \[nothing\]/d' tally/generators/generators.yaml
   # count makes a test a number; a test left out of the file goes.
   sed -i 's|^          edge:$|          counted:\n            generate: gen.py {count} 5\n            count: 3\n          edge:|' tally/generators/generators.yaml
   sed -i '/^          edge:$/,+1d' tally/generators/generators.yaml
@@ -157,17 +172,58 @@ bapctools-problems)  # BAPCtools' own test problems, read as they are (from a co
   # A float tolerance in data/test_group.yaml, which judges every test.
   problem=fltcmp; kp run; expect_code 0
   expect_in out "accepted/fltcmp-test-correct: AC 3;"
-  # A submission in a language this tool does not run stops it: the kit's disabled ones and its
-  # template go.
-  rm -r different/submissions/accepted/*.disabled generatorincludes/submissions/accepted/*.template
+  # Submissions named *.disabled (different's, in languages this tool does not run) and
+  # *.template (generatorincludes') are set aside, as BAPCtools sets them aside.
   problem=different; kp verify; expect_code 0
+  ! grep -q "disabled" out || fail "a disabled submission ran: $(cat out)"
+  # The export's own check runs its checktestdata validator as checktestdata ends: 0 and 1.
+  kp --format legacy export exported/different; expect_code 0
+  [[ -f exported/different/input_validators/different.ctd ]] || fail "no checktestdata validator"
   # Their generators.yaml: nested groups with settings by validator name, lists, texts.
   problem=divsort; kp generate; expect_code 0
-  expect_in out "generated 9 tests, 0 hand-made tests beside them"
+  expect_in out "generated 10 tests, 0 hand-made tests beside them"
+  # A valid test that an invalid test's group includes is an invalid one there.
+  [[ -f divsort/data/invalid_input/integers/small_floats.in && ! -e divsort/data/invalid_input/integers/small_floats.ans ]] ||
+    fail "divsort's include: $(find divsort/data)"
   expect_in divsort/data/secret/general/nested_2/test_group.yaml "integers: []"
-  [[ -f divsort/data/secret/general/nested_2/1-tiny_floats.in ]] || fail "divsort: $(find divsort/data)"
-  problem=generatorincludes; kp generate; expect_code 0
-  expect_in out "generated 7 tests, 0 hand-made tests beside them" ;;
+  # A list's test cases numbered across the file, the keys of a map in their order, as BAPCtools
+  # numbers them: the sample's is 1.
+  for test in sample/1 secret/general/nested_2/2-tiny_floats secret/integers/4-unsorted-integer \
+      secret/tolerant/6-tiny_floats; do
+    [[ -f divsort/data/$test.in ]] || fail "divsort: no $test: $(find divsort/data)"
+  done
+  # Its two validators each check a part, so one rejecting an invalid test is enough; mutants
+  # that both take are spellings the problem allows.
+  kp validate; expect_code 0
+  expect_in out "warning: data/invalid_input/integers/ints_expected.in: an invalid test accepted by input_validators/strings, not on korvane, and rejected by input_validators/integers"
+  expect_in out "warning: data/sample/1.in and 6 more tests with a plus sign on the first number: accepted by input_validators/integers, input_validators/strings, not on korvane"
+  # So does the check of its export.
+  kp --format 2025-09 export exported/divsort; expect_code 0
+  # Its includes: a sample's tests in two groups, a group's in another.
+  problem=generatorincludes; kp verify; expect_code 0
+  expect_in out "generated 16 tests, 0 hand-made tests beside them"
+  expect_in out "accepted/th: AC 16;"
+  cmp -s generatorincludes/data/sample/2.in generatorincludes/data/secret/2-general/2.in &&
+    cmp -s generatorincludes/data/secret/1-small/1-positive/1-sm-all-pos.in \
+      generatorincludes/data/secret/2-general/1-sm-all-pos.in || fail "generatorincludes' copies"
+  # Submissions in C++, Java, Kotlin and Python, one a folder, beside each other.
+  problem=helloproblemtools; kp verify; expect_code 0
+  for verdict in accepted/hello.cc accepted/hello.java accepted/hello.kt accepted/hello.py accepted/hello_alarm; do
+    expect_in out "$verdict: AC 1;"
+  done
+  expect_in out "wrong_answer/hello: WA 1;" ;;
+
+bapctools-interactive)  # the kit's interactive problems: a build/run interactor in C, one in Python
+  source "$here/../support/bapctools.sh" "$source" >/dev/null
+  cp -r "$bapctools_kit/src" bt && cd bt/test/problems || fail "cannot copy the kit"
+  problem=boolfind; kp verify; expect_code 0
+  for verdict in "accepted/BoolfindTestCorrect: AC 1;" "accepted/boolfind-test-correct.c: AC 1;" \
+      "time_limit_exceeded/boolfind-test-loop: TLE 1;" "wrong_answer/boolfind-test-no-output: WA 1;"; do
+    expect_in out "$verdict"
+  done
+  problem=pseudointeraction; kp verify; expect_code 0
+  expect_in out "accepted/eof: AC 3;"
+  expect_in out "wrong_answer/trailing: WA 3;" ;;
 
 export-problemtools-*)  # every version problemtools reads: 0 errors, its version notice alone
   source "$here/../support/problemtools.sh" "$source" >/dev/null
@@ -224,6 +280,12 @@ export-bapctools)  # version 2025-09, which BAPCtools reads: bt validate and bt 
       "accepted/binary_search.cpp: +AC" "time_limit_exceeded/never_answers.cpp: TLE" \
       "wrong_answer/first.py: +WA" "accepted/sum.cpp: +AC"; do
     grep -qE "^$verdict" bt-run.log || fail "bt run: no \"$verdict\": $(cat bt-run.log)"
-  done ;;
+  done
+  # This tool takes its own export as it is: with no script there, the tests the script made are
+  # hand-made ones, and stay.
+  tests=$(find contest/percent/data -name '*.in' | sort)
+  problem=contest/percent; kp verify; expect_code 0
+  [[ $(find contest/percent/data -name '*.in' | sort) == "$tests" ]] || fail "verify changed the tests"
+  expect_in out "$(grep -cE "/(sample|secret)/" <<<"$tests") hand-made tests beside them" ;;
 esac
 exit 0

@@ -137,11 +137,33 @@ invalid-accepted)
 
 validators-disagree)
   generated
-  # A validator of the package format that accepts anything: exit 42.
+  # A validator of the package format that accepts anything: exit 42. An invalid test needs one
+  # validator to reject it, and such validators may each check a part: a warning. Values beyond
+  # the korvane validator's bounds stay faults.
   printf 'import sys\nsys.stdin.read()\nsys.exit(42)\n' > p/input_validators/lenient.py
   kp validate; expect_code 1
-  expect_in out "data/invalid_input/lf-line-end.in: the validators disagree: input_validators/lenient accept, input_validators/validator reject"
-  expect_in out "an invalid test accepted by input_validators/lenient"
+  expect_in out "warning: data/invalid_input/lf-line-end.in: an invalid test accepted by input_validators/lenient, not on korvane, and rejected by input_validators/validator"
+  ! grep -q "^data/invalid_input\|disagree" out || fail "an invalid test's split verdicts taken for a fault"
+  expect_in out "data/secret/gen-001.in with a at its low bound 0 made -1: accepted by input_validators/lenient"
+  # A mutant one validator rejects counts as rejected.
+  expect_in out "mutants: 97 of 111 rejected"
+  # Each acceptance of a byte after the end is warned of as its kind of validator takes it.
+  expect_in out "warning: 7 tests with byte 26 after the end accepted by input_validators/validator, which takes that byte"
+  expect_in out "warning: data/sample/1.in and 6 more tests with byte 26 after the end: accepted by input_validators/lenient, not on korvane"
+  ! grep -q "^data/.* after the end: accepted" out || fail "two warnings made a fault"
+  # A korvane validator that accepts an invalid test is a fault, whatever another does.
+  printf 'import sys\nsys.exit(43 if sys.stdin.read().split()[0] == "777" else 42)\n' > p/input_validators/lenient.py
+  printf '777 6\r\n' > p/data/invalid_input/only-foreign-rejects.in
+  kp validate; expect_code 1
+  expect_in out "data/invalid_input/only-foreign-rejects.in: an invalid test accepted by input_validators/validator"
+  expect_in out "data/invalid_input/only-foreign-rejects.in: the validators disagree: input_validators/validator accept, input_validators/lenient reject"
+  rm p/data/invalid_input/only-foreign-rejects.in
+  # Accepted by none of them, an invalid test is a fault for each.
+  printf 'import sys\nsys.stdin.read()\nsys.exit(42)\n' > p/input_validators/lenient.py
+  printf '5 6\r\n' > p/data/invalid_input/valid.in
+  kp validate; expect_code 1
+  expect_in out "data/invalid_input/valid.in: an invalid test accepted by input_validators/lenient"
+  expect_in out "data/invalid_input/valid.in: an invalid test accepted by input_validators/validator"
   printf 'import sys\nsys.exit(7)\n' > p/input_validators/lenient.py
   kp validate; expect_code 1
   expect_in out "data/sample/1.in: input_validators/lenient broke: exit code 7" ;;

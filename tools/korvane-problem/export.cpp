@@ -2,10 +2,11 @@
 // the korvane programs as sources a judge builds, the tests in the format's line ends, and
 // standard-input twins of file-based submissions. The package is written beside the target and
 // renamed into place only after its own validators, built as a judge builds them, accepted every
-// test and rejected every invalid test.
+// test and rejected every invalid test, one of them at least and every korvane one.
 #include <unistd.h>
 
 #include <cstdio>
+#include <set>
 
 #include "commands.h"
 #include "companions.h"
@@ -104,12 +105,22 @@ class Exporter {
       if (!program.inputValidator) continue;
       for (const CheckedTest& test : tests_) runs.push_back({&program, &test});
     }
-    std::vector<std::string> faults(runs.size());
+    std::vector<Judged> judged(runs.size());
     runParallel(runs.size(), session_.options().jobs, [&](std::size_t i) {
-      faults[i] = judge(*runs[i].first, *runs[i].second, "export-check-" + std::to_string(i));
+      judged[i] = judge(*runs[i].first, *runs[i].second, "export-check-" + std::to_string(i));
     });
+    // An invalid test needs one validator to reject it: those not on korvane may each check a
+    // part of the input.
+    std::set<const CheckedTest*> rejected;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      if (judged[i].rejects) rejected.insert(runs[i].second);
+    }
     std::string message;
-    for (const std::string& fault : faults) message += fault.empty() ? "" : "\n  " + fault;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      const Judged& j = judged[i];
+      if (j.fault.empty() || (j.partial && rejected.count(runs[i].second))) continue;
+      message += "\n  " + j.fault;
+    }
     if (!message.empty()) {
       throw Failure(
           "the package's input validators, built as a judge builds them, judge tests wrongly:" +
@@ -292,9 +303,14 @@ class Exporter {
     });
   }
 
-  // One test through one input validator of the package: empty when it judges as it must.
-  std::string judge(const PackageProgram& validator, const CheckedTest& test,
-                    const std::string& scratchName) const {
+  // One test through one input validator of the package.
+  struct Judged {
+    std::string fault;     // empty when it judges as it must
+    bool rejects = false;  // an invalid test, rejected
+    bool partial = false;  // an invalid test accepted by a validator not on korvane
+  };
+  Judged judge(const PackageProgram& validator, const CheckedTest& test,
+               const std::string& scratchName) const {
     const fs::path work = session_.scratch().fresh(scratchName);
     RunSpec spec;
     spec.argv = validator.command;
@@ -308,18 +324,24 @@ class Exporter {
     const RunResult run = runProcess(spec);
     const std::string output = readFile(spec.stdoutPath);
     const std::string name = relativeName(validator.folder, package_);
-    const int expected =
-        test.valid ? korvane_judge::kFormatAccepted : korvane_judge::kFormatRejected;
-    if (!run.startError.empty() || !run.exited || run.exitCode != expected) {
-      return test.name + ": " + name + " gives " + describeEnd(run) + ", not exit code " +
-             std::to_string(expected) +
-             (firstLine(output).empty() ? "" : " (" + firstLine(output) + ")");
+    const ValidatorCodes codes = validatorCodes(*validator.program);
+    const int expected = test.valid ? codes.valid : codes.invalid;
+    const bool ended = run.startError.empty() && run.exited;
+    if (!ended || run.exitCode != expected) {
+      Judged wrong;
+      wrong.fault = test.name + ": " + name + " gives " + describeEnd(run) + ", not exit code " +
+                    std::to_string(expected) +
+                    (firstLine(output).empty() ? "" : " (" + firstLine(output) + ")");
+      wrong.partial =
+          !test.valid && ended && run.exitCode == codes.valid && !shipsAsSource(*validator.program);
+      return wrong;
     }
     if (test.verdict && shipsAsSource(*validator.program) && output != *test.verdict) {
-      return test.name + ": " + name + " printed \"" + firstLine(output) + "\", expected \"" +
-             firstLine(*test.verdict) + "\" (the .verdict file, byte for byte)";
+      return {test.name + ": " + name + " printed \"" + firstLine(output) + "\", expected \"" +
+                  firstLine(*test.verdict) + "\" (the .verdict file, byte for byte)",
+              true, false};
     }
-    return "";
+    return {"", !test.valid, false};
   }
 
   const Session& session_;

@@ -47,8 +47,10 @@ std::string testPathOf(const std::string& name) {
 
 // A line is a generator and its arguments, or a test's name, then the generator and arguments;
 // with korvane.script_generator, the line is all arguments of that generator.
+fs::path scriptFile(const Problem& problem) { return problem.root / "generators" / "script.txt"; }
+
 std::vector<Recipe> readScript(const Problem& problem) {
-  const fs::path file = problem.root / "generators" / "script.txt";
+  const fs::path file = scriptFile(problem);
   std::vector<Recipe> lines;
   if (!fs::exists(file)) return lines;
   std::istringstream in(readFile(file));
@@ -91,8 +93,10 @@ std::vector<Recipe> readScript(const Problem& problem) {
   return lines;
 }
 
-bool isGenerated(const fs::path& file) {
-  return file.parent_path().filename() == "secret" &&
+// A test the script made, data/secret/gen-*. Without a script (an exported problem has none), such
+// a test is hand-made and stays.
+bool isGenerated(const Problem& problem, const fs::path& file) {
+  return fs::exists(scriptFile(problem)) && file.parent_path().filename() == "secret" &&
          file.filename().string().rfind(generatedPrefix, 0) == 0;
 }
 
@@ -250,8 +254,16 @@ int generateCommand(Session& session) {
   }
   const TestGroups stagedGroups = yaml ? TestGroups(staging, problem.version, {}) : problem.groups;
   runParallel(lines.size(), session.options().jobs, [&](std::size_t i) {
-    makeTest(session, lines[i], staging, stagedGroups, yaml.has_value(), i);
+    if (lines[i].linkOf.empty())
+      makeTest(session, lines[i], staging, stagedGroups, yaml.has_value(), i);
   });
+  for (const Recipe& line : lines) {
+    if (line.linkOf.empty()) continue;
+    fs::create_directories((staging / line.testName).parent_path());
+    fs::copy_file(staging / (line.linkOf + ".in"), staging / (line.testName + ".in"));
+    if (!line.invalid)
+      fs::copy_file(staging / (line.linkOf + ".ans"), staging / (line.testName + ".ans"));
+  }
   session.refuseForeignChanges();
 
   // With generators.yaml every test of data/sample and data/secret is made by it (or the script):
@@ -259,12 +271,14 @@ int generateCommand(Session& session) {
   std::vector<std::pair<std::string, fs::path>> all;
   std::vector<Test> handMade, stale;
   for (const Test& test : problem.tests()) {
-    if (isGenerated(test.input) || isScripted(test.input, problem.data(), lines)) continue;
+    if (isGenerated(problem, test.input) || isScripted(test.input, problem.data(), lines)) continue;
     (yaml ? stale : handMade).push_back(test);
     if (!yaml) all.emplace_back("data/" + test.name + ".in", test.input);
   }
+  // An include's copy is the same test by design.
   for (const Recipe& line : lines) {
-    if (!line.invalid) all.emplace_back(line.where, staging / (line.testName + ".in"));
+    if (!line.invalid && line.linkOf.empty())
+      all.emplace_back(line.where, staging / (line.testName + ".in"));
   }
   requireDistinct(all);
 
@@ -286,7 +300,7 @@ int generateCommand(Session& session) {
   // Commit: the answers, then stale generated tests go and each new one is renamed into place.
   session.writeTogether(answers);
   for (const fs::path& file : listFolder(secret)) {
-    if (isGenerated(file) && !fs::exists(staging / "secret" / file.filename()))
+    if (isGenerated(problem, file) && !fs::exists(staging / "secret" / file.filename()))
       session.retire(file);
   }
   for (const Test& test : stale) {

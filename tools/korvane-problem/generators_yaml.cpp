@@ -3,6 +3,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <map>
 
 #include "diagnostics.h"
 
@@ -141,6 +142,49 @@ std::vector<long long> countsOf(const YAML::Node& count, const std::string& wher
   return counts;
 }
 
+bool isDirectory(const YAML::Node& value) {
+  return value.IsMap() && (value["data"] || value["test_group.yaml"] || value["include"]);
+}
+
+// A map's keys in sorted order, as BAPCtools reads them. (A YAML::Node assigned to writes into the
+// node it refers to, so that nodes are looked up by key, never sorted.)
+std::vector<std::string> sortedKeys(const YAML::Node& map) {
+  std::vector<std::string> keys;
+  for (const auto& entry : map) keys.push_back(entry.first.Scalar());
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+// The test cases of the lists below a directory, one a count: BAPCtools numbers them across the
+// whole file.
+std::size_t listedCases(const YAML::Node& directory, const std::string& where) {
+  const YAML::Node data = directory["data"];
+  std::size_t total = 0;
+  if (data && data.IsMap()) {
+    for (const auto& entry : data) {
+      if (isDirectory(entry.second))
+        total += listedCases(entry.second, where + "/" + entry.first.Scalar());
+    }
+  } else if (data && data.IsSequence()) {
+    for (const YAML::Node& items : data) {
+      if (!items.IsMap()) continue;
+      for (const auto& entry : items) {
+        const std::string path = where + "/" + entry.first.Scalar();
+        if (isDirectory(entry.second)) {
+          total += listedCases(entry.second, path);
+        } else {
+          const bool counted = entry.second.IsMap() && entry.second["count"];
+          total += counted ? countsOf(entry.second["count"], path + ".count").size() : 1;
+        }
+      }
+    }
+  }
+  return total;
+}
+
+// The parts of data/ that are read, in the order BAPCtools numbers their tests.
+const char* const readParts[] = {"sample", "secret", "invalid_input"};
+
 class Reader {
  public:
   explicit Reader(const Problem& problem) : problem_(problem) {}
@@ -158,27 +202,46 @@ class Reader {
     if (!data.IsMap()) fail("data", "is not a map of sample, secret and invalid_input");
     for (const auto& entry : data) {
       const std::string top = entry.first.Scalar();
-      if (top != "sample" && top != "secret" && top != "invalid_input") {
+      if (std::find(std::begin(readParts), std::end(readParts), top) == std::end(readParts)) {
         warn(std::string(file) + ": data." + top +
              " is not read (only sample, secret and invalid_input are): its tests left out");
-        continue;
+      } else if (!entry.second.IsMap()) {
+        fail("data." + top, "is not a directory");
+      } else {
+        listed_ += listedCases(entry.second, "data." + top);
       }
-      if (!entry.second.IsMap()) fail("data." + top, "is not a directory");
-      directory(entry.second, top, settings);
     }
+    for (const char* top : readParts) {
+      if (data[top]) directory(data[top], top, top, settings);
+    }
+    link();
     return result_;
   }
 
  private:
-  void directory(const YAML::Node& map, const std::string& path, Inherited settings) {
+  // A directory's include: the keys it names, and the keys the tests it gets are made under.
+  struct Include {
+    std::string folder, where;
+    std::vector<std::string> names, keys;
+  };
+
+  void directory(const YAML::Node& map, const std::string& path, const std::string& key,
+                 Inherited settings) {
     const std::string where = "data." + path;
     inherit(map, where, settings);
-    for (const auto& entry : map) {
-      const std::string key = entry.first.Scalar();
-      if (key == "include") {
-        warn(std::string(file) + ": " + where + ".include is not read: its tests left out");
-      }
+    keys_.push_back(key);
+    if (const YAML::Node include = map["include"]) {
+      if (!include.IsSequence()) fail(where + ".include", "is not a list of names");
+      Include wanted{path, where + ".include", {}, keys_};
+      for (const YAML::Node& name : include) wanted.names.push_back(text(name, wanted.where));
+      includes_.push_back(wanted);
     }
+    contents(map, path, where, settings);
+    keys_.pop_back();
+  }
+
+  void contents(const YAML::Node& map, const std::string& path, const std::string& where,
+                const Inherited& settings) {
     if (const YAML::Node group = map["test_group.yaml"]) {
       YAML::Emitter out;
       out << group;
@@ -187,9 +250,10 @@ class Reader {
     const YAML::Node data = map["data"];
     if (!data || data.IsNull()) return;
     if (data.IsMap()) {
-      for (const auto& entry : data) item(entry.first.Scalar(), entry.second, path, settings);
+      for (const std::string& key : sortedKeys(data))
+        item(key, key, data[key], path, settings, false);
     } else if (data.IsSequence()) {
-      // Numbered from 1 in the list's order, the same number for one map's entries.
+      // A directory numbered from 1 in the list's order, a test case among all listed ones.
       const std::size_t width = std::to_string(data.size()).size();
       std::size_t index = 0;
       for (const YAML::Node& items : data) {
@@ -198,7 +262,12 @@ class Reader {
         if (!items.IsMap()) fail(where + ".data", "holds a list item that is not a map");
         for (const auto& entry : items) {
           const std::string key = entry.first.Scalar();
-          item(key.empty() ? number : number + "-" + key, entry.second, path, settings);
+          if (isDirectory(entry.second)) {
+            item(key.empty() ? number : number + "-" + key, key.empty() ? number : key,
+                 entry.second, path, settings, false);
+          } else {
+            item(key, key, entry.second, path, settings, true);
+          }
         }
       }
     } else {
@@ -206,16 +275,32 @@ class Reader {
     }
   }
 
-  void item(const std::string& name, const YAML::Node& value, const std::string& folder,
-            const Inherited& settings) {
+  void item(const std::string& name, const std::string& key, const YAML::Node& value,
+            const std::string& folder, const Inherited& settings, bool listed) {
     const std::string path = folder + "/" + name;
-    if (name.empty() || name.find('/') != std::string::npos || name[0] == '.') {
+    const bool named = !name.empty() || listed;
+    if (!named || name.find('/') != std::string::npos || (!name.empty() && name[0] == '.')) {
       fail("data." + path, "is no test name");
     }
-    if (value.IsMap() && (value["data"] || value["test_group.yaml"] || value["include"])) {
-      return directory(value, path, settings);
+    if (isDirectory(value)) return directory(value, path, key, settings);
+    keys_.push_back(key);
+    cases(name, value, folder, settings, listed);
+    keys_.pop_back();
+  }
+
+  // A listed test case's name: the next number among the listed ones, then its own.
+  std::string listedName(const std::string& name) {
+    std::string number = std::to_string(++numbered_);
+    number.insert(0, std::to_string(listed_).size() - number.size(), '0');
+    return name.empty() ? number : number + "-" + name;
+  }
+
+  void cases(const std::string& name, const YAML::Node& value, const std::string& folder,
+             const Inherited& settings, bool listed) {
+    const std::string path = folder + "/" + name;
+    if (!value.IsMap() || !value["count"]) {
+      return testCase(listed ? listedName(name) : name, value, folder, settings, {});
     }
-    if (!value.IsMap() || !value["count"]) return testCase(name, value, folder, settings, {});
     // One test a count, named with it: zero-padded where the counts follow each other.
     const std::vector<long long> counts = countsOf(value["count"], "data." + path + ".count");
     const auto [low, high] = std::minmax_element(counts.begin(), counts.end());
@@ -225,7 +310,7 @@ class Reader {
     for (const long long count : counts) {
       std::string number = std::to_string(count);
       if (consecutive && number.size() < width) number.insert(0, width - number.size(), '0');
-      testCase(name + "-" + number, value, folder, settings, count);
+      testCase((listed ? listedName(name) : name) + "-" + number, value, folder, settings, count);
     }
   }
 
@@ -270,7 +355,65 @@ class Reader {
     }
     recipe.solution = own.solution;
     recipe.unanswered = own.unanswered;
+    made(recipe);
+  }
+
+  // The recipe, its test made under every key being read.
+  void made(const Recipe& recipe) {
+    for (const std::string& key : keys_) byKey_[key].push_back(recipe.testName);
     result_.recipes.push_back(recipe);
+  }
+
+  // Each include copies the tests made under the keys it names into its directory, by their own
+  // names; what a directory gets is made under its keys too, so that including it brings that. A
+  // key of no test read (of a part of the file left out) is warned of.
+  void link() {
+    for (std::size_t i = 0; i < result_.recipes.size(); ++i)
+      byName_[result_.recipes[i].testName] = i;
+    for (bool first = true, more = true; more; first = false) {
+      more = false;
+      for (const Include& include : includes_) {
+        for (const std::string& name : include.names) {
+          const auto found = byKey_.find(name);
+          if (found == byKey_.end() && first) {
+            warn(std::string(file) + ": " + include.where + ": " + printable(name) +
+                 " names no test read: left out");
+          }
+          if (found == byKey_.end()) continue;
+          for (const std::string& test : std::vector<std::string>(found->second))
+            more = linkTest(include, name, test) || more;
+        }
+      }
+    }
+  }
+
+  // The test's copy in the include's directory, which an invalid test's directory makes invalid;
+  // false when it is there already.
+  bool linkTest(const Include& include, const std::string& name, const std::string& test) {
+    const std::string linked = include.folder + "/" + fs::path(test).filename().string();
+    if (byName_.count(linked)) {
+      if (origin(linked) != origin(test)) fail(include.where, "data/" + linked + " is made twice");
+      return false;
+    }
+    Recipe copy = result_.recipes[byName_.at(test)];
+    const bool invalid = include.folder.rfind("invalid_input", 0) == 0;
+    if (copy.invalid && !invalid) {
+      fail(include.where, printable(name) + " brings data/" + test + ", an invalid test");
+    }
+    copy.invalid = invalid;
+    copy.linkOf = origin(test);
+    copy.testName = linked;
+    copy.where = std::string(file) + " " + linked + " (include " + name + ")";
+    byName_[linked] = result_.recipes.size();
+    keys_ = include.keys;
+    made(copy);
+    return true;
+  }
+
+  // The test whose files a test's are: its own, or those it was copied from.
+  std::string origin(const std::string& test) const {
+    const Recipe& recipe = result_.recipes[byName_.at(test)];
+    return recipe.linkOf.empty() ? test : recipe.linkOf;
   }
 
   // A program of generators/, named with or without its extension.
@@ -292,6 +435,12 @@ class Reader {
 
   const Problem& problem_;
   GeneratorsYaml result_;
+  std::vector<std::string> keys_;  // the keys of the directory and test case being read
+  std::map<std::string, std::vector<std::string>> byKey_;  // the tests made under each key
+  std::map<std::string, std::size_t> byName_;              // each recipe's index by its test
+  std::vector<Include> includes_;
+  std::size_t listed_ = 0;    // the listed test cases of the file
+  std::size_t numbered_ = 0;  // those of them named so far
 };
 
 }  // namespace

@@ -1,10 +1,14 @@
 // BAPCtools' generators/generators.yaml, its common form: the root and each directory of data/ a
-// map with data (test cases and groups by name, or a list of such maps whose entries are numbered
-// 1, 2, ... in its order), solution and test_group.yaml; a test case a generator's command line
-// (generate, or the bare text), a copy of generators/<path>.in and .ans (copy, or the bare
-// <path>.in), or its files' texts (in, ans; a line end added where the text has none); count
-// (n, a list, or a..=b) makes one test a number, named <name>-<number>, {count} in its command
-// that number; include is warned of and left out. In a command, {name} is the test's name and
+// map with data (test cases and groups by name, or a list of maps of one entry each), solution
+// and test_group.yaml; a test case a generator's command line (generate, or the bare text), a
+// copy of generators/<path>.in and .ans (copy, or the bare <path>.in), or its files' texts (in,
+// ans; a line end added where the text has none); count (n, a list, or a..=b) makes one test a
+// number, named <name>-<number>, {count} in its command that number; a directory's include (a
+// list of keys of test cases or directories, anywhere in the file) gives it a copy of each test
+// made under those keys, by that test's own name. Names as BAPCtools gives them: a listed
+// directory is led by its place in its list (1, 2, ...), a listed test case (each count one) by
+// its place among all listed test cases, zero-padded to their count's width, in the order sample,
+// secret, invalid_input and each map's keys sorted. In a command, {name} is the test's name and
 // {seed} (or {seed:N}) a number made from the command's text and random_salt (FNV-1a of both, 31
 // bits), so that the same line always writes the same test.
 #ifndef KORVANE_PROBLEM_GENERATORS_YAML_H
@@ -31,6 +35,7 @@ struct Recipe {
                             // the reference
   bool unanswered = false;  // solution set empty: no answer but an empty one
   bool invalid = false;     // below invalid_input: rejected, never answered
+  std::string linkOf;       // made by include: a copy of that test's files
 };
 
 struct GeneratorsYaml {

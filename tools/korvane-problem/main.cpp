@@ -41,9 +41,10 @@ Commands:
                     the reference (the first program of submissions/accepted), and give hand-made
                     tests without an answer the reference's; two identical tests are an error
   validate          every input validator on every test (all must accept) and on every invalid
-                    test (all must reject it, with its .verdict line where one is given); then
+                    test (one must reject it, and every korvane validator, with its .verdict
+                    line where one is given; the others' acceptance is a warning); then
                     one-defect mutants of each valid test, which all must reject (a spelling
-                    that only validators not on korvane accept is a warning), and the bound
+                    that validators not on korvane accept is a warning), and the bound
                     coverage from the constraints files of the validators that write one
   run [<submission>...]
                     every submission (or those named, as accepted/sum or accepted/sum.cpp) on
@@ -74,7 +75,8 @@ Commands:
                     scripts; other programs as they are; with korvane.input_file, every
                     submission as its standard-input/standard-output twin. The package's own
                     input validators, built by their build scripts, must accept every test and
-                    reject every invalid test (with its .verdict line) before <out-dir>, and with
+                    reject every invalid test (one at least, and each korvane one with its
+                    .verdict line) before <out-dir>, and with
                     --zip <out-dir>.zip, appear; <out-dir> must not exist, or be empty
 
 Options:
@@ -105,7 +107,8 @@ with build and run scripts, an input validator a checktestdata script (.ctd). A 
 exits 0 or 3, a format one 42 or 43, checktestdata 0 or 1; a korvane checker or interactor runs
 with its own command line and report file, a format one with the format's; without an output
 validator, the format's default output validation (default-output-validator, without flags)
-judges. Each built program is reachable by name in <problem>/.korvane/bin.
+judges. Each built program is reachable by name in <problem>/.korvane/bin. A file or folder
+whose name ends in .disabled or .template is set aside, as BAPCtools sets it aside.
 
 problem.yaml's own korvane keys, under korvane:
   input_file, output_file   both or neither, plain file names: each submission (the reference

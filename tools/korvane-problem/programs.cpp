@@ -147,6 +147,17 @@ std::map<fs::path, std::string> entryNames(const std::vector<fs::path>& entries,
   return names;
 }
 
+// A folder's entries but those a setter set aside, as BAPCtools sets them aside: a name ending in
+// .disabled or .template.
+std::vector<fs::path> programEntries(const fs::path& folder) {
+  std::vector<fs::path> entries;
+  for (const fs::path& entry : listFolder(folder)) {
+    const fs::path suffix = entry.extension();
+    if (suffix != ".disabled" && suffix != ".template") entries.push_back(entry);
+  }
+  return entries;
+}
+
 // A folder of one language's sources (language's own, where it is given); nothing when it holds
 // none.
 std::optional<Program> sourceFolder(const fs::path& folder, const std::string& shown,
@@ -421,7 +432,7 @@ bool matchesGlob(const std::vector<std::string>& globs, const std::string& path)
 }
 
 std::vector<Program> programsIn(const fs::path& folder, const fs::path& root, bool checktestdata) {
-  const std::vector<fs::path> entries = listFolder(folder);
+  const std::vector<fs::path> entries = programEntries(folder);
   const std::map<fs::path, std::string> names = entryNames(entries, root);
   std::vector<Program> programs;
   for (const fs::path& entry : entries) {
@@ -442,10 +453,7 @@ std::vector<Submission> findSubmissions(const fs::path& root) {
   std::vector<Submission> submissions;
   for (const fs::path& folder : listFolder(top)) {
     if (!fs::is_directory(folder)) continue;
-    std::vector<fs::path> entries;
-    for (const fs::path& entry : listFolder(folder)) {
-      if (entry.filename().string()[0] != '.') entries.push_back(entry);
-    }
+    const std::vector<fs::path> entries = programEntries(folder);
     const std::map<fs::path, std::string> names = entryNames(entries, root);
     const std::string expectation = folder.filename().string();
     for (const fs::path& entry : entries) {

@@ -12,10 +12,9 @@ namespace korvane_problem {
 
 namespace {
 
-// The exit codes of a valid and an invalid test from a korvane validator (besides the package
-// format's, which it may end with too) and from checktestdata.
+// The exit codes of a valid and an invalid test from a korvane validator, besides the package
+// format's, which it may end with too.
 constexpr int korvaneValid = 0, korvaneInvalid = 3;
-constexpr int checktestdataValid = 0, checktestdataInvalid = 1;
 
 // $TMPDIR when set; otherwise memory (/dev/shm) where there is one, since every run makes and
 // removes a folder and its files, which costs a disk file system more than the run itself.
@@ -200,16 +199,19 @@ ValidatorVerdict Session::validate(const Program& validator, const fs::path& inp
   if (run.startError.empty() && run.exited) {
     const int code = run.exitCode;
     const bool korvane = validator.usesKorvane;
-    if (checktestdata ? code == checktestdataValid
-                      : code == korvane_judge::kFormatAccepted || (korvane && code == korvaneValid))
+    const ValidatorCodes codes = validatorCodes(validator);
+    if (code == codes.valid || (korvane && code == korvaneValid))
       return {ValidatorVerdict::valid, line, output};
-    if (checktestdata
-            ? code == checktestdataInvalid
-            : code == korvane_judge::kFormatRejected || (korvane && code == korvaneInvalid))
+    if (code == codes.invalid || (korvane && code == korvaneInvalid))
       return {ValidatorVerdict::invalid, line, output};
   }
   return {ValidatorVerdict::broken,
           describeJuryEnd(run, spec.limits) + (line.empty() ? "" : ": " + line), output};
+}
+
+ValidatorCodes validatorCodes(const Program& validator) {
+  if (validator.language == Language::checktestdata) return {0, 1};
+  return {korvane_judge::kFormatAccepted, korvane_judge::kFormatRejected};
 }
 
 RunSpec Session::submissionRun(const Program& program, const fs::path& input,

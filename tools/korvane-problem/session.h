@@ -57,6 +57,13 @@ struct ValidatorVerdict {
   bool crlfGiven = false;  // the validator was handed each LF of the test as CR LF
 };
 
+// The exit codes of a valid and an invalid test from an input validator as the package format
+// runs it: 42 and 43, a checktestdata script's 0 and 1.
+struct ValidatorCodes {
+  int valid, invalid;
+};
+ValidatorCodes validatorCodes(const Program& validator);
+
 class Session {
  public:
   // A command that writes tests holds the problem folder alone (FolderGuard).

@@ -1,6 +1,6 @@
-// validate: every input validator on every test must accept it, on every invalid test must
-// reject it (with the exact line of its .verdict file where one is given), and so the validators
-// agree with each other on every test.
+// validate: every input validator on every test must accept it, and at least one must reject every
+// invalid test (a korvane validator with the exact line of its .verdict file where one is given).
+// Korvane validators agree with the others on every test.
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -37,6 +37,12 @@ struct Noted {
   std::vector<BoundHit> hits;
 };
 
+// What one test showed: its faults (one line each, counted as one) and warnings.
+struct Checked {
+  std::vector<std::string> faults, warnings;
+  Noted noted;
+};
+
 void notePositions(const std::string& positions, const fs::path& input, bool crlfGiven,
                    std::vector<BoundHit>& into) {
   std::vector<BoundHit> hits = boundHits(positions);
@@ -62,15 +68,46 @@ std::string lineEndFault(const Problem& problem, const std::string& test) {
   return "";
 }
 
-// The faults found on one test, one line each.
-std::vector<std::string> checkCase(const Session& session, const Case& c, std::size_t index,
-                                   Noted& noted) {
+std::string names(const std::vector<const Program*>& programs) {
+  std::string text;
+  for (const Program* program : programs) text += (text.empty() ? "" : ", ") + program->name;
+  return text;
+}
+
+std::string disagreement(const std::string& name, const std::vector<const Program*>& accepting,
+                         const std::vector<const Program*>& rejecting) {
+  return name + ": the validators disagree: " + names(accepting) + " accept, " + names(rejecting) +
+         " reject";
+}
+
+// An invalid test must be rejected by at least one validator. A korvane validator that accepts it
+// beside one that rejects it is a fault too; validators not on korvane may each check a part of
+// the input, so their acceptance is warned of.
+void judgeInvalid(const std::string& name, const std::vector<const Program*>& accepting,
+                  const std::vector<const Program*>& rejecting, Checked& into) {
+  if (accepting.empty()) return;
+  const bool korvaneAccepts = std::any_of(accepting.begin(), accepting.end(),
+                                          [](const Program* v) { return v->usesKorvane; });
+  if (!rejecting.empty() && !korvaneAccepts) {
+    into.warnings.push_back(name + ": an invalid test accepted by " + names(accepting) +
+                            ", not on korvane, and rejected by " + names(rejecting));
+    return;
+  }
+  for (const Program* validator : accepting)
+    into.faults.push_back(name + ": an invalid test accepted by " + validator->name);
+  if (!rejecting.empty()) into.faults.push_back(disagreement(name, accepting, rejecting));
+}
+
+// What one test showed: its faults and warnings, and what its validators noted.
+Checked checkCase(const Session& session, const Case& c, std::size_t index) {
+  Checked checked;
+  std::vector<std::string>& faults = checked.faults;
+  Noted& noted = checked.noted;
   const fs::path work = session.scratch().fresh("validate-" + std::to_string(index));
   const std::string name = "data/" + c.test->name + ".in";
   const bool hasVerdict = c.invalid && fs::exists(verdictFile(*c.test));
   const std::string expected = hasVerdict ? readFile(verdictFile(*c.test)) : "";
-  std::vector<std::string> faults;
-  std::string accepting, rejecting;
+  std::vector<const Program*> accepting, rejecting;
   if (!c.invalid) {
     const std::string wrongEnds = lineEndFault(session.problem(), readFile(c.test->input));
     if (!wrongEnds.empty()) faults.push_back(name + ": " + wrongEnds);
@@ -95,13 +132,9 @@ std::vector<std::string> checkCase(const Session& session, const Case& c, std::s
       faults.push_back(name + ": " + validator.name + " broke: " + verdict.line);
       continue;
     }
-    std::string& side = verdict.kind == ValidatorVerdict::valid ? accepting : rejecting;
-    side += (side.empty() ? "" : ", ") + validator.name;
+    (verdict.kind == ValidatorVerdict::valid ? accepting : rejecting).push_back(&validator);
     if (!c.invalid && verdict.kind == ValidatorVerdict::invalid) {
       faults.push_back(name + ": rejected by " + validator.name + ": " + verdict.line);
-    }
-    if (c.invalid && verdict.kind == ValidatorVerdict::valid) {
-      faults.push_back(name + ": an invalid test accepted by " + validator.name);
     }
     if (hasVerdict && validator.usesKorvane && verdict.kind == ValidatorVerdict::invalid &&
         verdict.output != expected) {
@@ -110,11 +143,12 @@ std::vector<std::string> checkCase(const Session& session, const Case& c, std::s
                        "\" (the .verdict file, byte for byte)");
     }
   }
-  if (!accepting.empty() && !rejecting.empty()) {
-    faults.push_back(name + ": the validators disagree: " + accepting + " accept, " + rejecting +
-                     " reject");
+  if (c.invalid) {
+    judgeInvalid(name, accepting, rejecting, checked);
+  } else if (!accepting.empty() && !rejecting.empty()) {
+    faults.push_back(disagreement(name, accepting, rejecting));
   }
-  return faults;
+  return checked;
 }
 
 // Mutants of at most this many valid tests, the first by name: enough to show each defect.
@@ -123,9 +157,10 @@ constexpr std::size_t mutatedTests = 100;
 struct MutantRun {
   const Test* test;
   Mutant mutant;
-  std::string acceptedBy;    // the validators that took it for a valid test
-  std::string foreign;       // those of them not on korvane
-  bool onlyAfterEnd = true;  // every acceptance is a korvane validator's at its end-of-file byte
+  std::string acceptedBy;  // the validators that took it for a valid test
+  std::string korvane;     // those of them on korvane
+  std::string foreign;     // and the others
+  bool rejected = false;   // by at least one validator
 };
 
 void runMutant(const Session& session, MutantRun& m, std::size_t index) {
@@ -134,11 +169,13 @@ void runMutant(const Session& session, MutantRun& m, std::size_t index) {
   writeFileAtomically(input, m.mutant.bytes);
   for (const Program& validator : session.problem().inputValidators) {
     const std::vector<std::string> arguments = validatorArguments(m.test->settings, validator);
-    if (session.validate(validator, input, work, {}, {}, arguments).kind != ValidatorVerdict::valid)
+    if (session.validate(validator, input, work, {}, {}, arguments).kind !=
+        ValidatorVerdict::valid) {
+      m.rejected = true;
       continue;
-    m.acceptedBy += (m.acceptedBy.empty() ? "" : ", ") + validator.name;
-    if (!validator.usesKorvane) m.foreign += (m.foreign.empty() ? "" : ", ") + validator.name;
-    m.onlyAfterEnd = m.onlyAfterEnd && m.mutant.afterKorvaneEnd && validator.usesKorvane;
+    }
+    for (std::string* list : {&m.acceptedBy, validator.usesKorvane ? &m.korvane : &m.foreign})
+      *list += (list->empty() ? "" : ", ") + validator.name;
   }
   std::error_code ignored;
   fs::remove_all(work, ignored);
@@ -160,21 +197,20 @@ std::string testsText(const Warned& w) {
   return w.firstTest + (w.count > 1 ? " and " + std::to_string(w.count - 1) + " more tests" : "");
 }
 
-// The faults: each mutant that a validator accepted, but for the end-of-file bytes of korvane and
-// the spellings that only validators not on korvane accept (a value beyond its read's bound is
-// wrong in every spelling), which are warned of once a defect.
+// The faults: each mutant that a validator accepted, but for the end-of-file bytes that korvane
+// validators take and the spellings that validators not on korvane take (a value beyond its
+// read's bound is wrong in every spelling), which are warned of once a defect and kind.
 void reportMutants(const std::vector<MutantRun>& runs, Validation& into) {
   std::map<std::string, Warned> afterEnd, foreign;
   for (const MutantRun& m : runs) {
     if (m.acceptedBy.empty()) continue;
-    if (m.onlyAfterEnd) {
-      addWarned(afterEnd, m, m.acceptedBy);
-    } else if (m.foreign == m.acceptedBy && !m.mutant.beyondBound) {
-      addWarned(foreign, m, m.foreign);
-    } else {
+    if (m.mutant.beyondBound || (!m.korvane.empty() && !m.mutant.afterKorvaneEnd)) {
       into.findings.fault("data/" + m.test->name + ".in with " + m.mutant.defect +
                           ": accepted by " + m.acceptedBy);
+      continue;
     }
+    if (!m.korvane.empty()) addWarned(afterEnd, m, m.korvane);
+    if (!m.foreign.empty()) addWarned(foreign, m, m.foreign);
   }
   for (const auto& [defect, w] : afterEnd) {
     into.findings.warning(std::to_string(w.count) + " tests with " + defect + " accepted by " +
@@ -186,8 +222,8 @@ void reportMutants(const std::vector<MutantRun>& runs, Validation& into) {
     into.findings.warning(testsText(w) + " with " + defect + ": accepted by " + w.by +
                           ", not on korvane: the problem must allow that spelling");
   }
-  const auto rejected = std::count_if(runs.begin(), runs.end(),
-                                      [](const MutantRun& m) { return m.acceptedBy.empty(); });
+  const auto rejected =
+      std::count_if(runs.begin(), runs.end(), [](const MutantRun& m) { return m.rejected; });
   into.findings.note("mutants: " + std::to_string(rejected) + " of " + std::to_string(runs.size()) +
                      " rejected");
 }
@@ -203,22 +239,22 @@ Validation validateAll(Session& session) {
   std::vector<Case> cases;
   for (const Test& test : tests) cases.push_back({&test, false});
   for (const Test& test : invalid) cases.push_back({&test, true});
-  std::vector<std::vector<std::string>> faults(cases.size());
-  std::vector<Noted> noted(cases.size());
+  std::vector<Checked> checked(cases.size());
   runParallel(cases.size(), session.options().jobs,
-              [&](std::size_t i) { faults[i] = checkCase(session, cases[i], i, noted[i]); });
+              [&](std::size_t i) { checked[i] = checkCase(session, cases[i], i); });
   Coverage coverage;
-  for (const Noted& n : noted) {
-    for (const auto& [validator, text] : n.constraints) coverage.add(validator, text);
+  for (const Checked& c : checked) {
+    for (const auto& [validator, text] : c.noted.constraints) coverage.add(validator, text);
   }
   std::vector<MutantRun> mutants;
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    if (faults[i].empty() && !cases[i].invalid && i < mutatedTests) {
-      for (Mutant& mutant : mutantsOf(readFile(cases[i].test->input), noted[i].hits)) {
-        mutants.push_back({cases[i].test, std::move(mutant), "", "", true});
+    if (checked[i].faults.empty() && !cases[i].invalid && i < mutatedTests) {
+      for (Mutant& mutant : mutantsOf(readFile(cases[i].test->input), checked[i].noted.hits)) {
+        mutants.push_back({cases[i].test, std::move(mutant), "", "", "", false});
       }
     }
-    result.findings.fault(faults[i]);
+    result.findings.fault(checked[i].faults);
+    for (const std::string& text : checked[i].warnings) result.findings.warning(text);
   }
   runParallel(mutants.size(), session.options().jobs,
               [&](std::size_t i) { runMutant(session, mutants[i], i); });
