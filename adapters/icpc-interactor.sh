@@ -7,6 +7,7 @@
 # The solution's output arrives on standard input and standard output goes to the solution; the
 # interactor inherits both. It runs as
 #   <korvane-interactor> <input> <feedback-dir>/interactor-output.txt <report> -appes
+# (the two files opened here and named by their descriptors, /dev/fd/4 and /dev/fd/3)
 # and its verdict comes from the XML report's outcome, cross-checked with its exit code. The
 # verdict line (for example "wrong-answer: answered 6, the secret is 7") goes to
 # <feedback-dir>/judgemessage.txt.
@@ -29,7 +30,11 @@ fi
 report=$feedback/korvane-report.xml
 console=$feedback/korvane-console.txt
 rm -f "$report"
-"$interactor" "$input" "$feedback/interactor-output.txt" "$report" -appes 2>"$console"
+# Every file the interactor writes is made here, and it writes through descriptors: killed with
+# this script, it may run on a moment, and must make no file in the feedback folder that the
+# judge is removing by then.
+"$interactor" "$input" /dev/fd/4 /dev/fd/3 -appes 3>"$report" 4>"$feedback/interactor-output.txt" \
+  2>"$console"
 status=$?
 
 head='<?xml version="1.0" encoding="windows-1251"?><result outcome = "'
