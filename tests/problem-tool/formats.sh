@@ -221,7 +221,9 @@ bapctools-interactive)  # the kit's interactive problems: a build/run interactor
       "time_limit_exceeded/boolfind-test-loop: TLE 1;" "wrong_answer/boolfind-test-no-output: WA 1;"; do
     expect_in out "$verdict"
   done
-  problem=pseudointeraction; kp verify; expect_code 0
+  # Its large test takes a Python interactor seconds of CPU time on a loaded machine, and it has
+  # no submission that must time out: a limit far above that.
+  problem=pseudointeraction; limits=(-j 4 --time-limit 30); kp verify; expect_code 0
   expect_in out "accepted/eof: AC 3;"
   expect_in out "wrong_answer/trailing: WA 3;" ;;
 
