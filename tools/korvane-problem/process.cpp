@@ -88,6 +88,18 @@ void holdToProcessCount(const ProcessCount& count, int report) {
   setLimit(RLIMIT_NPROC, static_cast<rlim_t>(count.rlimit.value));
 }
 
+// Every descriptor above the standard streams closes at exec unless it is kept: those opened
+// without O_CLOEXEC (the standard library's file copies among them) would otherwise reach the
+// program, a file the tool writes held open for writing (and so busy) while the program runs.
+void closeOthersOnExec() {
+  constexpr unsigned kCloseOnExec = 1u << 2;  // CLOSE_RANGE_CLOEXEC
+  if (syscall(SYS_close_range, 3u, ~0u, kCloseOnExec) == 0) return;
+  rlimit open{};
+  getrlimit(RLIMIT_NOFILE, &open);
+  const int last = static_cast<int>(std::min<rlim_t>(open.rlim_cur, 65536));
+  for (int fd = 3; fd < last; ++fd) fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+
 // In the child, between vfork and exec: only system calls, no allocation, no locks.
 [[noreturn]] void startChild(const RunSpec& spec, const char* workDir, char* const* argv, int in,
                              int out, int err, int report, const ProcessCount& count,
@@ -96,6 +108,7 @@ void holdToProcessCount(const ProcessCount& count, int report) {
   // (/dev/tty, or TIOCSTI on one it opens), and a process group of its own, named by its pid.
   setsid();
   holdToProcessCount(count, report);
+  closeOthersOnExec();
   for (const int fd : kept) fcntl(fd, F_SETFD, 0);
   dup2(in, 0);
   dup2(out, 1);
@@ -116,7 +129,10 @@ void holdToProcessCount(const ProcessCount& count, int report) {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
-  execvp(argv[0], argv);
+  // A program the tool has just written (a build script) may still be open for writing in a child
+  // another thread is starting, for as long as that child takes to reach its own exec.
+  for (int tries = 0; execvp(argv[0], argv) != 0 && errno == ETXTBSY && tries < 100; ++tries)
+    usleep(10000);
   reportAndExit(report);
 }
 
