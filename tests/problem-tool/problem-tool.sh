@@ -396,7 +396,7 @@ box)  # submissions that reach for what is outside their box: each judged by its
   printf 'problem_format_version: 2025-09\nname: box\ntype: pass-fail\nlimits:\n  time_limit: 1\n  memory: 64\n' > p/problem.yaml
   rm -r p/submissions/wrong_answer
   mkdir -p p/submissions/wrong_answer p/submissions/time_limit_exceeded
-  for s in terminal network fills kills; do cp "$here/hostile/$s.c" p/submissions/accepted/; done
+  for s in terminal network shares fills kills; do cp "$here/hostile/$s.c" p/submissions/accepted/; done
   cp "$here/hostile/spies.c" "$here/hostile/plants.c" p/submissions/wrong_answer/
   cp "$here/hostile/orphans.c" p/submissions/time_limit_exceeded/
   # Whether the user of "$@" may make memory cgroups (cgroup v1's hierarchy, or v2 with memory
@@ -422,7 +422,7 @@ box)  # submissions that reach for what is outside their box: each judged by its
     # The progress line counts the runs done, however long they take.
     grep -ao 'running [0-9]*/[0-9]*' tty.txt | awk -F'[ /]' '$2 > $3 { beyond = 1 } END { exit beyond }' ||
       fail "a progress line counts beyond the runs: $(grep -ao 'running [0-9]*/[0-9]*' tty.txt | tail -1)"
-    for s in terminal network kills sum; do expect_in out "accepted/$s: AC 7;"; done
+    for s in terminal network shares kills sum; do expect_in out "accepted/$s: AC 7;"; done
     expect_in out "accepted/fills: $fills 7;"
     expect_in out "wrong_answer/spies: WA 7;"
     expect_in out "wrong_answer/plants: WA 7;"

@@ -22,6 +22,7 @@ bool boxingOn = true;
 struct Shared {
   int user = -1;     // the tool's user namespace (not as root)
   int network = -1;  // the empty network namespace
+  int ipc = -1;      // the empty IPC namespace
   std::vector<std::string> hidden;
 };
 
@@ -37,8 +38,8 @@ Shared& shared() {
                                  const std::string& gidMap) {
   int error = 0;
   if (getuid() == 0) {
-    if (unshare(CLONE_NEWNET) != 0) error = errno;
-  } else if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) {
+    if (unshare(CLONE_NEWNET | CLONE_NEWIPC) != 0) error = errno;
+  } else if (unshare(CLONE_NEWUSER | CLONE_NEWNET | CLONE_NEWIPC) != 0) {
     error = errno;
   } else if (!writeKernelFile("/proc/self/setgroups", "deny") ||
              !writeKernelFile("/proc/self/uid_map", uidMap) ||
@@ -72,14 +73,16 @@ std::string makeNamespaces() {
   if (holder > 0 && read(ready[0], &error, sizeof error) != sizeof error) error = ECHILD;
   std::string why;
   if (error != 0) {
-    why = std::string(getuid() == 0 ? "cannot make a network namespace: "
-                                    : "cannot make a user namespace with a network namespace: ") +
+    why = std::string(getuid() == 0
+                          ? "cannot make network and IPC namespaces: "
+                          : "cannot make a user namespace with network and IPC namespaces: ") +
           std::strerror(error);
   } else {
     const std::string folder = "/proc/" + std::to_string(holder) + "/ns/";
     shared().network = open((folder + "net").c_str(), O_RDONLY | O_CLOEXEC);
+    shared().ipc = open((folder + "ipc").c_str(), O_RDONLY | O_CLOEXEC);
     if (getuid() != 0) shared().user = open((folder + "user").c_str(), O_RDONLY | O_CLOEXEC);
-    if (shared().network < 0 || (getuid() != 0 && shared().user < 0))
+    if (shared().network < 0 || shared().ipc < 0 || (getuid() != 0 && shared().user < 0))
       why = "cannot open the namespaces made: " + std::string(std::strerror(errno));
   }
   close(ready[0]);
@@ -116,6 +119,7 @@ std::vector<std::string> boxCommand(const BoxPaths& paths, const std::string& wo
   if (usageFd >= 0) add("--usage-fd", std::to_string(usageFd));
   if (shared().user >= 0) add("--userns-fd", std::to_string(shared().user));
   add("--netns-fd", std::to_string(shared().network));
+  add("--ipcns-fd", std::to_string(shared().ipc));
   if (getuid() == 0) {
     add("--uid", std::to_string(boxUser));
     add("--gid", std::to_string(boxUser));
@@ -132,7 +136,7 @@ std::vector<std::string> boxCommand(const BoxPaths& paths, const std::string& wo
 
 std::vector<int> boxDescriptors() {
   std::vector<int> descriptors;
-  for (const int fd : {shared().user, shared().network}) {
+  for (const int fd : {shared().user, shared().network, shared().ipc}) {
     if (fd >= 0) descriptors.push_back(fd);
   }
   return descriptors;

@@ -3,6 +3,9 @@
 //   - no network: every box enters one empty network namespace, made as the tool starts boxing
 //     (a new one a run costs several milliseconds); for a user other than root it is owned by a
 //     user namespace of the tool's, which every box enters first;
+//   - no IPC: every box enters one empty IPC namespace made with it, where its filter refuses
+//     every System V and POSIX message queue call (a namespace a run costs a mount and its
+//     teardown), so that nothing is left there for another run;
 //   - another user: as root, nobody (65534); otherwise the tool's user without capabilities, in a
 //     user namespace of the box's own;
 //   - nothing of the tool's but what the run needs: the program, the absolute paths among its

@@ -141,13 +141,14 @@ refused fork is then the program's own failure (a bomb that sleeps on is TLE). R
 cgroup has no such limit. A process that left its group without a cgroup is killed as the tool
 ends.
 Every program but the compilers runs in a box (korvane-box, beside interact): a session of its
-own, without a terminal; namespaces of its own for mounts, processes and IPC, and one empty
-network namespace that every box shares, so no network; a root where the system's folders
+own, without a terminal; namespaces of its own for mounts and processes, and one empty network
+and IPC namespace that every box shares, so no network; a root where the system's folders
 (/usr, /etc, /bin, /lib...) are read-only and, of the tool's files, only the program and the
 absolute paths on its command line (the test, the answer, the output) are seen, read-only, and its
 run folder, writable; private /tmp and /dev/shm of the memory limit each; as root it runs as
 nobody, otherwise as the tool's user without capabilities in a user namespace of its own; a
-seccomp filter refuses TIOCSTI, ptrace, kernel keys, mounts, new namespaces and memfd_create.
+seccomp filter refuses TIOCSTI, ptrace, kernel keys, mounts, new namespaces, memfd_create,
+System V IPC and POSIX message queues.
 When the box's first process sees the program end, it kills what the program left and adds its
 CPU time to the run's. Where no box can be made (no user namespaces, say), the tool says why and
 stops; --unboxed then runs the programs with the tool's own rights.

@@ -2,15 +2,16 @@
 //
 //   korvane-box [<option>...] -- <program> [<argument>...]
 //
-// The box: namespaces of its own for mounts, processes and IPC, and the tool's
-// empty network namespace (or a new one); a root of its own where the system's trees (/usr, /etc,
+// The box: namespaces of its own for mounts and processes, and the tool's empty network and IPC
+// namespaces (or new ones); a root of its own where the system's trees (/usr, /etc,
 // /bin, /lib...) are read-only, the paths given with --ro read-only and those given with --rw
 // writable, each at its own path, with a /dev of the harmless devices, a /proc of the box's
 // processes alone and private /tmp and /dev/shm. The program runs as another user (--uid and
 // --gid, for a tool run as root; otherwise the tool's user in a user namespace of the box's own,
 // without capabilities), with no new privileges and a seccomp filter against what the namespaces
 // leave open (pushing input into a terminal, ptrace, new namespaces, mounts, kernel keys,
-// memory that no limit sees in a memfd).
+// memory that no limit sees in a memfd, System V IPC and POSIX message queues, which would outlast
+// the run in the shared IPC namespace).
 //
 // The box's first process waits for the program and, when it ends, kills whatever the program
 // left and reaps it, so that its CPU time is counted, and passes the program's end on: this
@@ -62,6 +63,7 @@ struct Options {
   int usageFd = -1;
   int userNamespaceFd = -1;  // the tool's user namespace, which owns the network namespace
   int networkFd = -1;
+  int ipcFd = -1;
   int uid = -1, gid = -1;  // the program's ids, for a box made as root
   std::vector<std::string> readOnly, writable, hidden;
   std::string workDir;
@@ -111,6 +113,7 @@ bool setOption(const std::string& option, const char* value) {
                                                       {"--usage-fd", &options.usageFd},
                                                       {"--userns-fd", &options.userNamespaceFd},
                                                       {"--netns-fd", &options.networkFd},
+                                                      {"--ipcns-fd", &options.ipcFd},
                                                       {"--uid", &options.uid},
                                                       {"--gid", &options.gid}};
   const std::pair<const char*, long long*> sizes[] = {{"--tmp-size", &options.tmpBytes},
@@ -178,12 +181,17 @@ void enterNamespaces() {
   if (options.networkFd >= 0) {
     require(setns(options.networkFd, CLONE_NEWNET) == 0, "enter the empty network namespace");
   }
-  int flags = CLONE_NEWNS | CLONE_NEWPID | CLONE_NEWIPC;
+  if (options.ipcFd >= 0) {
+    require(setns(options.ipcFd, CLONE_NEWIPC) == 0, "enter the empty IPC namespace");
+  }
+  int flags = CLONE_NEWNS | CLONE_NEWPID;
   if (options.networkFd < 0) flags |= CLONE_NEWNET;
+  if (options.ipcFd < 0) flags |= CLONE_NEWIPC;
   if (!root) enterOwnUserNamespace();
   require(unshare(flags) == 0, "unshare the box's namespaces");
   close(options.userNamespaceFd);
   close(options.networkFd);
+  close(options.ipcFd);
 }
 
 // --- The root ---------------------------------------------------------------------------------
@@ -286,7 +294,8 @@ void buildRoot() {
   for (const std::string& path : options.hidden) {
     if (exists(newRoot + path)) mountTmpfs(path, 4096, "0755");
   }
-  mountTmpfs("/dev", 64 * 1024, "0755");
+  // /dev lies in the root, read-only with it once the devices are bound.
+  require(mkdir("/sys/dev", 0755) == 0, "make /dev");
   for (const char* device : devices) bind(device, Access::device);
   require(symlink("/proc/self/fd", "/sys/dev/fd") == 0 &&
               symlink("/proc/self/fd/0", "/sys/dev/stdin") == 0 &&

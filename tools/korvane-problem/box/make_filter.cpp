@@ -4,7 +4,9 @@
 //
 // What the namespaces leave open, refused with EPERM: a terminal's input (TIOCSTI, TIOCLINUX),
 // tracing and reading other processes, kernel keys, new namespaces, mounts, the kernel's own
-// facilities, and memfd_create (memory that the address-space limit does not see); clone3,
+// facilities, memfd_create (memory that the address-space limit does not see), and System V IPC
+// and POSIX message queues (objects that would outlast the run in the IPC namespace every box
+// shares); clone3,
 // whose flags a filter cannot see, as not there, so that the C library falls back to clone. A
 // call of another architecture's (a 32-bit int 0x80) kills the program.
 #include <linux/filter.h>
@@ -57,7 +59,24 @@ bool addRules(scmp_filter_ctx filter) {
                          SCMP_SYS(ioperm),
                          SCMP_SYS(iopl),
                          SCMP_SYS(lookup_dcookie),
-                         SCMP_SYS(memfd_create)};
+                         SCMP_SYS(memfd_create),
+                         SCMP_SYS(shmget),
+                         SCMP_SYS(shmat),
+                         SCMP_SYS(shmctl),
+                         SCMP_SYS(semget),
+                         SCMP_SYS(semop),
+                         SCMP_SYS(semtimedop),
+                         SCMP_SYS(semctl),
+                         SCMP_SYS(msgget),
+                         SCMP_SYS(msgsnd),
+                         SCMP_SYS(msgrcv),
+                         SCMP_SYS(msgctl),
+                         SCMP_SYS(mq_open),
+                         SCMP_SYS(mq_unlink),
+                         SCMP_SYS(mq_timedsend),
+                         SCMP_SYS(mq_timedreceive),
+                         SCMP_SYS(mq_notify),
+                         SCMP_SYS(mq_getsetattr)};
   bool made = true;
   for (const int call : refused)
     made &= call < 0 || seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), call, 0) == 0;
