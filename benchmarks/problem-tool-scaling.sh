@@ -2,7 +2,8 @@
 # korvane-problem's own cost and its scaling, on a trivial problem made by `new`: tests drawn by
 # its generator, submissions that are copies of one C solution, the skeleton's korvane checker.
 #   1. the tool's own cost per run: `run -j 1` of one submission, boxed and --unboxed (a run is two
-#      programs, the submission and the checker, each in a box of its own), against
+#      programs, the submission and the checker, each in a box of its own, so a boxed program costs
+#      half the run's own cost), against
 #      spawn_baseline doing the same runs and checks with nothing else (no limits, group, box or
 #      verdict);
 #   2. the scaling: every submission on every test with 1, 2, 4, ... jobs up to the cores.
@@ -70,7 +71,7 @@ if ((${#job_counts[@]} == 0)); then
   u=$(printf '%s\n' "${unboxed[@]}" | median)
   awk -v b="$b" -v t="$t" -v u="$u" -v n="$count" 'BEGIN {
     printf "spawn and check alone:        %.3f ms a run\n", b / n / 1000
-    printf "korvane-problem run, boxed:   %.3f ms a run, its own cost %.3f ms, %.3f ms a box (target <= 3 ms)\n", t / n / 1000, (t - b) / n / 1000, ((t - b) / n / 1000 - (u - b) / n / 1000) / 2 + (u - b) / n / 1000
+    printf "korvane-problem run, boxed:   %.3f ms a run, its own cost %.3f ms: %.3f ms a boxed program (target <= 3 ms), %.3f ms of it the box\n", t / n / 1000, (t - b) / n / 1000, (t - b) / n / 1000 / 2, ((t - b) - (u - b)) / n / 1000 / 2
     printf "korvane-problem run, unboxed: %.3f ms a run, its own cost %.3f ms\n", u / n / 1000, (u - b) / n / 1000 }'
 fi
 echo "== scaling: $submissions submissions x $count tests = $((submissions * count)) runs"
