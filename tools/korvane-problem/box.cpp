@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "box/kernel_files.h"
 #include "companions.h"
 
 namespace korvane_problem {
@@ -23,6 +22,7 @@ struct Shared {
   int user = -1;     // the tool's user namespace (not as root)
   int network = -1;  // the empty network namespace
   int ipc = -1;      // the empty IPC namespace
+  int mount = -1;    // the boxes' mount namespace, which holds their skeleton root
   std::vector<std::string> hidden;
 };
 
@@ -31,61 +31,67 @@ Shared& shared() {
   return namespaces;
 }
 
-// In a child that holds the namespaces until the tool has opened them: makes them, says so with
-// 0 or its errno on ready, and waits for hold to close. Only system calls: the tool may have
-// threads.
-[[noreturn]] void holdNamespaces(int ready, int hold, const std::string& uidMap,
-                                 const std::string& gidMap) {
+// What a setup failure reported to the pipe says: [step, errno, text] (box/start_step.h).
+std::string reported(const std::string& failure) {
+  if (failure.size() < 2 * sizeof(int)) return "the launcher ended without a word";
   int error = 0;
-  if (getuid() == 0) {
-    if (unshare(CLONE_NEWNET | CLONE_NEWIPC) != 0) error = errno;
-  } else if (unshare(CLONE_NEWUSER | CLONE_NEWNET | CLONE_NEWIPC) != 0) {
-    error = errno;
-  } else if (!writeKernelFile("/proc/self/setgroups", "deny") ||
-             !writeKernelFile("/proc/self/uid_map", uidMap) ||
-             !writeKernelFile("/proc/self/gid_map", gidMap)) {
-    error = errno ? errno : EPERM;
-  }
-  [[maybe_unused]] const ssize_t w = write(ready, &error, sizeof error);
-  char byte;
-  [[maybe_unused]] const ssize_t r = read(hold, &byte, 1);
-  _exit(0);
+  std::memcpy(&error, failure.data() + sizeof(int), sizeof error);
+  return "cannot make what every box shares: " + failure.substr(2 * sizeof(int)) + ": " +
+         std::strerror(error);
 }
 
+std::string readAll(int fd) {
+  std::string text;
+  char block[256];
+  for (ssize_t got; (got = read(fd, block, sizeof block)) != 0;) {
+    if (got > 0) text.append(block, static_cast<std::size_t>(got));
+    if (got < 0 && errno != EINTR) break;
+  }
+  return text;
+}
+
+// The launcher makes the shared namespaces and holds them until the tool has opened them.
 std::string makeNamespaces() {
-  const std::string uidMap = selfMap(getuid()), gidMap = selfMap(getgid());
-  int ready[2], hold[2];
-  if (pipe2(ready, O_CLOEXEC) != 0) return std::strerror(errno);
+  int report[2], hold[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return std::strerror(errno);
   if (pipe2(hold, O_CLOEXEC) != 0) {
-    close(ready[0]);
-    close(ready[1]);
+    close(report[0]);
+    close(report[1]);
     return std::strerror(errno);
   }
-  const pid_t holder = fork();
+  const std::string launcher = boxLauncher().string();
+  const std::string reportFd = std::to_string(report[1]), holdFd = std::to_string(hold[0]);
+  const char* const argv[] = {launcher.c_str(), "--report-fd", reportFd.c_str(),
+                              "--hold-fd",      holdFd.c_str(), nullptr};
+  // Only system calls in the child: the tool may have threads.
+  const pid_t holder = vfork();
   if (holder == 0) {
-    close(ready[0]);
-    close(hold[1]);
-    holdNamespaces(ready[1], hold[0], uidMap, gidMap);
+    fcntl(report[1], F_SETFD, 0);
+    fcntl(hold[0], F_SETFD, 0);
+    execv(argv[0], const_cast<char* const*>(argv));
+    _exit(127);
   }
-  close(ready[1]);
+  close(report[1]);
   close(hold[0]);
-  int error = holder < 0 ? errno : 0;
-  if (holder > 0 && read(ready[0], &error, sizeof error) != sizeof error) error = ECHILD;
-  std::string why;
-  if (error != 0) {
-    why = std::string(getuid() == 0
-                          ? "cannot make network and IPC namespaces: "
-                          : "cannot make a user namespace with network and IPC namespaces: ") +
-          std::strerror(error);
-  } else {
+  std::string why = holder < 0 ? std::strerror(errno) : "";
+  if (holder > 0) {
+    const std::string failure = readAll(report[0]);
+    if (!failure.empty()) why = reported(failure);
+  }
+  if (holder > 0 && why.empty()) {
     const std::string folder = "/proc/" + std::to_string(holder) + "/ns/";
-    shared().network = open((folder + "net").c_str(), O_RDONLY | O_CLOEXEC);
-    shared().ipc = open((folder + "ipc").c_str(), O_RDONLY | O_CLOEXEC);
-    if (getuid() != 0) shared().user = open((folder + "user").c_str(), O_RDONLY | O_CLOEXEC);
-    if (shared().network < 0 || shared().ipc < 0 || (getuid() != 0 && shared().user < 0))
+    const auto open = [&](const char* name) {
+      return ::open((folder + name).c_str(), O_RDONLY | O_CLOEXEC);
+    };
+    shared().network = open("net");
+    shared().ipc = open("ipc");
+    shared().mount = open("mnt");
+    if (getuid() != 0) shared().user = open("user");
+    if (shared().network < 0 || shared().ipc < 0 || shared().mount < 0 ||
+        (getuid() != 0 && shared().user < 0))
       why = "cannot open the namespaces made: " + std::string(std::strerror(errno));
   }
-  close(ready[0]);
+  close(report[0]);
   close(hold[1]);
   if (holder > 0) waitpid(holder, nullptr, 0);
   return why;
@@ -120,6 +126,7 @@ std::vector<std::string> boxCommand(const BoxPaths& paths, const std::string& wo
   if (shared().user >= 0) add("--userns-fd", std::to_string(shared().user));
   add("--netns-fd", std::to_string(shared().network));
   add("--ipcns-fd", std::to_string(shared().ipc));
+  add("--mntns-fd", std::to_string(shared().mount));
   if (getuid() == 0) {
     add("--uid", std::to_string(boxUser));
     add("--gid", std::to_string(boxUser));
@@ -136,7 +143,7 @@ std::vector<std::string> boxCommand(const BoxPaths& paths, const std::string& wo
 
 std::vector<int> boxDescriptors() {
   std::vector<int> descriptors;
-  for (const int fd : {shared().user, shared().network, shared().ipc}) {
+  for (const int fd : {shared().user, shared().network, shared().ipc, shared().mount}) {
     if (fd >= 0) descriptors.push_back(fd);
   }
   return descriptors;

@@ -1,6 +1,14 @@
 // korvane-box: runs one untrusted program in a box of its own, then ends as the program ended.
 //
 //   korvane-box [<option>...] -- <program> [<argument>...]
+//   korvane-box --hold-fd <fd> --report-fd <fd>
+//
+// The second form makes what every box shares, once for the tool's life: the empty network and
+// IPC namespaces, and a mount namespace holding the boxes' skeleton root (the system's trees
+// read-only, /dev's devices, the mount points of /tmp, /dev/shm and /proc); for a user other than
+// root, all of them in a user namespace of the tool's, mapping its user. It closes --report-fd
+// once they are made (a failure is reported there as below), and holds them until --hold-fd
+// reaches its end: the tool has opened them by then.
 //
 // The box: namespaces of its own for mounts and processes, and the tool's empty network and IPC
 // namespaces (or new ones); a root of its own where the system's trees (/usr, /etc,
@@ -64,6 +72,8 @@ struct Options {
   int userNamespaceFd = -1;  // the tool's user namespace, which owns the network namespace
   int networkFd = -1;
   int ipcFd = -1;
+  int mountFd = -1;  // the mount namespace of the boxes' skeleton root
+  int holdFd = -1;
   int uid = -1, gid = -1;  // the program's ids, for a box made as root
   std::vector<std::string> readOnly, writable, hidden;
   std::string workDir;
@@ -114,6 +124,8 @@ bool setOption(const std::string& option, const char* value) {
                                                       {"--userns-fd", &options.userNamespaceFd},
                                                       {"--netns-fd", &options.networkFd},
                                                       {"--ipcns-fd", &options.ipcFd},
+                                                      {"--mntns-fd", &options.mountFd},
+                                                      {"--hold-fd", &options.holdFd},
                                                       {"--uid", &options.uid},
                                                       {"--gid", &options.gid}};
   const std::pair<const char*, long long*> sizes[] = {{"--tmp-size", &options.tmpBytes},
@@ -154,16 +166,22 @@ void parse(int argc, char** argv) {
     if (i + 1 >= argc) usage("an option without its value");
     if (!setOption(option, argv[++i])) usage(("unknown option " + option).c_str());
   }
-  usage("no -- before the program");
+  if (options.holdFd < 0) usage("no -- before the program");
 }
 
-// A user namespace of the box's own below the current one, the same user inside: a process limit
-// by RLIMIT_NPROC then counts the box's processes alone.
-void enterOwnUserNamespace() {
+// A user namespace below the current one, the same user inside.
+void enterUserNamespace() {
+  const std::string uidMap = selfMap(geteuid()), gidMap = selfMap(getegid());
   require(unshare(CLONE_NEWUSER) == 0, "unshare a user namespace");
   require(writeKernelFile("/proc/self/setgroups", "deny"), "write setgroups");
-  require(writeKernelFile("/proc/self/uid_map", selfMap(geteuid())), "write uid_map");
-  require(writeKernelFile("/proc/self/gid_map", selfMap(getegid())), "write gid_map");
+  require(writeKernelFile("/proc/self/uid_map", uidMap), "write uid_map");
+  require(writeKernelFile("/proc/self/gid_map", gidMap), "write gid_map");
+}
+
+// A user namespace of the box's own: a process limit by RLIMIT_NPROC then counts the box's
+// processes alone.
+void enterOwnUserNamespace() {
+  enterUserNamespace();
   // Set in the namespace, not before it: the namespace keeps the limit it was made under as a
   // bound on the count of the namespace above, where every box's processes count.
   if (options.processes > 0) {
@@ -184,21 +202,22 @@ void enterNamespaces() {
   if (options.ipcFd >= 0) {
     require(setns(options.ipcFd, CLONE_NEWIPC) == 0, "enter the empty IPC namespace");
   }
+  require(setns(options.mountFd, CLONE_NEWNS) == 0, "enter the boxes' mount namespace");
   int flags = CLONE_NEWNS | CLONE_NEWPID;
   if (options.networkFd < 0) flags |= CLONE_NEWNET;
   if (options.ipcFd < 0) flags |= CLONE_NEWIPC;
   if (!root) enterOwnUserNamespace();
   require(unshare(flags) == 0, "unshare the box's namespaces");
-  close(options.userNamespaceFd);
-  close(options.networkFd);
-  close(options.ipcFd);
+  for (const int fd : {options.userNamespaceFd, options.networkFd, options.ipcFd, options.mountFd})
+    close(fd);
 }
 
 // --- The root ---------------------------------------------------------------------------------
-// Built in a tmpfs over /sys (in this mount namespace only: no path a box sees lies there), the
-// host's paths bound into it at their own paths, each as the last step that reads it, so that a
-// file replaced meanwhile (a cache entry rebuilt by another run) is seen as it is then. The first
-// process then pivots into it.
+// The skeleton, shared by every box: a tmpfs over /sys in the boxes' mount namespace (no path a
+// box sees lies there), the system's trees and devices bound into it. Each box binds it anew as
+// its root, and binds the run's own paths into that at their own paths, each as the last step that
+// reads it, so that a file replaced meanwhile (a cache entry rebuilt by another run) is seen as it
+// is then. The first process then pivots into it.
 
 const char* const newRoot = "/sys";
 
@@ -285,32 +304,66 @@ const char* const systemTrees[] = {"/usr",   "/bin",    "/sbin", "/lib", "/lib32
 const char* const devices[] = {"/dev/null", "/dev/zero", "/dev/full", "/dev/random",
                                "/dev/urandom"};
 
-void buildRoot() {
+// The top folders of the skeleton, besides the system's trees.
+const char* const skeletonFolders[] = {"dev", "tmp", "proc"};
+
+void buildSkeleton() {
   require(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0, "make / private");
   require(mount("tmpfs", newRoot, "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755,size=1m") == 0,
-          "mount the box's root");
+          "mount the boxes' root");
   for (const char* tree : systemTrees) bind(tree, Access::readOnly, Presence::optional);
-  // Whatever of the tool's own lies below a system tree is covered.
-  for (const std::string& path : options.hidden) {
-    if (exists(newRoot + path)) mountTmpfs(path, 4096, "0755");
-  }
-  // /dev lies in the root, read-only with it once the devices are bound.
-  require(mkdir("/sys/dev", 0755) == 0, "make /dev");
+  for (const char* folder : skeletonFolders)
+    require(mkdir((newRoot + std::string("/") + folder).c_str(), 0755) == 0,
+            std::string("make /") + folder);
+  // /dev lies in the root, read-only with it.
   for (const char* device : devices) bind(device, Access::device);
   require(symlink("/proc/self/fd", "/sys/dev/fd") == 0 &&
               symlink("/proc/self/fd/0", "/sys/dev/stdin") == 0 &&
               symlink("/proc/self/fd/1", "/sys/dev/stdout") == 0 &&
-              symlink("/proc/self/fd/2", "/sys/dev/stderr") == 0,
+              symlink("/proc/self/fd/2", "/sys/dev/stderr") == 0 && mkdir("/sys/dev/shm", 0755) == 0,
           "link /dev's streams");
+}
+
+// The top folder of an absolute path.
+std::string topFolder(const std::string& path) { return path.substr(1, path.find('/', 1) - 1); }
+
+// Whether the skeleton has the folder at its top (a folder the run's paths may also lie in).
+bool inSkeleton(const std::string& top) {
+  for (const char* tree : systemTrees) {
+    if (top == tree + 1) return true;
+  }
+  for (const char* folder : skeletonFolders) {
+    if (top == folder) return true;
+  }
+  return false;
+}
+
+void buildRoot() {
+  // The copy of the skeleton's mount is locked for a user other than root, which no pivot takes.
+  require(mount(newRoot, newRoot, nullptr, MS_BIND | MS_REC, nullptr) == 0,
+          "bind the box's root");
+  // Whatever of the tool's own lies below a system tree is covered.
+  for (const std::string& path : options.hidden) {
+    if (exists(newRoot + path)) mountTmpfs(path, 4096, "0755");
+  }
   mountTmpfs("/dev/shm", options.tmpBytes, "1777");
   mountTmpfs("/tmp", options.tmpBytes, "1777");
-  require(mkdir("/sys/proc", 0555) == 0, "make /proc");
   // Parents before what lies in them.
   std::vector<std::pair<std::string, Access>> binds;
   for (const std::string& path : options.readOnly) binds.push_back({path, Access::readOnly});
   for (const std::string& path : options.writable) binds.push_back({path, Access::writable});
   std::sort(binds.begin(), binds.end(),
             [](const auto& a, const auto& b) { return a.first.size() < b.first.size(); });
+  // The mount points of the run's paths lie in a tmpfs of the box's own at their top folder, not
+  // in the skeleton, where the next boxes would see them.
+  std::vector<std::string> covered;
+  for (const auto& [path, access] : binds) {
+    const std::string top = topFolder(path);
+    if (inSkeleton(top) || std::find(covered.begin(), covered.end(), top) != covered.end())
+      continue;
+    mountTmpfs("/" + top, 4096, "0755");
+    covered.push_back(top);
+  }
   for (const auto& [path, access] : binds) bind(path, access);
 }
 
@@ -485,12 +538,26 @@ void reportUsage() {
   _exit(128 + killer);
 }
 
+// Makes the namespaces every box shares, closes --report-fd, and holds them until --hold-fd ends.
+[[noreturn]] void holdSharedNamespaces() {
+  if (geteuid() != 0) enterUserNamespace();
+  require(unshare(CLONE_NEWNET | CLONE_NEWIPC | CLONE_NEWNS) == 0,
+          "unshare the namespaces every box shares");
+  buildSkeleton();
+  close(options.reportFd);
+  char byte;
+  while (read(options.holdFd, &byte, 1) < 0 && errno == EINTR) {
+  }
+  _exit(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   parse(argc, argv);
   // Held by the box's processes until the program starts, not by the program.
   if (options.reportFd >= 0) fcntl(options.reportFd, F_SETFD, FD_CLOEXEC);
+  if (options.holdFd >= 0) holdSharedNamespaces();
   enterNamespaces();
   buildRoot();
   if (options.uid >= 0) {
