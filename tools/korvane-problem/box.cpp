@@ -61,7 +61,7 @@ std::string makeNamespaces() {
   }
   const std::string launcher = boxLauncher().string();
   const std::string reportFd = std::to_string(report[1]), holdFd = std::to_string(hold[0]);
-  const char* const argv[] = {launcher.c_str(), "--report-fd", reportFd.c_str(),
+  const char* const argv[] = {launcher.c_str(), "--report-fd",  reportFd.c_str(),
                               "--hold-fd",      holdFd.c_str(), nullptr};
   // Only system calls in the child: the tool may have threads.
   const pid_t holder = vfork();

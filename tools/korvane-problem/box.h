@@ -9,7 +9,9 @@
 //   - another user: as root, nobody (65534); otherwise the tool's user without capabilities, in a
 //     user namespace of the box's own;
 //   - nothing of the tool's but what the run needs: the program, the absolute paths among its
-//     arguments (the test, the answer, the output) read-only, its working folder writable.
+//     arguments (the test, the answer, the output) read-only, its working folder writable, in a
+//     root bound anew from a skeleton (the system's trees, /dev) made once in a mount namespace
+//     held beside the others.
 #ifndef KORVANE_PROBLEM_BOX_H
 #define KORVANE_PROBLEM_BOX_H
 

@@ -320,8 +320,9 @@ void buildSkeleton() {
   require(symlink("/proc/self/fd", "/sys/dev/fd") == 0 &&
               symlink("/proc/self/fd/0", "/sys/dev/stdin") == 0 &&
               symlink("/proc/self/fd/1", "/sys/dev/stdout") == 0 &&
-              symlink("/proc/self/fd/2", "/sys/dev/stderr") == 0 && mkdir("/sys/dev/shm", 0755) == 0,
+              symlink("/proc/self/fd/2", "/sys/dev/stderr") == 0,
           "link /dev's streams");
+  require(mkdir("/sys/dev/shm", 0755) == 0, "make /dev/shm");
 }
 
 // The top folder of an absolute path.
@@ -339,9 +340,9 @@ bool inSkeleton(const std::string& top) {
 }
 
 void buildRoot() {
-  // The copy of the skeleton's mount is locked for a user other than root, which no pivot takes.
-  require(mount(newRoot, newRoot, nullptr, MS_BIND | MS_REC, nullptr) == 0,
-          "bind the box's root");
+  // A mount of the box's own: for a user other than root the namespace's copy of the skeleton is
+  // locked, and no pivot takes a locked root.
+  require(mount(newRoot, newRoot, nullptr, MS_BIND | MS_REC, nullptr) == 0, "bind the box's root");
   // Whatever of the tool's own lies below a system tree is covered.
   for (const std::string& path : options.hidden) {
     if (exists(newRoot + path)) mountTmpfs(path, 4096, "0755");
@@ -359,7 +360,8 @@ void buildRoot() {
   std::vector<std::string> covered;
   for (const auto& [path, access] : binds) {
     const std::string top = topFolder(path);
-    if (inSkeleton(top) || std::find(covered.begin(), covered.end(), top) != covered.end())
+    if (top.empty() || inSkeleton(top) ||
+        std::find(covered.begin(), covered.end(), top) != covered.end())
       continue;
     mountTmpfs("/" + top, 4096, "0755");
     covered.push_back(top);
