@@ -356,29 +356,30 @@ struct Options {
 Options parseArguments(int argc, char* argv[]) {
   Options options;
   int first = 1;
-  for (; first + 1 < argc && std::strncmp(argv[first], "--", 2) == 0; first += 2) {
+  // Each option but --boxed-interactor takes the word after it.
+  for (; first + 1 < argc && std::strncmp(argv[first], "--", 2) == 0; ++first) {
     if (std::strcmp(argv[first], "--boxed-interactor") == 0) {
       options.boxedInteractor = true;
-      --first;
       continue;
     }
-    const char* value = argv[first + 1];
+    const char* option = argv[first];
+    const char* value = argv[++first];
     char* end = nullptr;
-    if (std::strcmp(argv[first], "--time-limit") == 0) {
+    if (std::strcmp(option, "--time-limit") == 0) {
       options.limit = std::strtod(value, &end);
       if (*value == '\0' || *end != '\0' || !(options.limit > 0) || options.limit > 1e6) {
         usage("the time limit must be a number of seconds above 0");
       }
-    } else if (std::strcmp(argv[first], "--interactor-memory") == 0) {
+    } else if (std::strcmp(option, "--interactor-memory") == 0) {
       options.interactorMemory = std::strtoll(value, &end, 10);
       if (*value == '\0' || *end != '\0' || options.interactorMemory <= 0) {
         usage("the interactor's memory must be a number of bytes above 0");
       }
-    } else if (std::strcmp(argv[first], "--feedback-dir") == 0) {
+    } else if (std::strcmp(option, "--feedback-dir") == 0) {
       options.feedback = value;
-    } else if (std::strcmp(argv[first], "--work-dir") == 0) {
+    } else if (std::strcmp(option, "--work-dir") == 0) {
       options.workDir = value;
-    } else if (std::strcmp(argv[first], "--interactor-argument") == 0) {
+    } else if (std::strcmp(option, "--interactor-argument") == 0) {
       options.interactorArguments.push_back(value);
     } else {
       usage("unknown option");
@@ -495,7 +496,8 @@ void reapEnded(Run& run, const std::string& report, const std::string& console,
 // has started (0 until then): the first child of the box's first process, the launcher's only
 // child (orphans of the box come to the first process later).
 pid_t programOf(Child& child) {
-  if (!child.boxed || child.program != 0) return child.boxed ? child.program : child.pid;
+  if (!child.boxed) return child.pid;
+  if (child.program != 0) return child.program;
   const std::vector<Task> below = tasksBelow();
   unsigned long long earliest = 0;
   for (const Task& first : below) {
