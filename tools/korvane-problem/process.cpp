@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -22,9 +23,11 @@
 #include <thread>
 
 #include "box/kernel_files.h"
+#include "box/serve.h"
 #include "box/start_step.h"
 #include "box/usage.h"
 #include "cgroups.h"
+#include "companions.h"
 
 namespace korvane_problem {
 namespace {
@@ -134,6 +137,116 @@ void closeOthersOnExec() {
   for (int tries = 0; execvp(argv[0], argv) != 0 && errno == ETXTBSY && tries < 100; ++tries)
     usleep(10000);
   reportAndExit(report);
+}
+
+// A box server of the thread's own (korvane-box --serve-fd, box/serve.h), started at its first
+// boxed run and ended with the thread: it forks each box's launcher from itself, so that no run
+// pays for the launcher's exec and start.
+class BoxServer {
+ public:
+  ~BoxServer() { stop(); }
+
+  // Sends the request with its descriptors; the launcher's start (its pid, or -1 and the fork's
+  // errno) and a pidfd of it (-1: none); false when no server answers.
+  bool start(const std::string& request, const int* fds, BoxStarted& started, int& pidfd) {
+    for (int tries = 0; tries < 2; ++tries) {
+      if (socket_ < 0 && !launch()) return false;
+      if (sendPacket(socket_, request.data(), request.size(), fds, kBoxRequestDescriptors))
+        return receivePacket(socket_, &started, sizeof started, &pidfd, 1) == sizeof started;
+      stop();  // it ended: once more with a new one
+    }
+    return false;
+  }
+
+  // The launcher's end, once the server has reaped it.
+  bool awaitEnd(BoxEnded& ended) {
+    int none;
+    return receivePacket(socket_, &ended, sizeof ended, &none, 0) == sizeof ended;
+  }
+
+ private:
+  bool launch() {
+    int pair[2];
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return false;
+    const std::string launcher = boxLauncher().string(), end = std::to_string(pair[1]);
+    const char* const argv[] = {launcher.c_str(), "--serve-fd", end.c_str(), nullptr};
+    std::vector<int> kept = boxDescriptors();
+    kept.push_back(pair[1]);
+    const pid_t pid = vfork();
+    if (pid == 0) {
+      setsid();
+      closeOthersOnExec();
+      for (const int fd : kept) fcntl(fd, F_SETFD, 0);
+      sigset_t none;
+      sigemptyset(&none);
+      sigprocmask(SIG_SETMASK, &none, nullptr);
+      execv(argv[0], const_cast<char* const*>(argv));
+      _exit(127);
+    }
+    close(pair[1]);
+    if (pid < 0) {
+      close(pair[0]);
+      return false;
+    }
+    socket_ = pair[0];
+    pid_ = pid;
+    return true;
+  }
+
+  void stop() {
+    if (socket_ < 0) return;
+    close(socket_);
+    socket_ = -1;
+    while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+
+  int socket_ = -1;
+  pid_t pid_ = 0;
+};
+
+thread_local BoxServer boxServer;
+
+// The request of a boxed run to the box server: the limits the tool would set on a child, the
+// cgroups it would enter, and the launcher's arguments.
+std::string boxRequest(const RunSpec& spec, const ProcessCount& count,
+                       const std::vector<std::string>& command) {
+  const Limits& limits = spec.limits;
+  const BoxRequest head{
+      limits.cpuSeconds > 0 ? static_cast<long long>(std::ceil(limits.cpuSeconds)) : 0,
+      limits.memoryBytes > 0 && spec.capAddressSpace ? limits.memoryBytes : 0,
+      std::max(0ll, limits.outputBytes)};
+  std::string request(reinterpret_cast<const char*>(&head), sizeof head);
+  for (const char* procs : {count.memoryProcs, count.cgroupProcs}) {
+    if (procs) request += procs;
+    request += '\0';
+  }
+  for (std::size_t i = 1; i < command.size(); ++i) {
+    request += command[i];
+    request += '\0';
+  }
+  return request;
+}
+
+// Starts an unboxed run's program in a child: its pid, or -1 with errno set. vfork: the child
+// borrows this memory until exec, so no thread waits on copying page tables while another starts
+// a program; the child makes only system calls before exec.
+pid_t startUnboxed(const RunSpec& spec, char* const* argv, const std::array<int, 4>& fds,
+                   const ProcessCount& count, const std::vector<int>& kept) {
+  const pid_t pid = vfork();
+  if (pid == 0)
+    startChild(spec, spec.workDir.empty() ? nullptr : spec.workDir.c_str(), argv, fds[0], fds[1],
+               fds[2], fds[3], count, kept);
+  return pid;
+}
+
+// Starts a boxed run's launcher through the thread's box server: its pid, or -1 with errno set.
+pid_t startBoxed(const std::string& request, const std::array<int, kBoxRequestDescriptors>& fds,
+                 int& pidfd) {
+  BoxStarted started{-1, EPIPE};
+  if (!boxServer.start(request, fds.data(), started, pidfd)) started = {-1, EPIPE};
+  errno = started.error;
+  return started.pid;
 }
 
 // Everything the child, or the box's launcher, wrote to the report pipe until its end closed:
@@ -353,24 +466,23 @@ RunResult runProcess(const RunSpec& spec) {
     }
   }
 
-  const std::vector<std::string> command =
-      boxed ? boxedCommand(spec, report[1], boxProcesses, usagePipe[1]) : spec.argv;
+  // A boxed program enters its working folder in the box.
+  const std::vector<std::string> command = boxed ? boxedCommand(spec, -1, boxProcesses) : spec.argv;
   std::vector<char*> argv;
   for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   std::vector<int> kept;
-  if (boxed || spec.startsBoxes) kept = boxDescriptors();
-  if (boxed) kept.insert(kept.end(), {report[1], usagePipe[1]});
-  // A boxed program enters its working folder in the box.
-  const std::string workDir = boxed ? "" : spec.workDir;
+  if (spec.startsBoxes) kept = boxDescriptors();
+  const std::string request = boxed ? boxRequest(spec, count, command) : "";
 
   const auto start = std::chrono::steady_clock::now();
-  // vfork: the child borrows this memory until exec, so no thread waits on copying page tables
-  // while another starts a program; the child makes only system calls before exec.
-  const pid_t pid = vfork();
-  if (pid == 0)
-    startChild(spec, workDir.empty() ? nullptr : workDir.c_str(), argv.data(), in, out, err,
-               report[1], count, kept);
+  int pidfd = -1;
+  pid_t pid = -1;
+  if (boxed) {
+    pid = startBoxed(request, {in, out, err, report[1], usagePipe[1]}, pidfd);
+  } else {
+    pid = startUnboxed(spec, argv.data(), {in, out, err, report[1]}, count, kept);
+  }
   for (int fd : {in, out, err, report[1], usagePipe[1]}) {
     if (fd >= 0) close(fd);
   }
@@ -386,7 +498,7 @@ RunResult runProcess(const RunSpec& spec) {
 
   // Wait for the end, the wall limit, an interrupt or a fork refused at the process limit; the
   // pidfd turns readable at the end.
-  const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  if (pidfd < 0) pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
   if (pidfd >= 0) {
     pollfd fds[3] = {
         {pidfd, POLLIN, 0}, {interruptPipe[0], POLLIN, 0}, {cgroup.events, POLLPRI, 0}};
@@ -420,9 +532,11 @@ RunResult runProcess(const RunSpec& spec) {
     }
     close(pidfd);
   }
-  // Seen ended but not reaped, the program keeps its group's id while the group is killed.
+  // Seen ended but not reaped, the program keeps its group's id while the group is killed (a box's
+  // launcher is reaped by the box server, its first process left in the group).
   siginfo_t info{};
-  while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+  while (!boxed && waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 &&
+         errno == EINTR) {
   }
   // A box that reports has nothing left outside it but its first process, which ends by itself.
   BoxUsage boxUsage{};
@@ -431,7 +545,15 @@ RunResult runProcess(const RunSpec& spec) {
   if (!reported) kill(-pid, SIGKILL);
   int status = 0;
   rusage own{};
-  while (wait4(pid, &status, 0, &own) < 0 && errno == EINTR) {
+  bool lost = false;  // the box server ended before it told the launcher's end
+  if (boxed) {
+    BoxEnded ended{};
+    lost = !boxServer.awaitEnd(ended);
+    status = ended.status;
+    own = ended.usage;
+  } else {
+    while (wait4(pid, &status, 0, &own) < 0 && errno == EINTR) {
+    }
   }
   Usage usage;
   usage.add(own);
@@ -452,6 +574,10 @@ RunResult runProcess(const RunSpec& spec) {
     releaseRunCgroup(cgroup);
   }
 
+  if (lost) {
+    result.startError = "cannot make the run's box: its server ended";
+    return result;
+  }
   int step = 0, error = 0;
   if (failure.size() >= 2 * sizeof(int)) {
     std::memcpy(&step, failure.data(), sizeof step);

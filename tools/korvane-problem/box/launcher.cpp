@@ -2,6 +2,7 @@
 //
 //   korvane-box [<option>...] -- <program> [<argument>...]
 //   korvane-box --hold-fd <fd> --report-fd <fd>
+//   korvane-box --serve-fd <socket> [<option>...]
 //
 // The second form makes what every box shares, once for the tool's life: the empty network and
 // IPC namespaces, and a mount namespace holding the boxes' skeleton root (the system's trees
@@ -9,6 +10,10 @@
 // root, all of them in a user namespace of the tool's, mapping its user. It closes --report-fd
 // once they are made (a failure is reported there as below), and holds them until --hold-fd
 // reaches its end: the tool has opened them by then.
+//
+// The third starts a box for each request on the socket, as the first form would with the
+// request's arguments, its streams and limits (serve.h), from a fork of itself: a box costs no
+// exec and start of the launcher. It ends at the socket's end, or with the thread that started it.
 //
 // The box: namespaces of its own for mounts and processes, and the tool's empty network and IPC
 // namespaces (or new ones); a root of its own where the system's trees (/usr, /etc,
@@ -56,13 +61,20 @@
 #include <vector>
 
 #include "kernel_files.h"
+#include "serve.h"
 #include "start_step.h"
 #include "usage.h"
 
 namespace {
 
+using korvane_problem::BoxEnded;
+using korvane_problem::BoxRequest;
+using korvane_problem::BoxStarted;
 using korvane_problem::BoxUsage;
+using korvane_problem::kBoxRequestDescriptors;
+using korvane_problem::receivePacket;
 using korvane_problem::selfMap;
+using korvane_problem::sendPacket;
 using korvane_problem::StartStep;
 using korvane_problem::writeKernelFile;
 
@@ -74,6 +86,7 @@ struct Options {
   int ipcFd = -1;
   int mountFd = -1;  // the mount namespace of the boxes' skeleton root
   int holdFd = -1;
+  int serveFd = -1;
   int uid = -1, gid = -1;  // the program's ids, for a box made as root
   std::vector<std::string> readOnly, writable, hidden;
   std::string workDir;
@@ -126,6 +139,7 @@ bool setOption(const std::string& option, const char* value) {
                                                       {"--ipcns-fd", &options.ipcFd},
                                                       {"--mntns-fd", &options.mountFd},
                                                       {"--hold-fd", &options.holdFd},
+                                                      {"--serve-fd", &options.serveFd},
                                                       {"--uid", &options.uid},
                                                       {"--gid", &options.gid}};
   const std::pair<const char*, long long*> sizes[] = {{"--tmp-size", &options.tmpBytes},
@@ -166,7 +180,7 @@ void parse(int argc, char** argv) {
     if (i + 1 >= argc) usage("an option without its value");
     if (!setOption(option, argv[++i])) usage(("unknown option " + option).c_str());
   }
-  if (options.holdFd < 0) usage("no -- before the program");
+  if (options.holdFd < 0 && options.serveFd < 0) usage("no -- before the program");
 }
 
 // A user namespace below the current one, the same user inside.
@@ -553,13 +567,10 @@ void reportUsage() {
   _exit(0);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  parse(argc, argv);
+// Makes the box, runs the program in it, and ends as it ended.
+[[noreturn]] void runBox() {
   // Held by the box's processes until the program starts, not by the program.
   if (options.reportFd >= 0) fcntl(options.reportFd, F_SETFD, FD_CLOEXEC);
-  if (options.holdFd >= 0) holdSharedNamespaces();
   enterNamespaces();
   buildRoot();
   if (options.uid >= 0) {
@@ -589,4 +600,99 @@ int main(int argc, char** argv) {
   while (waitpid(init, &waited, 0) < 0 && errno == EINTR) {
   }
   endAs(waited);
+}
+
+// --- Serving boxes ----------------------------------------------------------------------------
+
+void setLimit(int resource, long long value) {
+  const rlimit limit{static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
+  setrlimit(resource, &limit);
+}
+
+// A cgroup's procs file entered, or the failure reported as the tool's own start reports it.
+void enterCgroup(const char* procs) {
+  if (*procs == '\0') return;
+  const int fd = open(procs, O_WRONLY | O_CLOEXEC);
+  if (fd < 0 || write(fd, "0", 1) != 1) {
+    const int failure[2] = {static_cast<int>(StartStep::cgroup), errno};
+    [[maybe_unused]] const ssize_t w = write(options.reportFd, failure, sizeof failure);
+    _exit(127);
+  }
+  close(fd);
+}
+
+// In a fork of the server: takes the request's session, cgroups, streams and limits, as the tool
+// gives them to a program it starts, then makes the box of its arguments.
+[[noreturn]] void startRequested(char* packet, std::size_t size, const int* fds) {
+  close(options.serveFd);
+  options.serveFd = -1;
+  BoxRequest request;
+  std::memcpy(&request, packet, sizeof request);
+  std::vector<char*> texts;
+  for (std::size_t at = sizeof request; at < size; at += std::strlen(packet + at) + 1)
+    texts.push_back(packet + at);
+  if (texts.size() < 2) _exit(127);
+  options.reportFd = fds[3];
+  options.usageFd = fds[4];
+  setsid();
+  enterCgroup(texts[0]);
+  enterCgroup(texts[1]);
+  for (int stream = 0; stream <= 2; ++stream) {
+    dup2(fds[stream], stream);
+    if (fds[stream] > 2) close(fds[stream]);
+  }
+  if (request.cpuSeconds > 0) setLimit(RLIMIT_CPU, request.cpuSeconds);
+  if (request.addressSpaceBytes > 0) {
+    setLimit(RLIMIT_AS, request.addressSpaceBytes);
+    setLimit(RLIMIT_STACK, request.addressSpaceBytes);
+  }
+  if (request.outputBytes > 0) setLimit(RLIMIT_FSIZE, request.outputBytes);
+  setLimit(RLIMIT_CORE, 0);
+  texts[1] = const_cast<char*>("korvane-box");
+  texts.push_back(nullptr);
+  const int reportFd = options.reportFd, usageFd = options.usageFd;
+  parse(static_cast<int>(texts.size()) - 2, texts.data() + 1);
+  options.reportFd = reportFd;
+  options.usageFd = usageFd;
+  runBox();
+}
+
+[[noreturn]] void serve() {
+  // Of the tool's thread that started it, which closes the socket first as it ends.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  static char packet[1 << 16];
+  for (;;) {
+    int fds[kBoxRequestDescriptors];
+    const ssize_t size =
+        receivePacket(options.serveFd, packet, sizeof packet - 1, fds, kBoxRequestDescriptors);
+    if (size <= 0) _exit(0);
+    packet[size] = '\0';
+    bool whole = static_cast<std::size_t>(size) >= sizeof(BoxRequest);
+    for (const int fd : fds) whole = whole && fd >= 0;
+    const pid_t launcher = whole ? fork() : -1;
+    const int error = whole ? errno : EINVAL;
+    if (launcher == 0) startRequested(packet, static_cast<std::size_t>(size), fds);
+    const int pidfd = launcher > 0 ? static_cast<int>(syscall(SYS_pidfd_open, launcher, 0)) : -1;
+    for (const int fd : fds) {
+      if (fd >= 0) close(fd);
+    }
+    const BoxStarted started{launcher, launcher < 0 ? error : 0};
+    const bool told = sendPacket(options.serveFd, &started, sizeof started, &pidfd, pidfd >= 0);
+    if (pidfd >= 0) close(pidfd);
+    if (launcher < 0) continue;
+    if (!told) kill(-launcher, SIGKILL);
+    BoxEnded ended{};
+    while (wait4(launcher, &ended.status, 0, &ended.usage) < 0 && errno == EINTR) {
+    }
+    sendPacket(options.serveFd, &ended, sizeof ended, nullptr, 0);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  parse(argc, argv);
+  if (options.holdFd >= 0) holdSharedNamespaces();
+  if (options.serveFd >= 0) serve();
+  runBox();
 }
