@@ -10,7 +10,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 rows=(cache sum-verify sum-validate sum-requirements unrunnable guess-verify guess-interactor-fails
-      guess-python-interactor guess-interactor-boxed build-scripts jvm-memory)
+      guess-python-interactor guess-interactor-boxed build-scripts jvm-memory bash-programs)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -243,6 +243,55 @@ EOF
   kp run; expect_code 0; expect_in out "accepted/Main: AC 3;"
   printf 'problem_format_version: 2025-09\nname: Sum\nlimits:\n  memory: 256\n' > p/problem.yaml
   kp run; expect_code 1; expect_in out "accepted/Main: RTE 3;" ;;
+
+bash-programs)  # an input validator, an output validator and an interactor, each one Bash file
+  copy sum
+  rm p/input_validators/sum.ctd p/output_validator/*
+  cat > p/input_validators/sum.sh <<'EOF'
+# One line of two numbers from 0 to 1000, without leading zeros.
+IFS= read -r line || exit 43
+[[ $line =~ ^(0|[1-9][0-9]*)\ (0|[1-9][0-9]*)$ ]] || exit 43
+((${#line} <= 9 && BASH_REMATCH[1] <= 1000 && BASH_REMATCH[2] <= 1000)) || exit 43
+IFS= read -r -d '' rest
+[[ -z $rest ]] && exit 42 || exit 43
+EOF
+  cat > p/output_validator/check.sh <<'EOF'
+# check <input> <answer> <feedback_dir> < output: the answer's number, blanks around it allowed.
+read -r expected < "$2"
+if [[ $(cat) =~ ^[[:space:]]*([0-9]+)[[:space:]]*$ && ${BASH_REMATCH[1]} == "$expected" ]]; then
+  echo "the right sum" > "$3judgemessage.txt"; exit 42
+fi
+echo "not the sum $expected" > "$3judgemessage.txt"; exit 43
+EOF
+  kp verify; expect_code 0
+  expect_in out "validated 3 tests and 2 invalid tests with 1 validators: all as expected"
+  expect_in out "accepted/ac.c: AC 3;"
+  expect_in out "wrong_answer/wa: AC 2 WA 1;"
+  kp report; expect_code 0
+  expect_in p/.korvane/report.html "not the sum 3"
+  printf '5 5\n' > p/data/invalid_input/valid.in
+  kp validate; expect_code 1
+  expect_in out "data/invalid_input/valid.in: an invalid test accepted by input_validators/sum"
+  rm -rf p; copy guess
+  rm p/output_validator/interactor.c
+  cat > p/output_validator/interactor.sh <<'EOF'
+# interactor <input> <answer> <feedback_dir>: n to the solution, then "<", ">" or "=" to each
+# "? y", at most 30 times, until "! x".
+read -r n x < "$1"
+echo "$n"
+for ((asked = 0; ; ++asked)); do
+  read -r kind y || { echo "no question or answer" > "$3judgemessage.txt"; exit 43; }
+  if [[ $kind == "!" ]]; then
+    [[ $y == "$x" ]] && { echo found > "$3judgemessage.txt"; exit 42; }
+    echo "wrong number" > "$3judgemessage.txt"; exit 43
+  fi
+  ((asked < 30)) || exit 43
+  if ((y < x)); then echo "<"; elif ((y > x)); then echo ">"; else echo "="; fi
+done
+EOF
+  kp run; expect_code 0
+  expect_in out "accepted/search: AC 3;"
+  expect_in out "wrong_answer/one: AC 1 WA 2;" ;;
 
 *) fail "no row $row" ;;
 esac

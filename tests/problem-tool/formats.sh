@@ -211,7 +211,10 @@ bapctools-problems)  # BAPCtools' own test problems, read as they are (from a co
   for verdict in accepted/hello.cc accepted/hello.java accepted/hello.kt accepted/hello.py accepted/hello_alarm; do
     expect_in out "$verdict: AC 1;"
   done
-  expect_in out "wrong_answer/hello: WA 1;" ;;
+  expect_in out "wrong_answer/hello: WA 1;"
+  # An input validator that is a Bash file alone.
+  problem=hellounix; kp verify; expect_code 0
+  for verdict in test-memsize_512 test-sigfpe test-sigsegv; do expect_in out "run_time_error/$verdict: RTE 1;"; done ;;
 
 bapctools-interactive)  # the kit's interactive problems: a build/run interactor in C, one in Python
   source "$here/../support/bapctools.sh" "$source" >/dev/null
