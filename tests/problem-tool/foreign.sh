@@ -263,8 +263,15 @@ if [[ $(cat) =~ ^[[:space:]]*([0-9]+)[[:space:]]*$ && ${BASH_REMATCH[1]} == "$ex
 fi
 echo "not the sum $expected" > "$3judgemessage.txt"; exit 43
 EOF
+  # Two folders of one stem, named whole: a Bash one that starts from main.sh, a Python one.
+  mkdir p/submissions/accepted/{add.sh,add.py}
+  printf 'source "$(dirname "$0")/sum.sh"\n' > p/submissions/accepted/add.sh/main.sh
+  printf 'read -r a b\necho $((a + b))\n' > p/submissions/accepted/add.sh/sum.sh
+  printf 'print(sum(map(int, input().split())))\n' > p/submissions/accepted/add.py/__main__.py
   kp verify; expect_code 0
   expect_in out "validated 3 tests and 2 invalid tests with 1 validators: all as expected"
+  expect_in out "accepted/add.sh: AC 3;"
+  expect_in out "accepted/add.py: AC 3;"
   expect_in out "accepted/ac.c: AC 3;"
   expect_in out "wrong_answer/wa: AC 2 WA 1;"
   kp report; expect_code 0
