@@ -105,7 +105,8 @@ const std::vector<std::string> legacyKeys = {
 const std::vector<std::string> currentKeys = {
     "max_score", "score_aggregation", "static_validation_score", "require_pass", "args",
     "input_validator_args", "static_validator_args", "output_validator_args",
-    "input_visualizer_args", "output_visualizer_args", "full_feedback", "hint", "description"};
+    "input_visualizer_args", "output_visualizer_args", "full_feedback", "hint", "description",
+    "answer_validator_args"};  // the last BAPCtools' own
 // clang-format on
 
 GroupFile readGroupFile(const fs::path& file, const fs::path& data, bool legacy) {
@@ -118,7 +119,7 @@ GroupFile readGroupFile(const fs::path& file, const fs::path& data, bool legacy)
       warn(where + ": " + printable(key) + " is not a key of this version: ignored");
     }
   }
-  GroupFile group{file, std::nullopt, std::nullopt};
+  GroupFile group{file, std::nullopt, std::nullopt, std::nullopt};
   const char* inputKey = legacy ? "input_validator_flags" : "input_validator_args";
   const char* outputKey = legacy ? "output_validator_flags" : "output_validator_args";
   if (const YAML::Node input = yaml[inputKey]) {
@@ -127,7 +128,17 @@ GroupFile readGroupFile(const fs::path& file, const fs::path& data, bool legacy)
   if (const YAML::Node output = yaml[outputKey]) {
     group.output = argumentList(output, legacy, where, outputKey);
   }
+  const YAML::Node answer = yaml["answer_validator_args"];
+  if (answer && !legacy)
+    group.answer = inputArguments(answer, false, where, "answer_validator_args");
   return group;
+}
+
+// The keys the file sets, replacing those inherited.
+void applyFile(const GroupFile& file, TestSettings& settings) {
+  if (file.input) settings.input = *file.input;
+  if (file.output) settings.output = *file.output;
+  if (file.answer) settings.answer = *file.answer;
 }
 
 }  // namespace
@@ -163,8 +174,7 @@ TestGroups::TestGroups(const fs::path& data, const std::string& version,
 void TestGroups::apply(const fs::path& key, TestSettings& settings) const {
   const auto found = files_.find(key);
   if (found == files_.end()) return;
-  if (found->second.input) settings.input = *found->second.input;
-  if (found->second.output) settings.output = *found->second.output;
+  applyFile(found->second, settings);
 }
 
 TestSettings TestGroups::settingsOfFolder(const fs::path& folder) const {
@@ -184,10 +194,7 @@ TestSettings TestGroups::settingsOfFolder(const fs::path& folder) const {
 TestSettings TestGroups::settingsOf(const fs::path& input) const {
   TestSettings settings = settingsOfFolder(input.parent_path());
   const auto own = files_.find(relativeName(fs::path(input).replace_extension(".yaml"), data_));
-  if (own != files_.end()) {
-    if (own->second.input) settings.input = *own->second.input;
-    if (own->second.output) settings.output = *own->second.output;
-  }
+  if (own != files_.end()) applyFile(own->second, settings);
   return settings;
 }
 
