@@ -217,6 +217,11 @@ bapctools-problems)  # BAPCtools' own test problems, read as they are (from a co
   # The export's own check runs its checktestdata validator as checktestdata ends: 0 and 1.
   kp --format legacy export exported/different; expect_code 0
   [[ -f exported/different/input_validators/different.ctd ]] || fail "no checktestdata validator"
+  # Its set-aside submissions stay behind, as BAPCtools' own export leaves them (a judge would run
+  # them); the others go.
+  [[ -f exported/different/submissions/accepted/different.c ]] || fail "no submission exported"
+  [[ -z $(find exported/different/submissions -name '*.disabled') ]] ||
+    fail "set-aside submissions exported: $(find exported/different/submissions -name '*.disabled')"
   # Their generators.yaml: nested groups with settings by validator name, lists, texts.
   problem=divsort; kp generate; expect_code 0
   expect_in out "generated 16 tests, 0 hand-made tests beside them"

@@ -17,6 +17,7 @@
 #include "export_yaml.h"
 #include "korvane_judge.h"
 #include "parallel.h"
+#include "programs.h"
 
 namespace korvane_problem {
 namespace {
@@ -250,10 +251,13 @@ class Exporter {
     programs_.push_back({&*problem_.outputValidator, target, false, {}});
   }
 
+  // A submission set aside is left out: BAPCtools' own export leaves it out, and a judge would run
+  // it.
   void writeSubmissions() {
     const fs::path from = problem_.root / "submissions";
     for (const fs::path& file : filesBelow(from, "")) {
       const std::string name = relativeName(file, from);
+      if (isSetAside(name)) continue;
       const fs::path target = package_ / "submissions" / name;
       if (problem_.inputFile.empty()) {
         copyTree(file, target);

@@ -157,13 +157,11 @@ std::map<fs::path, std::string> entryNames(const std::vector<fs::path>& entries,
   return names;
 }
 
-// A folder's entries but those a setter set aside, as BAPCtools sets them aside: a name ending in
-// .disabled or .template.
+// A folder's entries but those a setter set aside.
 std::vector<fs::path> programEntries(const fs::path& folder) {
   std::vector<fs::path> entries;
   for (const fs::path& entry : listFolder(folder)) {
-    const fs::path suffix = entry.extension();
-    if (suffix != ".disabled" && suffix != ".template") entries.push_back(entry);
+    if (!isSetAside(entry.filename())) entries.push_back(entry);
   }
   return entries;
 }
@@ -431,6 +429,13 @@ Program submissionProgram(const fs::path& entry, const fs::path& root, const std
 }
 
 }  // namespace
+
+bool isSetAside(const fs::path& path) {
+  for (const fs::path& part : path) {
+    if (part.extension() == ".disabled" || part.extension() == ".template") return true;
+  }
+  return false;
+}
 
 bool matchesGlob(const std::vector<std::string>& globs, const std::string& path) {
   for (std::string prefix = path;; prefix = prefix.substr(0, prefix.rfind('/'))) {
