@@ -250,6 +250,14 @@ bapctools-problems)  # BAPCtools' own test problems, read as they are (from a co
   expect_in out "warning: data/sample/1.in and 6 more tests with a plus sign on the first number: accepted by input_validators/integers, input_validators/strings, not on korvane"
   # So does the check of its export.
   kp --format 2025-09 export exported/divsort; expect_code 0
+  # Its tests of answers and outputs, their settings and its answer validator go with it, as
+  # BAPCtools reads them.
+  for file in data/invalid_answer/no_output_validator_args/capitals.ans data/invalid_output/imprecise.out \
+      data/valid_output/valid.out answer_validators/format/answer_format.py; do
+    [[ -f exported/divsort/$file ]] || fail "the export lacks $file"
+  done
+  expect_in exported/divsort/data/valid_output/test_group.yaml 'output_validator_args: ["float_tolerance", "1e-2"]'
+  expect_in exported/divsort/data/invalid_answer/with_answer_validator_args/imprecise.yaml 'answer_validator_args: ["--forbid_abcd"]'
   # Its includes: a sample's tests in two groups, a group's in another.
   problem=generatorincludes; kp verify; expect_code 0
   expect_in out "generated 16 tests, 0 hand-made tests beside them"

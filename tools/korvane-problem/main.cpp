@@ -71,10 +71,11 @@ Commands:
                     legacy), <out-dir> named as its short name: problem.yaml in the version's
                     keys, the statement (legacy: LaTeX made from the Markdown), data/sample and
                     data/secret with LF line ends (a CR LF test converted, a bare LF becoming
-                    CR LF) and their answers, data/invalid_input in 2025-09 alone, no
-                    generators/; each korvane validator, checker or interactor as its sources
-                    with the header, the bridge or interactor adapter and sh build and run
-                    scripts; other programs as they are; with korvane.input_file, every
+                    CR LF) and their answers, data/invalid_input and the tests of answers
+                    and outputs with answer_validators/ in 2025-09 alone, no generators/; each
+                    korvane validator, checker or interactor as its sources with the header,
+                    the bridge or interactor adapter and sh build and run scripts; other
+                    programs as they are; with korvane.input_file, every
                     submission as its standard-input/standard-output twin. The package's own
                     input validators, built by their build scripts, must accept every test and
                     reject every invalid test (one at least, and each korvane one with its

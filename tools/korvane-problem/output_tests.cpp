@@ -124,19 +124,18 @@ void checkOutputTests(const Session& session, Diagnostics& findings) {
   if (!problem.answerValidators.empty()) {
     for (const Test& test : problem.tests()) cases.push_back({test, Kind::answer});
   }
-  const std::pair<const char*, Kind> folders[] = {{"invalid_answer", Kind::invalidAnswer},
-                                                  {"invalid_output", Kind::invalidOutput},
-                                                  {"valid_output", Kind::validOutput}};
+  // In outputTestFolders' order.
+  const Kind kinds[] = {Kind::invalidAnswer, Kind::invalidOutput, Kind::validOutput};
   std::size_t counts[3] = {0, 0, 0};
   for (std::size_t i = 0; i < 3; ++i) {
-    const std::vector<Test> tests = problem.testsOf(folders[i].first);
-    if (problem.interactive && folders[i].second != Kind::invalidAnswer && !tests.empty()) {
-      findings.warning("data/" + std::string(folders[i].first) +
+    const std::vector<Test> tests = problem.testsOf(outputTestFolders[i]);
+    if (problem.interactive && kinds[i] != Kind::invalidAnswer && !tests.empty()) {
+      findings.warning("data/" + std::string(outputTestFolders[i]) +
                        " is for pass-fail problems, whose output is one file: its " +
                        std::to_string(tests.size()) + " tests are not checked");
       continue;
     }
-    for (const Test& test : tests) cases.push_back({test, folders[i].second});
+    for (const Test& test : tests) cases.push_back({test, kinds[i]});
     counts[i] = tests.size();
   }
   if (cases.empty()) return;

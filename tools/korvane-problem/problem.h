@@ -88,6 +88,9 @@ struct Test {
   fs::path output() const { return fs::path(input).replace_extension(".out"); }
 };
 
+// The folders of data/ whose tests check answers and outputs.
+constexpr const char* outputTestFolders[] = {"invalid_answer", "invalid_output", "valid_output"};
+
 struct Problem {
   fs::path root;
   std::string name;
@@ -127,8 +130,7 @@ struct Problem {
   fs::path data() const { return root / "data"; }
   std::vector<Test> tests() const;         // data/sample, then data/secret
   std::vector<Test> invalidTests() const;  // data/invalid_input
-  // The tests of a folder of data/ that checks answers and outputs: invalid_answer,
-  // invalid_output or valid_output.
+  // The tests of a folder of data/ that checks answers and outputs: one of outputTestFolders.
   std::vector<Test> testsOf(const std::string& folder) const;
   // The first of submissions/accepted: it answers the tests.
   const Submission& reference() const;

@@ -25,6 +25,17 @@ void emitList(YAML::Emitter& text, const std::vector<std::string>& words) {
   text << YAML::EndSeq;
 }
 
+// A sequence for every validator, or a map of sequences by validator name.
+void emitArguments(YAML::Emitter& text, const ValidatorArguments& arguments) {
+  if (!arguments.named) return emitList(text, arguments.all);
+  text << YAML::BeginMap;
+  for (const auto& [name, list] : arguments.byName) {
+    text << YAML::Key << name << YAML::Value;
+    emitList(text, list);
+  }
+  text << YAML::EndMap;
+}
+
 std::string joined(const std::vector<std::string>& words) {
   std::string text;
   for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
@@ -200,25 +211,22 @@ TestSettings TestGroups::settingsOf(const fs::path& input) const {
 
 std::string groupFileText(const TestSettings& settings, const std::string& version,
                           Diagnostics& diagnostics, const std::string& where) {
-  if (settings.input.empty() && settings.output.empty()) return "";
+  // answer_validator_args is BAPCtools' key, which only its version, 2025-09, is read with.
+  const bool answer = version == "2025-09" && !settings.answer.empty();
+  if (!settings.answer.empty() && !answer) {
+    diagnostics.warning(where + ": answer_validator_args, BAPCtools' key, is left out of version " +
+                        version);
+  }
+  if (settings.input.empty() && settings.output.empty() && !answer) return "";
   YAML::Emitter text;
   text << YAML::BeginMap;
   const bool legacy = version == "legacy";
   if (!settings.input.empty()) {
     text << YAML::Key << (legacy ? "input_validator_flags" : "input_validator_args") << YAML::Value;
-    if (!settings.input.named) {
-      if (legacy) {
-        text << joined(settings.input.all);
-      } else {
-        emitList(text, settings.input.all);
-      }
-    } else if (!legacy) {
-      text << YAML::BeginMap;
-      for (const auto& [name, arguments] : settings.input.byName) {
-        text << YAML::Key << name << YAML::Value;
-        emitList(text, arguments);
-      }
-      text << YAML::EndMap;
+    if (!legacy) {
+      emitArguments(text, settings.input);
+    } else if (!settings.input.named) {
+      text << joined(settings.input.all);
     } else {
       // legacy names one validator; the first is kept.
       const auto& first = *settings.input.byName.begin();
@@ -238,6 +246,10 @@ std::string groupFileText(const TestSettings& settings, const std::string& versi
     } else {
       emitList(text, settings.output);
     }
+  }
+  if (answer) {
+    text << YAML::Key << "answer_validator_args" << YAML::Value;
+    emitArguments(text, settings.answer);
   }
   text << YAML::EndMap;
   return std::string(text.c_str()) + "\n";
