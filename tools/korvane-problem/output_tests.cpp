@@ -1,5 +1,6 @@
 #include "output_tests.h"
 
+#include <iterator>
 #include <optional>
 
 #include "judge_run.h"
@@ -76,13 +77,14 @@ std::optional<bool> accepts(const Session& session, const Case& c, const fs::pat
   return std::nullopt;
 }
 
-// Who judged an invalid answer: the answer validators, and the output validator of a pass-fail
-// problem.
-std::string answerJudges(const Problem& problem) {
-  std::string text;
-  for (const Program& validator : problem.answerValidators) text += validator.name + ", ";
-  if (!problem.interactive) text += outputValidatorName(problem) + ", ";
-  return text.empty() ? "no answer validator" : text.substr(0, text.size() - 2);
+// An invalid answer that every judge of it accepted: the answer validators, and the output
+// validator of a pass-fail problem.
+std::string acceptedAnswer(const Problem& problem) {
+  std::string judges;
+  for (const Program& validator : problem.answerValidators) judges += validator.name + ", ";
+  if (!problem.interactive) judges += outputValidatorName(problem) + ", ";
+  if (judges.empty()) return "an invalid answer, and the problem has no answer validator";
+  return "an invalid answer accepted by " + judges.substr(0, judges.size() - 2);
 }
 
 std::vector<std::string> checkCase(const Session& session, const Case& c, std::size_t index) {
@@ -92,16 +94,22 @@ std::vector<std::string> checkCase(const Session& session, const Case& c, std::s
   const std::string name = "data/" + c.test.name;
   std::vector<std::string> faults;
   if (c.kind != Kind::answer) checkInput(session, c, work, faults);
-  if (!fs::exists(c.test.answer())) return {name + " has no answer file"};
+  if (!fs::exists(c.test.answer())) {
+    faults.push_back(name + " has no answer file");
+    return faults;
+  }
   std::vector<std::string> rejecting = checkAnswer(session, c, work, faults);
   if (c.kind == Kind::invalidAnswer) {
     const std::vector<std::string> strict = {"case_sensitive", "space_change_sensitive"};
     if (!problem.interactive && accepts(session, c, c.test.answer(), jury, strict, faults) == false)
       rejecting.push_back(outputValidatorName(problem));
     if (rejecting.empty() && faults.empty())
-      faults.push_back(name + ".ans: an invalid answer accepted by " + answerJudges(problem));
+      faults.push_back(name + ".ans: " + acceptedAnswer(problem));
   } else if (c.kind != Kind::answer) {
-    if (!fs::exists(c.test.output())) return {name + " has no output file (.out)"};
+    if (!fs::exists(c.test.output())) {
+      faults.push_back(name + " has no output file (.out)");
+      return faults;
+    }
     const bool valid = c.kind == Kind::validOutput;
     const std::optional<bool> accepted = accepts(session, c, c.test.output(), jury, {}, faults);
     if (accepted && *accepted != valid) {
@@ -126,8 +134,8 @@ void checkOutputTests(const Session& session, Diagnostics& findings) {
   }
   // In outputTestFolders' order.
   const Kind kinds[] = {Kind::invalidAnswer, Kind::invalidOutput, Kind::validOutput};
-  std::size_t counts[3] = {0, 0, 0};
-  for (std::size_t i = 0; i < 3; ++i) {
+  std::size_t counts[std::size(kinds)] = {};
+  for (std::size_t i = 0; i < std::size(kinds); ++i) {
     const std::vector<Test> tests = problem.testsOf(outputTestFolders[i]);
     if (problem.interactive && kinds[i] != Kind::invalidAnswer && !tests.empty()) {
       findings.warning("data/" + std::string(outputTestFolders[i]) +
