@@ -10,7 +10,8 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 rows=(cache sum-verify sum-validate sum-requirements unrunnable guess-verify guess-interactor-fails
-      guess-python-interactor guess-interactor-boxed build-scripts jvm-memory)
+      guess-python-interactor guess-interactor-boxed build-scripts jvm-memory bash-programs
+      output-tests)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
 
@@ -243,6 +244,113 @@ EOF
   kp run; expect_code 0; expect_in out "accepted/Main: AC 3;"
   printf 'problem_format_version: 2025-09\nname: Sum\nlimits:\n  memory: 256\n' > p/problem.yaml
   kp run; expect_code 1; expect_in out "accepted/Main: RTE 3;" ;;
+
+bash-programs)  # an input validator, an output validator and an interactor, each one Bash file
+  copy sum
+  rm p/input_validators/sum.ctd p/output_validator/*
+  cat > p/input_validators/sum.sh <<'EOF'
+# One line of two numbers from 0 to 1000, without leading zeros.
+IFS= read -r line || exit 43
+[[ $line =~ ^(0|[1-9][0-9]*)\ (0|[1-9][0-9]*)$ ]] || exit 43
+((${#line} <= 9 && BASH_REMATCH[1] <= 1000 && BASH_REMATCH[2] <= 1000)) || exit 43
+IFS= read -r -d '' rest
+[[ -z $rest ]] && exit 42 || exit 43
+EOF
+  cat > p/output_validator/check.sh <<'EOF'
+# check <input> <answer> <feedback_dir> < output: the answer's number, blanks around it allowed.
+read -r expected < "$2"
+if [[ $(cat) =~ ^[[:space:]]*([0-9]+)[[:space:]]*$ && ${BASH_REMATCH[1]} == "$expected" ]]; then
+  echo "the right sum" > "$3judgemessage.txt"; exit 42
+fi
+echo "not the sum $expected" > "$3judgemessage.txt"; exit 43
+EOF
+  # Two folders of one stem, named whole: a Bash one that starts from main.sh, a Python one.
+  mkdir p/submissions/accepted/{add.sh,add.py}
+  printf 'source "$(dirname "$0")/sum.sh"\n' > p/submissions/accepted/add.sh/main.sh
+  printf 'read -r a b\necho $((a + b))\n' > p/submissions/accepted/add.sh/sum.sh
+  printf 'print(sum(map(int, input().split())))\n' > p/submissions/accepted/add.py/__main__.py
+  kp verify; expect_code 0
+  expect_in out "validated 3 tests and 2 invalid tests with 1 validators: all as expected"
+  expect_in out "accepted/add.sh: AC 3;"
+  expect_in out "accepted/add.py: AC 3;"
+  expect_in out "accepted/ac.c: AC 3;"
+  expect_in out "wrong_answer/wa: AC 2 WA 1;"
+  kp report; expect_code 0
+  expect_in p/.korvane/report.html "not the sum 3"
+  printf '5 5\n' > p/data/invalid_input/valid.in
+  kp validate; expect_code 1
+  expect_in out "data/invalid_input/valid.in: an invalid test accepted by input_validators/sum"
+  rm -rf p; copy guess
+  rm p/output_validator/interactor.c
+  cat > p/output_validator/interactor.sh <<'EOF'
+# interactor <input> <answer> <feedback_dir>: n to the solution, then "<", ">" or "=" to each
+# "? y", at most 30 times, until "! x".
+read -r n x < "$1"
+echo "$n"
+for ((asked = 0; ; ++asked)); do
+  read -r kind y || { echo "no question or answer" > "$3judgemessage.txt"; exit 43; }
+  if [[ $kind == "!" ]]; then
+    [[ $y == "$x" ]] && { echo found > "$3judgemessage.txt"; exit 42; }
+    echo "wrong number" > "$3judgemessage.txt"; exit 43
+  fi
+  ((asked < 30)) || exit 43
+  if ((y < x)); then echo "<"; elif ((y > x)); then echo ">"; else echo "="; fi
+done
+EOF
+  kp run; expect_code 0
+  expect_in out "accepted/search: AC 3;"
+  expect_in out "wrong_answer/one: AC 1 WA 2;" ;;
+
+output-tests)  # data/invalid_answer, invalid_output and valid_output, and an answer validator
+  # Each case: the files it writes (path=text), then the exit code and a line validate prints.
+  cases=(
+    "|0|checked 1 invalid answers, 1 invalid outputs and 1 valid outputs, the answers with 1 answer validators"
+    "invalid_output/same.out=4|1|data/invalid_output/same.out: an invalid output accepted by output_validator"
+    "valid_output/spaced.out=5|1|data/valid_output/spaced.out: a valid output rejected by output_validator"
+    "invalid_answer/four.ans=4|1|data/invalid_answer/four.ans: an invalid answer accepted by answer_validators/sum, output_validator"
+    "secret/2.ans=7|1|data/secret/2.ans: rejected by answer_validators/sum"
+    "valid_output/spaced.in=1001 2|1|data/valid_output/spaced.in: rejected by input_validators/sum: ERROR"
+    "invalid_output/none.in=1 2|1|data/invalid_output/none has no output file (.out)"
+  )
+  for c in "${cases[@]}"; do
+    IFS='|' read -r files expected_code line <<<"$c"
+    rm -rf p; copy sum
+    mkdir -p p/answer_validators p/data/{invalid_answer,invalid_output,valid_output}
+    # The sum of the input's two numbers, alone on its line.
+    printf 'read -r a b < "$1"
+[[ $(cat) == "$((a + b))" ]] && exit 42 || exit 43
+' > p/answer_validators/sum.sh
+    printf '1 3
+' | tee p/data/invalid_answer/four.in p/data/invalid_output/same.in > p/data/valid_output/spaced.in
+    printf '5
+' > p/data/invalid_answer/four.ans
+    printf '4
+' | tee p/data/invalid_output/same.ans > p/data/valid_output/spaced.ans
+    printf '3
+' > p/data/invalid_output/same.out
+    printf '  4 
+' > p/data/valid_output/spaced.out
+    [[ -z $files ]] || printf '%s
+' "${files#*=}" > "p/data/${files%%=*}"
+    [[ $files != invalid_output/none.in* ]] || printf '3
+' > p/data/invalid_output/none.ans
+    kp validate
+    [[ $code == "$expected_code" ]] || fail "$files: exit code $code, expected $expected_code: $(cat out err)"
+    grep -qF -- "$line" out || fail "$files: stdout lacks \"$line\": $(cat out)"
+  done
+  # The default output validation, with its group's arguments; an interactive problem's outputs
+  # are not checked.
+  rm -rf p/output_validator p/data/invalid_answer p/data/invalid_output/none.*
+  printf '4 
+' > p/data/invalid_output/same.out
+  kp validate; expect_code 1
+  expect_in out "data/invalid_output/same.out: an invalid output accepted by the default output validation"
+  printf 'output_validator_args: [space_change_sensitive]
+' > p/data/invalid_output/test_group.yaml
+  kp validate; expect_code 0
+  rm -rf p; copy guess; mkdir p/data/valid_output; cp p/data/sample/1.* p/data/valid_output/
+  kp validate; expect_code 0
+  expect_in out "warning: data/valid_output is for pass-fail problems, whose output is one file: its 1 tests are not checked" ;;
 
 *) fail "no row $row" ;;
 esac

@@ -9,7 +9,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 exported=(circle groupsum sum percent guess)
-rows=(legacy-float draft-groups script-groups generators-yaml bapctools-problems
+rows=(legacy-float draft-groups script-groups generators-yaml generators-yaml-outputs bapctools-problems
       bapctools-interactive "${exported[@]/#/export-problemtools-}" export-bapctools)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4 source=$5
@@ -166,6 +166,44 @@ generators-yaml)  # BAPCtools' generators.yaml: nested groups, their settings, s
   kp generate; expect_code 2
   expect_in err "generators/generators.yaml secret/small/1-tiny: its solution submissions/accepted/none.py is no submission of the problem" ;;
 
+generators-yaml-outputs)  # generators.yaml's tests of answers and outputs, an answer validator
+  fixture tally
+  mkdir tally/answer_validators
+  # One number alone on its line.
+  printf 'IFS= read -r line && [[ $line =~ ^-?[0-9]+$ ]] && exit 42 || exit 43\n' > tally/answer_validators/one.sh
+  printf '2\n1 1\n' > tally/generators/manual/spaced.in
+  printf '2\n' > tally/generators/manual/spaced.ans
+  printf ' 2 \n' > tally/generators/manual/spaced.out
+  cat >> tally/generators/generators.yaml <<'EOF'
+  invalid_answer:
+    data:
+      two:
+        in: "1\n5"
+        ans: 5 5
+  invalid_output:
+    data:
+      - off:
+          in: "1\n5"
+          out: "6"
+  valid_output:
+    data:
+      spaced:
+        copy: manual/spaced
+EOF
+  kp generate; expect_code 0
+  expect_in out "generated 9 tests, 0 hand-made tests beside them"
+  # The listed invalid output numbered after secret's listed tests, its answer the solution's.
+  [[ $(cat tally/data/invalid_output/3-off.out) == 6 && $(cat tally/data/invalid_output/3-off.ans) == 5 ]] ||
+    fail "the invalid output: $(find tally/data/invalid_output)"
+  cmp -s tally/generators/manual/spaced.out tally/data/valid_output/spaced.out || fail "the copied output"
+  [[ $(cat tally/data/invalid_answer/two.ans) == "5 5" && ! -e tally/data/invalid_answer/two.out ]] ||
+    fail "the invalid answer: $(find tally/data/invalid_answer)"
+  kp validate; expect_code 0
+  expect_in out "checked 1 invalid answers, 1 invalid outputs and 1 valid outputs, the answers with 1 answer validators"
+  sed -i '/out: "6"/d' tally/generators/generators.yaml
+  kp generate; expect_code 2
+  expect_in err "generators/generators.yaml: data.invalid_output/3-off: makes no output: give out, or copy a folder with a .out" ;;
+
 bapctools-problems)  # BAPCtools' own test problems, read as they are (from a copy of the kit)
   source "$here/../support/bapctools.sh" "$source" >/dev/null
   cp -r "$bapctools_kit/src" bt && cd bt/test/problems || fail "cannot copy the kit"
@@ -179,9 +217,19 @@ bapctools-problems)  # BAPCtools' own test problems, read as they are (from a co
   # The export's own check runs its checktestdata validator as checktestdata ends: 0 and 1.
   kp --format legacy export exported/different; expect_code 0
   [[ -f exported/different/input_validators/different.ctd ]] || fail "no checktestdata validator"
+  # Its set-aside submissions stay behind, as BAPCtools' own export leaves them (a judge would run
+  # them); the others go.
+  [[ -f exported/different/submissions/accepted/different.c ]] || fail "no submission exported"
+  [[ -z $(find exported/different/submissions -name '*.disabled') ]] ||
+    fail "set-aside submissions exported: $(find exported/different/submissions -name '*.disabled')"
   # Their generators.yaml: nested groups with settings by validator name, lists, texts.
   problem=divsort; kp generate; expect_code 0
-  expect_in out "generated 10 tests, 0 hand-made tests beside them"
+  expect_in out "generated 16 tests, 0 hand-made tests beside them"
+  # Its tests of answers and outputs, each output its out's text.
+  for test in invalid_answer/no_output_validator_args/capitals invalid_output/imprecise valid_output/valid; do
+    [[ -f divsort/data/$test.in && -f divsort/data/$test.ans ]] || fail "divsort: no $test: $(find divsort/data)"
+  done
+  [[ $(cat divsort/data/invalid_output/imprecise.out) == "3.33 abcd" ]] || fail "divsort's invalid output"
   # A valid test that an invalid test's group includes is an invalid one there.
   [[ -f divsort/data/invalid_input/integers/small_floats.in && ! -e divsort/data/invalid_input/integers/small_floats.ans ]] ||
     fail "divsort's include: $(find divsort/data)"
@@ -195,10 +243,21 @@ bapctools-problems)  # BAPCtools' own test problems, read as they are (from a co
   # Its two validators each check a part, so one rejecting an invalid test is enough; mutants
   # that both take are spellings the problem allows.
   kp validate; expect_code 0
+  # Its invalid answers rejected by its answer validator (one through its answer_validator_args),
+  # its outputs judged by the default output validation with their group's float_tolerance.
+  expect_in out "checked 3 invalid answers, 1 invalid outputs and 1 valid outputs, the answers with 1 answer validators"
   expect_in out "warning: data/invalid_input/integers/ints_expected.in: an invalid test accepted by input_validators/strings, not on korvane, and rejected by input_validators/integers"
   expect_in out "warning: data/sample/1.in and 6 more tests with a plus sign on the first number: accepted by input_validators/integers, input_validators/strings, not on korvane"
   # So does the check of its export.
   kp --format 2025-09 export exported/divsort; expect_code 0
+  # Its tests of answers and outputs, their settings and its answer validator go with it, as
+  # BAPCtools reads them.
+  for file in data/invalid_answer/no_output_validator_args/capitals.ans data/invalid_output/imprecise.out \
+      data/valid_output/valid.out answer_validators/format/answer_format.py; do
+    [[ -f exported/divsort/$file ]] || fail "the export lacks $file"
+  done
+  expect_in exported/divsort/data/valid_output/test_group.yaml 'output_validator_args: ["float_tolerance", "1e-2"]'
+  expect_in exported/divsort/data/invalid_answer/with_answer_validator_args/imprecise.yaml 'answer_validator_args: ["--forbid_abcd"]'
   # Its includes: a sample's tests in two groups, a group's in another.
   problem=generatorincludes; kp verify; expect_code 0
   expect_in out "generated 16 tests, 0 hand-made tests beside them"
@@ -211,7 +270,12 @@ bapctools-problems)  # BAPCtools' own test problems, read as they are (from a co
   for verdict in accepted/hello.cc accepted/hello.java accepted/hello.kt accepted/hello.py accepted/hello_alarm; do
     expect_in out "$verdict: AC 1;"
   done
-  expect_in out "wrong_answer/hello: WA 1;" ;;
+  expect_in out "wrong_answer/hello: WA 1;"
+  # Its answer validator, a Bash file, checks the sample's answer.
+  expect_in out "checked 0 invalid answers, 0 invalid outputs and 0 valid outputs, the answers with 1 answer validators"
+  # An input validator that is a Bash file alone.
+  problem=hellounix; kp verify; expect_code 0
+  for verdict in test-memsize_512 test-sigfpe test-sigsegv; do expect_in out "run_time_error/$verdict: RTE 1;"; done ;;
 
 bapctools-interactive)  # the kit's interactive problems: a build/run interactor in C, one in Python
   source "$here/../support/bapctools.sh" "$source" >/dev/null

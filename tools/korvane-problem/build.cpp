@@ -266,6 +266,7 @@ std::vector<std::string> commandLine(const Launch& launch, long long memoryBytes
 std::vector<const Program*> allPrograms(const Problem& problem) {
   std::vector<const Program*> programs;
   for (const Program& p : problem.inputValidators) programs.push_back(&p);
+  for (const Program& p : problem.answerValidators) programs.push_back(&p);
   if (problem.outputValidator) programs.push_back(&*problem.outputValidator);
   for (const Program& p : problem.generators) programs.push_back(&p);
   for (const Submission& s : problem.submissions) programs.push_back(&s.program);

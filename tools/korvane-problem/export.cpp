@@ -17,6 +17,7 @@
 #include "export_yaml.h"
 #include "korvane_judge.h"
 #include "parallel.h"
+#include "programs.h"
 
 namespace korvane_problem {
 namespace {
@@ -187,6 +188,7 @@ class Exporter {
       }
     }
     writeDownloads();
+    writeOutputTests();
     validTests_ = tests_.size();
     // Invalid tests: in the package where the version has them, else only checked.
     const fs::path invalid = format_ == "2025-09" ? package_ / "data" / "invalid_input"
@@ -206,6 +208,25 @@ class Exporter {
          exportedGroupFiles(problem_, format_, format_ == "2025-09", diagnostics_)) {
       fs::create_directories((package_ / "data" / name).parent_path());
       writeFileAtomically(package_ / "data" / name, text);
+    }
+  }
+
+  // 2025-09: the tests of answers and outputs, in the package's line ends, which BAPCtools checks;
+  // their inputs are valid tests for the package's own check.
+  void writeOutputTests() {
+    if (format_ != "2025-09") return;
+    for (const char* folder : outputTestFolders) {
+      for (const fs::path& file : filesBelow(problem_.data() / folder, "")) {
+        const std::string extension = file.extension().string();
+        if (extension != ".in" && extension != ".ans" && extension != ".out") continue;
+        const fs::path target = package_ / "data" / relativeName(file, problem_.data());
+        fs::create_directories(target.parent_path());
+        writeFileAtomically(target, tested(readFile(file)));
+        if (extension == ".in") {
+          tests_.push_back({printable(relativeName(target, package_)), target, true, std::nullopt,
+                            problem_.groups.settingsOf(file)});
+        }
+      }
     }
   }
 
@@ -239,6 +260,15 @@ class Exporter {
       programs_.push_back(
           {&validator, folder ? target : target / validator.source.filename(), true, {}});
     }
+    // BAPCtools' answer validators, in 2025-09 beside its tests of answers.
+    for (const Program& validator : problem_.answerValidators) {
+      if (format_ != "2025-09") break;
+      const bool folder = shipsAsSource(validator) || fs::is_directory(validator.source);
+      writePackageProgram(validator, PackageRole::inputValidator, validator.readsLf,
+                          package_ / "answer_validators" /
+                              (folder ? fs::path(validator.name).filename() : fs::path()),
+                          kit);
+    }
     if (!problem_.outputValidator) return;
     const fs::path target = format_ == "legacy"    ? package_ / "output_validators" / shortName_
                             : format_ == "2025-09" ? package_ / "output_validator"
@@ -250,10 +280,13 @@ class Exporter {
     programs_.push_back({&*problem_.outputValidator, target, false, {}});
   }
 
+  // A submission set aside is left out: BAPCtools' own export leaves it out, and a judge would run
+  // it.
   void writeSubmissions() {
     const fs::path from = problem_.root / "submissions";
     for (const fs::path& file : filesBelow(from, "")) {
       const std::string name = relativeName(file, from);
+      if (isSetAside(name)) continue;
       const fs::path target = package_ / "submissions" / name;
       if (problem_.inputFile.empty()) {
         copyTree(file, target);

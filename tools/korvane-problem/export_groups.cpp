@@ -62,6 +62,9 @@ std::vector<std::pair<std::string, std::string>> exportedGroupFiles(const Proble
   std::vector<Test> tests = problem.tests();
   if (invalidTests) {
     for (const Test& test : problem.invalidTests()) tests.push_back(test);
+    for (const char* folder : outputTestFolders) {
+      for (const Test& test : problem.testsOf(folder)) tests.push_back(test);
+    }
   }
   const auto settingsOf = [&](const std::string& folder) {
     return problem.groups.settingsOfFolder(problem.data() / folder);

@@ -17,7 +17,8 @@ namespace korvane_problem {
 
 // The files, by path below data/, and their text; what the version cannot say is a warning in
 // diagnostics.
-// invalidTests: whether the package holds data/invalid_input.
+// invalidTests: whether the package holds data/invalid_input and the tests of answers and
+// outputs.
 std::vector<std::pair<std::string, std::string>> exportedGroupFiles(const Problem& problem,
                                                                     const std::string& format,
                                                                     bool invalidTests,

@@ -23,6 +23,14 @@ namespace {
 // with folders below sample/ or secret/ (a test group's test: secret/small/random-2).
 constexpr const char* generatedPrefix = "gen-";
 
+// The files of a test: its input, its answer, and an output of invalid_output and valid_output.
+const char* const testExtensions[] = {".in", ".ans", ".out"};
+
+// A test submissions are judged on: one of data/sample or data/secret.
+bool isJudged(const std::string& testName) {
+  return testName.rfind("sample/", 0) == 0 || testName.rfind("secret/", 0) == 0;
+}
+
 // A name of the line's own: letters, digits, '-', '_' and '.', not led by the generated prefix.
 bool validTestName(const std::string& name) {
   if (name.empty() || name[0] == '.' || name.rfind(generatedPrefix, 0) == 0) return false;
@@ -182,6 +190,7 @@ void makeTest(const Session& session, const Recipe& line, const fs::path& stagin
   } else {
     session.answer(input, answer, line.where, work, &solutionAt(problem, line).program);
   }
+  if (line.output) writeFileAtomically(staging / (line.testName + ".out"), *line.output);
 }
 
 // Two tests with the same bytes, by name; the first kept where each content was first seen.
@@ -260,9 +269,11 @@ int generateCommand(Session& session) {
   for (const Recipe& line : lines) {
     if (line.linkOf.empty()) continue;
     fs::create_directories((staging / line.testName).parent_path());
-    fs::copy_file(staging / (line.linkOf + ".in"), staging / (line.testName + ".in"));
-    if (!line.invalid)
-      fs::copy_file(staging / (line.linkOf + ".ans"), staging / (line.testName + ".ans"));
+    for (const char* extension : testExtensions) {
+      if (fs::exists(staging / (line.linkOf + extension)) &&
+          (!line.invalid || std::string(extension) == ".in"))
+        fs::copy_file(staging / (line.linkOf + extension), staging / (line.testName + extension));
+    }
   }
   session.refuseForeignChanges();
 
@@ -275,9 +286,10 @@ int generateCommand(Session& session) {
     (yaml ? stale : handMade).push_back(test);
     if (!yaml) all.emplace_back("data/" + test.name + ".in", test.input);
   }
-  // An include's copy is the same test by design.
+  // An include's copy is the same test by design, and a test of answers or outputs takes the
+  // input of a test it varies.
   for (const Recipe& line : lines) {
-    if (!line.invalid && line.linkOf.empty())
+    if (isJudged(line.testName) && line.linkOf.empty())
       all.emplace_back(line.where, staging / (line.testName + ".in"));
   }
   requireDistinct(all);
@@ -315,10 +327,9 @@ int generateCommand(Session& session) {
   }
   for (const Recipe& line : lines) {
     session.makeFolder((problem.data() / line.testName).parent_path());
-    for (const char* extension : {".in", ".ans"}) {
+    for (const char* extension : testExtensions) {
       const std::string name = line.testName + extension;
-      if (line.invalid && std::string(extension) == ".ans") continue;
-      session.place(staging / name, problem.data() / name);
+      if (fs::exists(staging / name)) session.place(staging / name, problem.data() / name);
     }
   }
   if (yaml) session.reloadTestGroups();

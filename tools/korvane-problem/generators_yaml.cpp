@@ -183,7 +183,8 @@ std::size_t listedCases(const YAML::Node& directory, const std::string& where) {
 }
 
 // The parts of data/ that are read, in the order BAPCtools numbers their tests.
-const char* const readParts[] = {"sample", "secret", "invalid_input"};
+const char* const readParts[] = {"sample",         "secret",        "invalid_output",
+                                 "invalid_answer", "invalid_input", "valid_output"};
 
 class Reader {
  public:
@@ -199,12 +200,13 @@ class Reader {
     }
     const YAML::Node data = root["data"];
     if (!data) return result_;
-    if (!data.IsMap()) fail("data", "is not a map of sample, secret and invalid_input");
+    if (!data.IsMap()) fail("data", "is not a map of the parts of data/");
     for (const auto& entry : data) {
       const std::string top = entry.first.Scalar();
       if (std::find(std::begin(readParts), std::end(readParts), top) == std::end(readParts)) {
         warn(std::string(file) + ": data." + top +
-             " is not read (only sample, secret and invalid_input are): its tests left out");
+             " is not read (only sample, secret, invalid_output, invalid_answer, invalid_input "
+             "and valid_output are): its tests left out");
       } else if (!entry.second.IsMap()) {
         fail("data." + top, "is not a directory");
       } else {
@@ -339,6 +341,8 @@ class Reader {
           recipe.input = fileText(entry.second, "data." + path + ".in");
         } else if (key == "ans") {
           recipe.answer = fileText(entry.second, "data." + path + ".ans");
+        } else if (key == "out") {
+          recipe.output = fileText(entry.second, "data." + path + ".out");
         }
       }
     } else {
@@ -352,6 +356,10 @@ class Reader {
     }
     if (recipe.generator.empty() && !recipe.input) {
       fail("data." + path, "makes no input: give generate, copy or in");
+    }
+    if (!recipe.output &&
+        (folder.rfind("invalid_output", 0) == 0 || folder.rfind("valid_output", 0) == 0)) {
+      fail("data." + path, "makes no output: give out, or copy a folder with a .out");
     }
     recipe.solution = own.solution;
     recipe.unanswered = own.unanswered;
@@ -428,9 +436,11 @@ class Reader {
     const fs::path from = problem_.root / "generators" / base;
     const fs::path input = from.string() + ".in";
     const fs::path answer = from.string() + ".ans";
+    const fs::path output = from.string() + ".out";
     if (!fs::is_regular_file(input)) fail("copy " + base, "generators/" + base + ".in is no file");
     recipe.input = readFile(input);
     if (fs::is_regular_file(answer)) recipe.answer = readFile(answer);
+    if (fs::is_regular_file(output)) recipe.output = readFile(output);
   }
 
   const Problem& problem_;

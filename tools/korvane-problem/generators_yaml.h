@@ -1,16 +1,18 @@
 // BAPCtools' generators/generators.yaml, its common form: the root and each directory of data/ a
 // map with data (test cases and groups by name, or a list of maps of one entry each), solution
 // and test_group.yaml; a test case a generator's command line (generate, or the bare text), a
-// copy of generators/<path>.in and .ans (copy, or the bare <path>.in), or its files' texts (in,
-// ans; a line end added where the text has none); count (n, a list, or a..=b) makes one test a
-// number, named <name>-<number>, {count} in its command that number; a directory's include (a
-// list of keys of test cases or directories, anywhere in the file) gives it a copy of each test
-// made under those keys, by that test's own name. Names as BAPCtools gives them: a listed
-// directory is led by its place in its list (1, 2, ...), a listed test case (each count one) by
-// its place among all listed test cases, zero-padded to their count's width, in the order sample,
-// secret, invalid_input and each map's keys sorted. In a command, {name} is the test's name and
-// {seed} (or {seed:N}) a number made from the command's text and random_salt (FNV-1a of both, 31
-// bits), so that the same line always writes the same test.
+// copy of generators/<path>.in, .ans and .out (copy, or the bare <path>.in), or its files' texts
+// (in, ans, out; a line end added where the text has none); a test of invalid_output or
+// valid_output has an output, the .out that the output validator must reject or accept; count (n, a
+// list, or a..=b) makes one test a number, named <name>-<number>, {count} in its command that
+// number; a directory's include (a list of keys of test cases or directories, anywhere in the file)
+// gives it a copy of each test made under those keys, by that test's own name. Names as BAPCtools
+// gives them: a listed directory is led by its place in its list (1, 2, ...), a listed test case
+// (each count one) by its place among all listed test cases, zero-padded to their count's width, in
+// the order sample, secret, invalid_output, invalid_answer, invalid_input, valid_output and each
+// map's keys sorted. In a command, {name} is the test's name and {seed} (or {seed:N}) a number made
+// from the command's text and random_salt (FNV-1a of both, 31 bits), so that the same line always
+// writes the same test.
 #ifndef KORVANE_PROBLEM_GENERATORS_YAML_H
 #define KORVANE_PROBLEM_GENERATORS_YAML_H
 
@@ -31,6 +33,7 @@ struct Recipe {
   std::vector<std::string> arguments;
   std::optional<std::string> input;
   std::optional<std::string> answer;
+  std::optional<std::string> output;  // the .out of invalid_output and valid_output
   std::string solution;     // the submission that answers it (its path below the problem); empty:
                             // the reference
   bool unanswered = false;  // solution set empty: no answer but an empty one

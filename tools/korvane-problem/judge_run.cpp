@@ -136,6 +136,28 @@ Cell atTheTimeLimit(Cell cell, double timeLimit) {
   return cell;
 }
 
+Judgement judgeOutput(const Session& session, const Test& test, const fs::path& output,
+                      const fs::path& jury, const std::vector<std::string>& leading) {
+  const Problem& problem = session.problem();
+  CheckContext check;
+  if (problem.outputValidator) {
+    check.checker = session.command(*problem.outputValidator);
+    check.korvaneChecker = problem.outputValidator->usesKorvane;
+    check.checkerPaths = session.programPaths(*problem.outputValidator);
+    check.capAddressSpace = session.capsAddressSpace(*problem.outputValidator);
+    check.crlfReport = session.printsCrLf(*problem.outputValidator);
+  }
+  check.input = fs::absolute(test.input);
+  check.answer = fs::absolute(test.answer());
+  check.output = fs::absolute(output);
+  check.workDir = jury;
+  check.limits = session.judgeLimits();
+  check.groupArguments = leading;
+  check.groupArguments.insert(check.groupArguments.end(), test.settings.output.begin(),
+                              test.settings.output.end());
+  return checkOutput(check);
+}
+
 Cell judgeRun(const Session& session, const Submission& submission, const Test& test,
               const std::string& scratchName) {
   // The submission's folder, and the jury's files of the run, out of the submission's reach:
@@ -171,21 +193,7 @@ Cell judgeRun(const Session& session, const Submission& submission, const Test& 
     cell.verdict = Verdict::WA;
     cell.message = "no output file " + problem.outputFile + " written";
   } else {
-    CheckContext check;
-    if (problem.outputValidator) {
-      check.checker = session.command(*problem.outputValidator);
-      check.korvaneChecker = problem.outputValidator->usesKorvane;
-      check.checkerPaths = session.programPaths(*problem.outputValidator);
-      check.capAddressSpace = session.capsAddressSpace(*problem.outputValidator);
-      check.crlfReport = session.printsCrLf(*problem.outputValidator);
-    }
-    check.input = fs::absolute(test.input);
-    check.answer = fs::absolute(test.answer());
-    check.output = output;
-    check.workDir = jury;
-    check.limits = session.judgeLimits();
-    check.groupArguments = test.settings.output;
-    const Judgement judgement = checkOutput(check);
+    const Judgement judgement = judgeOutput(session, test, output, jury);
     cell.verdict = judgement.verdict;
     cell.message = judgement.message;
   }

@@ -31,6 +31,7 @@ const LanguageRow rows[] = {
      {"java", "-XX:+UseSerialGC", "-XX:-UsePerfData", "{heap}", "{stack}", "-cp", "{binary}",
       "{entry}"},
      "program.jar", true},
+    {Language::bash, "bash", {".sh", ".bash"}, {}, {"bash", "{entry}"}, "", false},
     {Language::checktestdata, "checktestdata", {".ctd"}, {}, {}, "", false},
     {Language::buildRun, "build-run", {}, {}, {}, "", false},
 };

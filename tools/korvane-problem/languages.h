@@ -14,11 +14,11 @@ namespace korvane_problem {
 
 // checktestdata: a script run by the checktestdata program. buildRun: a folder with the package
 // format's build and run scripts.
-enum class Language { c, cpp, python3, pypy3, java, kotlin, checktestdata, buildRun };
+enum class Language { c, cpp, python3, pypy3, java, kotlin, bash, checktestdata, buildRun };
 
 // In the lines, a word that is a placeholder stands for:
 //   {sources}  every source of the program (several words)
-//   {entry}    the entry point: a source file (Python) or a class (Java, Kotlin)
+//   {entry}    the entry point: a source file (Python, Bash) or a class (Java, Kotlin)
 //   {binary}   the build's output: a file, its name ending as the row's output says
 //   {include}  the folder holding the korvane header
 //   {heap} and {stack}  the JVM's -Xmx and -Xss, from the memory limit of the run

@@ -45,7 +45,9 @@ Commands:
                     line where one is given; the others' acceptance is a warning); then
                     one-defect mutants of each valid test, which all must reject (a spelling
                     that validators not on korvane accept is a warning), and the bound
-                    coverage from the constraints files of the validators that write one
+                    coverage from the constraints files of the validators that write one; then
+                    every answer by each answer validator (answer_validators/), and the tests of
+                    data/invalid_answer, data/invalid_output and data/valid_output
   run [<submission>...]
                     every submission (or those named, as accepted/sum or accepted/sum.cpp) on
                     every test, and each against its folder's expectation, at the time limit
@@ -69,10 +71,11 @@ Commands:
                     legacy), <out-dir> named as its short name: problem.yaml in the version's
                     keys, the statement (legacy: LaTeX made from the Markdown), data/sample and
                     data/secret with LF line ends (a CR LF test converted, a bare LF becoming
-                    CR LF) and their answers, data/invalid_input in 2025-09 alone, no
-                    generators/; each korvane validator, checker or interactor as its sources
-                    with the header, the bridge or interactor adapter and sh build and run
-                    scripts; other programs as they are; with korvane.input_file, every
+                    CR LF) and their answers, data/invalid_input and the tests of answers
+                    and outputs with answer_validators/ in 2025-09 alone, no generators/; each
+                    korvane validator, checker or interactor as its sources with the header,
+                    the bridge or interactor adapter and sh build and run scripts; other
+                    programs as they are; with korvane.input_file, every
                     submission as its standard-input/standard-output twin. The package's own
                     input validators, built by their build scripts, must accept every test and
                     reject every invalid test (one at least, and each korvane one with its
@@ -102,13 +105,14 @@ Options:
 
 Programs are C++17 (g++, against korvane), C (gcc), both at -O2 and linked statically, Python 3
 (python3, or pypy3 by submissions.yaml's language), Java or Kotlin (a JVM, its heap capped at the
-memory limit), each one source file or a folder of sources; a jury program may also be a folder
-with build and run scripts, an input validator a checktestdata script (.ctd). A korvane validator
-exits 0 or 3, a format one 42 or 43, checktestdata 0 or 1; a korvane checker or interactor runs
-with its own command line and report file, a format one with the format's; without an output
-validator, the format's default output validation (default-output-validator, without flags)
-judges. Each built program is reachable by name in <problem>/.korvane/bin. A file or folder
-whose name ends in .disabled or .template is set aside, as BAPCtools sets it aside.
+memory limit), Bash (bash, .sh or .bash), each one source file or a folder of sources; a jury
+program may also be a folder with build and run scripts, an input validator a checktestdata
+script (.ctd). A korvane validator exits 0 or 3, a format one 42 or 43, checktestdata 0 or 1; a
+korvane checker or interactor runs with its own command line and report file, a format one with
+the format's; without an output validator, the format's default output validation
+(default-output-validator, without flags) judges. Each built program is reachable by name in
+<problem>/.korvane/bin. A file or folder whose name ends in .disabled or .template is set aside,
+as BAPCtools sets it aside, and left out of an export.
 
 problem.yaml's own korvane keys, under korvane:
   input_file, output_file   both or neither, plain file names: each submission (the reference

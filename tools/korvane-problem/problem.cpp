@@ -499,6 +499,10 @@ std::vector<Test> Problem::invalidTests() const {
   return testsIn(data() / "invalid_input", data(), groups);
 }
 
+std::vector<Test> Problem::testsOf(const std::string& folder) const {
+  return testsIn(data() / folder, data(), groups);
+}
+
 const Submission& Problem::reference() const {
   for (const Submission& submission : submissions) {
     if (submission.expectation == "accepted") return submission;
@@ -547,6 +551,7 @@ Problem loadProblem(const fs::path& root) {
   if (problem.inputValidators.empty()) {
     throw Failure("input_validators/ holds no program: no test can be validated", 2);
   }
+  problem.answerValidators = programsIn(root / "answer_validators", root, true);
   problem.outputValidator = findOutputValidator(problem);
   if (problem.interactive && !problem.outputValidator) {
     throw Failure(std::string("an interactive problem needs its interactor in ") +

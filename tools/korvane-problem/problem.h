@@ -84,7 +84,12 @@ struct Test {
   fs::path input;
   TestSettings settings;  // its group's arguments for the validators
   fs::path answer() const { return fs::path(input).replace_extension(".ans"); }
+  // The output of a test of data/invalid_output or data/valid_output.
+  fs::path output() const { return fs::path(input).replace_extension(".out"); }
 };
+
+// The folders of data/ whose tests check answers and outputs.
+constexpr const char* outputTestFolders[] = {"invalid_answer", "invalid_output", "valid_output"};
 
 struct Problem {
   fs::path root;
@@ -115,6 +120,9 @@ struct Problem {
   // (as generators/script.txt of percent is). Empty: a line names its generator.
   std::string scriptGenerator;
   std::vector<Program> inputValidators;
+  // answer_validators/ (as BAPCtools keeps them): each checks a test's answer file, run as
+  // `validator <input> [answer_validator_args] < answer` and exiting as an input validator does.
+  std::vector<Program> answerValidators;
   std::optional<Program> outputValidator;
   std::vector<Program> generators;
   std::vector<Submission> submissions;
@@ -122,6 +130,8 @@ struct Problem {
   fs::path data() const { return root / "data"; }
   std::vector<Test> tests() const;         // data/sample, then data/secret
   std::vector<Test> invalidTests() const;  // data/invalid_input
+  // The tests of a folder of data/ that checks answers and outputs: one of outputTestFolders.
+  std::vector<Test> testsOf(const std::string& folder) const;
   // The first of submissions/accepted: it answers the tests.
   const Submission& reference() const;
   const Program* generator(const std::string& name) const;

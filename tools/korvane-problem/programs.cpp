@@ -87,7 +87,7 @@ std::string kotlinFileClass(const std::string& stem) {
 
 // The entry point by the language's rule when none is given: a Python folder starts from
 // __main__.py (main.py, as older packages have it), a Java folder from Main, a Kotlin one from
-// main.kt's MainKt; a single source is its own entry point.
+// main.kt's MainKt, a Bash one from main.sh; a single source is its own entry point.
 std::string defaultEntry(const Program& program, const std::string& shown) {
   const auto named = [&](const std::string& file) -> const fs::path* {
     for (const fs::path& source : program.files) {
@@ -104,6 +104,10 @@ std::string defaultEntry(const Program& program, const std::string& shown) {
       }
       if (single) return fs::absolute(program.files.front()).string();
       throw Failure(shown + " holds several Python files and no __main__.py to start from", 2);
+    case Language::bash:
+      if (const fs::path* main = named("main.sh")) return fs::absolute(*main).string();
+      if (single) return fs::absolute(program.files.front()).string();
+      throw Failure(shown + " holds several Bash files and no main.sh to start from", 2);
     case Language::java:
       if (named("Main.java")) return "Main";
       if (single) return program.files.front().stem().string();
@@ -121,10 +125,15 @@ std::string defaultEntry(const Program& program, const std::string& shown) {
   }
 }
 
+// The languages whose entry point is a source file, not a class.
+bool startsFromFile(Language language) {
+  return language == Language::python3 || language == Language::pypy3 || language == Language::bash;
+}
+
 void setEntry(Program& program, const std::string& given, const std::string& shown) {
   if (given.empty()) {
     program.entry = defaultEntry(program, shown);
-  } else if (program.language == Language::python3 || program.language == Language::pypy3) {
+  } else if (startsFromFile(program.language)) {
     const fs::path file =
         fs::is_directory(program.source) ? program.source / given : program.source;
     if (!fs::is_regular_file(file)) throw Failure(shown + ": no entrypoint file " + given, 2);
@@ -134,26 +143,25 @@ void setEntry(Program& program, const std::string& given, const std::string& sho
   }
 }
 
-// The names of a folder's entries as programs: the stem, or the whole name where two share one.
+// The names of a folder's entries as programs: the stem, or the whole name where two share one
+// (files or folders: test-extra-file.c/ and test-extra-file.java/).
 std::map<fs::path, std::string> entryNames(const std::vector<fs::path>& entries,
                                            const fs::path& root) {
   std::map<std::string, int> stems;
   for (const fs::path& entry : entries) ++stems[entry.stem().string()];
   std::map<fs::path, std::string> names;
   for (const fs::path& entry : entries) {
-    const bool shared = stems[entry.stem().string()] > 1 && !fs::is_directory(entry);
+    const bool shared = stems[entry.stem().string()] > 1;
     names[entry] = relativeName(shared ? entry : fs::path(entry).replace_extension(), root);
   }
   return names;
 }
 
-// A folder's entries but those a setter set aside, as BAPCtools sets them aside: a name ending in
-// .disabled or .template.
+// A folder's entries but those a setter set aside.
 std::vector<fs::path> programEntries(const fs::path& folder) {
   std::vector<fs::path> entries;
   for (const fs::path& entry : listFolder(folder)) {
-    const fs::path suffix = entry.extension();
-    if (suffix != ".disabled" && suffix != ".template") entries.push_back(entry);
+    if (!isSetAside(entry.filename())) entries.push_back(entry);
   }
   return entries;
 }
@@ -421,6 +429,13 @@ Program submissionProgram(const fs::path& entry, const fs::path& root, const std
 }
 
 }  // namespace
+
+bool isSetAside(const fs::path& path) {
+  for (const fs::path& part : path) {
+    if (part.extension() == ".disabled" || part.extension() == ".template") return true;
+  }
+  return false;
+}
 
 bool matchesGlob(const std::vector<std::string>& globs, const std::string& path) {
   for (std::string prefix = path;; prefix = prefix.substr(0, prefix.rfind('/'))) {

@@ -19,6 +19,10 @@ std::vector<Program> programsIn(const fs::path& folder, const fs::path& root,
 // The one program at entry (output_validator/), or nothing when it is none.
 std::optional<Program> programAt(const fs::path& entry, const fs::path& root);
 
+// Whether a program, or a file of one, was set aside by its setter as BAPCtools sets it aside: a
+// name on the path ends in .disabled or .template.
+bool isSetAside(const fs::path& path);
+
 // Whether one of the globs (`*` within a name) matches the path or a folder of it.
 bool matchesGlob(const std::vector<std::string>& globs, const std::string& path);
 

@@ -25,6 +25,17 @@ void emitList(YAML::Emitter& text, const std::vector<std::string>& words) {
   text << YAML::EndSeq;
 }
 
+// A sequence for every validator, or a map of sequences by validator name.
+void emitArguments(YAML::Emitter& text, const ValidatorArguments& arguments) {
+  if (!arguments.named) return emitList(text, arguments.all);
+  text << YAML::BeginMap;
+  for (const auto& [name, list] : arguments.byName) {
+    text << YAML::Key << name << YAML::Value;
+    emitList(text, list);
+  }
+  text << YAML::EndMap;
+}
+
 std::string joined(const std::vector<std::string>& words) {
   std::string text;
   for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
@@ -105,7 +116,8 @@ const std::vector<std::string> legacyKeys = {
 const std::vector<std::string> currentKeys = {
     "max_score", "score_aggregation", "static_validation_score", "require_pass", "args",
     "input_validator_args", "static_validator_args", "output_validator_args",
-    "input_visualizer_args", "output_visualizer_args", "full_feedback", "hint", "description"};
+    "input_visualizer_args", "output_visualizer_args", "full_feedback", "hint", "description",
+    "answer_validator_args"};  // the last BAPCtools' own
 // clang-format on
 
 GroupFile readGroupFile(const fs::path& file, const fs::path& data, bool legacy) {
@@ -118,7 +130,7 @@ GroupFile readGroupFile(const fs::path& file, const fs::path& data, bool legacy)
       warn(where + ": " + printable(key) + " is not a key of this version: ignored");
     }
   }
-  GroupFile group{file, std::nullopt, std::nullopt};
+  GroupFile group{file, std::nullopt, std::nullopt, std::nullopt};
   const char* inputKey = legacy ? "input_validator_flags" : "input_validator_args";
   const char* outputKey = legacy ? "output_validator_flags" : "output_validator_args";
   if (const YAML::Node input = yaml[inputKey]) {
@@ -127,7 +139,17 @@ GroupFile readGroupFile(const fs::path& file, const fs::path& data, bool legacy)
   if (const YAML::Node output = yaml[outputKey]) {
     group.output = argumentList(output, legacy, where, outputKey);
   }
+  const YAML::Node answer = yaml["answer_validator_args"];
+  if (answer && !legacy)
+    group.answer = inputArguments(answer, false, where, "answer_validator_args");
   return group;
+}
+
+// The keys the file sets, replacing those inherited.
+void applyFile(const GroupFile& file, TestSettings& settings) {
+  if (file.input) settings.input = *file.input;
+  if (file.output) settings.output = *file.output;
+  if (file.answer) settings.answer = *file.answer;
 }
 
 }  // namespace
@@ -163,8 +185,7 @@ TestGroups::TestGroups(const fs::path& data, const std::string& version,
 void TestGroups::apply(const fs::path& key, TestSettings& settings) const {
   const auto found = files_.find(key);
   if (found == files_.end()) return;
-  if (found->second.input) settings.input = *found->second.input;
-  if (found->second.output) settings.output = *found->second.output;
+  applyFile(found->second, settings);
 }
 
 TestSettings TestGroups::settingsOfFolder(const fs::path& folder) const {
@@ -184,34 +205,28 @@ TestSettings TestGroups::settingsOfFolder(const fs::path& folder) const {
 TestSettings TestGroups::settingsOf(const fs::path& input) const {
   TestSettings settings = settingsOfFolder(input.parent_path());
   const auto own = files_.find(relativeName(fs::path(input).replace_extension(".yaml"), data_));
-  if (own != files_.end()) {
-    if (own->second.input) settings.input = *own->second.input;
-    if (own->second.output) settings.output = *own->second.output;
-  }
+  if (own != files_.end()) applyFile(own->second, settings);
   return settings;
 }
 
 std::string groupFileText(const TestSettings& settings, const std::string& version,
                           Diagnostics& diagnostics, const std::string& where) {
-  if (settings.input.empty() && settings.output.empty()) return "";
+  // answer_validator_args is BAPCtools' key, which only its version, 2025-09, is read with.
+  const bool answer = version == "2025-09" && !settings.answer.empty();
+  if (!settings.answer.empty() && !answer) {
+    diagnostics.warning(where + ": answer_validator_args, BAPCtools' key, is left out of version " +
+                        version);
+  }
+  if (settings.input.empty() && settings.output.empty() && !answer) return "";
   YAML::Emitter text;
   text << YAML::BeginMap;
   const bool legacy = version == "legacy";
   if (!settings.input.empty()) {
     text << YAML::Key << (legacy ? "input_validator_flags" : "input_validator_args") << YAML::Value;
-    if (!settings.input.named) {
-      if (legacy) {
-        text << joined(settings.input.all);
-      } else {
-        emitList(text, settings.input.all);
-      }
-    } else if (!legacy) {
-      text << YAML::BeginMap;
-      for (const auto& [name, arguments] : settings.input.byName) {
-        text << YAML::Key << name << YAML::Value;
-        emitList(text, arguments);
-      }
-      text << YAML::EndMap;
+    if (!legacy) {
+      emitArguments(text, settings.input);
+    } else if (!settings.input.named) {
+      text << joined(settings.input.all);
     } else {
       // legacy names one validator; the first is kept.
       const auto& first = *settings.input.byName.begin();
@@ -231,6 +246,10 @@ std::string groupFileText(const TestSettings& settings, const std::string& versi
     } else {
       emitList(text, settings.output);
     }
+  }
+  if (answer) {
+    text << YAML::Key << "answer_validator_args" << YAML::Value;
+    emitArguments(text, settings.answer);
   }
   text << YAML::EndMap;
   return std::string(text.c_str()) + "\n";

@@ -35,8 +35,10 @@ struct ValidatorArguments {
 struct TestSettings {
   ValidatorArguments input;
   std::vector<std::string> output;  // legacy: validator_flags, then the group's flags
+  // BAPCtools' answer_validator_args (2023-07-draft and 2025-09), in input_validator_args' form.
+  ValidatorArguments answer;
   bool operator==(const TestSettings& other) const {
-    return input == other.input && output == other.output;
+    return input == other.input && output == other.output && answer == other.answer;
   }
 };
 
@@ -45,6 +47,7 @@ struct GroupFile {
   fs::path path;
   std::optional<ValidatorArguments> input;
   std::optional<std::vector<std::string>> output;
+  std::optional<ValidatorArguments> answer;
 };
 
 class TestGroups {

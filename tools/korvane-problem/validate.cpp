@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "coverage.h"
 #include "mutants.h"
+#include "output_tests.h"
 #include "parallel.h"
 
 namespace korvane_problem {
@@ -259,6 +260,7 @@ Validation validateAll(Session& session) {
   runParallel(mutants.size(), session.options().jobs,
               [&](std::size_t i) { runMutant(session, mutants[i], i); });
   reportMutants(mutants, result);
+  checkOutputTests(session, result.findings);
   for (const std::string& line : coverage.lines()) result.findings.note(line);
   result.summary = "validated " + std::to_string(tests.size()) + " tests and " +
                    std::to_string(invalid.size()) + " invalid tests with " +
