@@ -85,11 +85,15 @@ static std::string drawPath(const pattern& root, random_t& random) {
 KORVANE_DRAW_INLINE std::string drawText(const pattern& root, random_t& random) {
   if (!root.children.empty() || root.maxCount <= 0 || root.maxCount == kUnboundedCount)
     return drawPath(root, random);
+  // The bound is set up before the count is drawn, so that it is ready in registers when the
+  // characters are; an empty set still fails only once a positive count needs it.
+  const bool noCharacters = root.charSet.empty();
+  const FixedBound bound = noCharacters ? FixedBound(1) : charactersBound(root);
   Steps steps(random);
   const int count = drawCount(root, steps);
   if (count <= 0) return {};
-  return drawString(static_cast<std::size_t>(count), root.charSet.data(), charactersBound(root),
-                    steps);
+  if (noCharacters) failBoundNotPositive();
+  return drawString(static_cast<std::size_t>(count), root.charSet.data(), bound, steps);
 }
 
 }  // namespace korvane::detail
