@@ -50,6 +50,11 @@ class DrawnText {
 KORVANE_DRAW_INLINE int drawCount(const pattern& node, Steps& steps) {
   const long long span = static_cast<long long>(node.maxCount) - node.minCount + 1;
   if (span < 1 || span > std::numeric_limits<int>::max()) failBoundNotPositive();
+  // One count, the commonest case, is still one draw, whose value below 1 is always 0.
+  if (span == 1) {
+    static_cast<void>(steps.bits());
+    return node.minCount;
+  }
   return node.minCount + steps.below(static_cast<int>(span));
 }
 
