@@ -48,13 +48,13 @@ class DrawnText {
 // The count of a node with a positive bounded maxCount. No count, or more than a positive int
 // holds, fails as next(0) does.
 KORVANE_DRAW_INLINE int drawCount(const pattern& node, Steps& steps) {
-  const long long span = static_cast<long long>(node.maxCount) - node.minCount + 1;
-  if (span < 1 || span > std::numeric_limits<int>::max()) failBoundNotPositive();
   // One count, the commonest case, is still one draw, whose value below 1 is always 0.
-  if (span == 1) {
+  if (node.minCount == node.maxCount) {
     static_cast<void>(steps.bits());
     return node.minCount;
   }
+  const long long span = static_cast<long long>(node.maxCount) - node.minCount + 1;
+  if (span < 1 || span > std::numeric_limits<int>::max()) failBoundNotPositive();
   return node.minCount + steps.below(static_cast<int>(span));
 }
 
