@@ -1,7 +1,7 @@
 // The korvane side of the read benchmarks: each mode reads its input as a judging program does
 // and prints a checksum to standard error, so that nothing can be optimised away.
 //   korvane_read strict|percent|percent-checked|percent-lf|strict-vector|strict-loop-vector|
-//                pairs-loop|pairs-vector|pairs-into|
+//                pairs-loop|pairs-loop-new-vector|pairs-vector|pairs-into|
 //                lenient|doubles|tokens|pattern-tokens|long-pattern-tokens|pattern-tree-tokens
 //                < input
 #include <korvane>
@@ -110,6 +110,25 @@ long long pairsLoop() {
   return sum;
 }
 
+// The element loop with a vector of the pair made on every line, as the returning read makes
+// one: what the allocation alone costs.
+long long pairsLoopNewVector() {
+  registerValidation();
+  const int n = inputFile.readInt(1, 10000000, "n");
+  inputFile.readEoln();
+  long long sum = 0;
+  for (int i = 0; i < n; ++i) {
+    const int a = inputFile.readInt(1, 1000000, "a");
+    inputFile.readSpace();
+    const int b = inputFile.readInt(1, 1000000, "b");
+    inputFile.readEoln();
+    const std::vector<int> pair{a, b};
+    sum += pair[0] - pair[1];
+  }
+  inputFile.readEof();
+  return sum;
+}
+
 long long pairsVector() {
   registerValidation();
   const int n = inputFile.readInt(1, 10000000, "n");
@@ -190,6 +209,7 @@ int main(int argc, char* argv[]) {
                   {"strict-vector", strictVector},
                   {"strict-loop-vector", strictLoopIntoVector},
                   {"pairs-loop", pairsLoop},
+                  {"pairs-loop-new-vector", pairsLoopNewVector},
                   {"pairs-vector", pairsVector},
                   {"pairs-into", pairsInto},
                   {"lenient", lenient},

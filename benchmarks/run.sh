@@ -8,6 +8,8 @@
 # its ratio to the row's baseline, the instructions counted by cachegrind on an input ten times
 # smaller (they repeat exactly, whatever the machine is doing) and their ratio, the peak memory,
 # and the target the row is held to. Rows whose baseline is no program print instructions a byte.
+# The pairs rows also time the element loop that makes a vector a line, the one allocation the
+# returning readInts cannot avoid, and the returning read against it.
 #
 # The reference (<reference-dir>, default bench/ in KORVANE_SHARED_DIR) is its hand.cpp, run
 # on the inputs of its gen.py: (a) strict integers, (b) percent lines, (c) lenient integers, (d)
@@ -82,7 +84,9 @@ rows=(
   "e pattern [a-z]+ lib|$lib|long-pattern-tokens|long-words.txt||<= 8 instr/B"
   "e pattern [a-z]+ single|$single|long-pattern-tokens|long-words.txt||<= 8 instr/B"
   "f pairs loop lib|$lib|pairs-loop|pairs.txt||"
+  "f pairs loop+vector lib|$lib|pairs-loop-new-vector|pairs.txt|f pairs loop lib|"
   "f pairs readInts lib|$lib|pairs-vector|pairs.txt|f pairs loop lib|<= 1.1"
+  "f pairs readInts/alloc lib|$lib|pairs-vector|pairs.txt|f pairs loop+vector lib|"
   "f pairs into lib|$lib|pairs-into|pairs.txt|f pairs loop lib|<= 1.1"
   "g strict hand|$o2/handwritten|strict|strict.txt||"
   "g strict lib|$lib|strict|strict.txt|g strict hand|"

@@ -48,6 +48,11 @@ class DrawnText {
 // The count of a node with a positive bounded maxCount. No count, or more than a positive int
 // holds, fails as next(0) does.
 KORVANE_DRAW_INLINE int drawCount(const pattern& node, Steps& steps) {
+  // One count, the commonest case, is still one draw, whose value below 1 is always 0.
+  if (node.minCount == node.maxCount) {
+    static_cast<void>(steps.bits());
+    return node.minCount;
+  }
   const long long span = static_cast<long long>(node.maxCount) - node.minCount + 1;
   if (span < 1 || span > std::numeric_limits<int>::max()) failBoundNotPositive();
   return node.minCount + steps.below(static_cast<int>(span));
@@ -85,11 +90,15 @@ static std::string drawPath(const pattern& root, random_t& random) {
 KORVANE_DRAW_INLINE std::string drawText(const pattern& root, random_t& random) {
   if (!root.children.empty() || root.maxCount <= 0 || root.maxCount == kUnboundedCount)
     return drawPath(root, random);
+  // The bound is set up before the count is drawn, so that it is ready in registers when the
+  // characters are; an empty set still fails only once a positive count needs it.
+  const bool noCharacters = root.charSet.empty();
+  const FixedBound bound = noCharacters ? FixedBound(1) : charactersBound(root);
   Steps steps(random);
   const int count = drawCount(root, steps);
   if (count <= 0) return {};
-  return drawString(static_cast<std::size_t>(count), root.charSet.data(), charactersBound(root),
-                    steps);
+  if (noCharacters) failBoundNotPositive();
+  return drawString(static_cast<std::size_t>(count), root.charSet.data(), bound, steps);
 }
 
 }  // namespace korvane::detail

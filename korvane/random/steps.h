@@ -25,6 +25,12 @@
 #else
 #define KORVANE_DRAW_RARE
 #endif
+// A test whose branch is rarely taken, so that its code goes after the straight path.
+#if defined(__GNUC__) || defined(__clang__)
+#define KORVANE_DRAW_UNLIKELY(test) __builtin_expect(static_cast<bool>(test), 0)
+#else
+#define KORVANE_DRAW_UNLIKELY(test) (test)
+#endif
 
 namespace korvane::detail {
 
@@ -119,11 +125,15 @@ class FixedBound {
   KORVANE_DRAW_INLINE std::uint32_t drawPowerOfTwo(Steps& steps) const {
     return static_cast<std::uint32_t>((Word{n_} * static_cast<Word>(steps.bits())) >> 31);
   }
+  // A draw is refused less than once in two: the draws again are kept off the straight path.
   KORVANE_DRAW_INLINE std::uint32_t drawOther(Steps& steps) const {
-    for (;;) {
-      const auto drawn = static_cast<std::uint32_t>(steps.bits());
-      if (drawn < limit_) return remainder(drawn);
+    auto drawn = static_cast<std::uint32_t>(steps.bits());
+    if (KORVANE_DRAW_UNLIKELY(drawn >= limit_)) {
+      do {
+        drawn = static_cast<std::uint32_t>(steps.bits());
+      } while (drawn >= limit_);
     }
+    return remainder(drawn);
   }
 
  private:

@@ -24,6 +24,14 @@ template void InStream::failRange(const char*, long long, long long, long long, 
 template void InStream::failRange(const char*, double, double, double, std::string_view);
 
 template <typename Value>
+void InStream::failIntegerRange(Value value, Value min, Value max, std::string_view valueName) {
+  failRange("Integer", value, min, max, valueName);
+}
+
+template void InStream::failIntegerRange(int, int, int, std::string_view);
+template void InStream::failIntegerRange(long long, long long, long long, std::string_view);
+
+template <typename Value>
 void InStream::noteRange(const char* kind, Value value, Value min, Value max,
                          std::string_view valueName) {
   using Noted = std::conditional_t<std::is_integral_v<Value>, long long, double>;
