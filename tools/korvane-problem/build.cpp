@@ -204,14 +204,17 @@ std::string findChecktestdata(const BuildSettings& settings, std::string& why) {
   }
   const fs::path out = settings.cache / "checktestdata";
   fs::create_directories(out, error);
-  const fs::path printed = settings.cache / "checktestdata.path";
+  // The kit's answer and log are this process's own: tools that share the cache ask at once.
+  const std::string own = std::to_string(getpid());
+  const fs::path printed = settings.cache / ("checktestdata-" + own + ".path");
   RunSpec spec;
   spec.argv = {"sh", kit.string(), out.string()};
   spec.stdoutPath = printed.string();
-  spec.stderrPath = (settings.cache / "checktestdata.log").string();
+  spec.stderrPath = (settings.cache / ("checktestdata-" + own + ".log")).string();
   spec.limits.wallSeconds = 600;
   const RunResult result = runProcess(spec);
   const std::string binary = fs::exists(printed, error) ? firstLine(readFile(printed)) : "";
+  fs::remove(printed, error);
   if (result.failed() || !isExecutableFile(binary)) {
     why = "no checktestdata on the PATH, and building it from " + kit.string() + " failed: see " +
           spec.stderrPath;
