@@ -9,7 +9,8 @@ rows=(cache new-verify new-interactive build-error duplicate-tests generator-fai
       verdict-mismatch invalid-accepted validators-disagree malformed-yaml missing-program
       unreadable-folder lf-tests default-comparison format-programs expectation-unmet time-margin timing
       hostile-submissions box fork-limit interrupt colours usage report mutants stress stress-bisection
-      coverage mutant-reads file-io korvane-keys script-generator export export-file-io export-verifyproblem
+      coverage mutant-reads file-io korvane-keys script-generator long-arguments export export-file-io
+      export-verifyproblem
       yaml-limits test-names cache-tamper folder-guard jury-limits jury-limits-programs)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${rows[@]}"; exit 0; fi
 row=$1 tool=$2 work=$3 cache=$4
@@ -902,6 +903,17 @@ script-generator)  # korvane.script_generator: lines of arguments alone make the
   printf 'gen 5\n' >> p/generators/script.txt
   kp generate; expect_code 1
   expect_in err "generators/script.txt line 2 (0) and generators/script.txt line 8 (gen 5) are the same test" ;;
+long-arguments)  # a generator's argument of 100 kB reaches it whole through the box; a line the
+                 # box cannot carry fails with its reason
+  fresh
+  printf 'printf "%%s 1\\r\\n" "${#1}"\n' > p/generators/length.sh
+  long=$(head -c 100000 /dev/zero | tr '\0' 7)
+  printf 'secret/long length %s\n' "$long" > p/generators/script.txt
+  kp generate; expect_code 0
+  [[ $(cat p/data/secret/long.in) == $'100000 1\r' ]] || fail "the generator saw $(cat p/data/secret/long.in)"
+  printf 'secret/longer length %s\n' "$long$long" >> p/generators/script.txt
+  kp generate; expect_code 1
+  expect_in err "Argument list too long" ;;
 export)  # the package in each version: its tree, problem.yaml, tests, programs as sources, the zip
   generated
   printf '\n## Notes\n\n- 50%% of *all* tests & `a_b`\n- x ≤ 10 and **y** < 3\n\nEnd.\n' >> p/statement/problem.en.md

@@ -151,6 +151,10 @@ class BoxServer {
   bool start(const std::string& request, const int* fds, BoxStarted& started, int& pidfd) {
     for (int tries = 0; tries < 2; ++tries) {
       if (socket_ < 0 && !launch()) return false;
+      if (request.size() > kBoxRequestBytes) {
+        started = {-1, E2BIG};
+        return true;
+      }
       if (sendPacket(socket_, request.data(), request.size(), fds, kBoxRequestDescriptors))
         return receivePacket(socket_, &started, sizeof started, &pidfd, 1) == sizeof started;
       stop();  // it ended: once more with a new one

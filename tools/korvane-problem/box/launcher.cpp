@@ -660,17 +660,18 @@ void enterCgroup(const char* procs) {
 [[noreturn]] void serve() {
   // Of the tool's thread that started it, which closes the socket first as it ends.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
-  static char packet[1 << 16];
+  static char packet[korvane_problem::kBoxRequestBytes + 1];
   for (;;) {
     int fds[kBoxRequestDescriptors];
     const ssize_t size =
         receivePacket(options.serveFd, packet, sizeof packet - 1, fds, kBoxRequestDescriptors);
-    if (size <= 0) _exit(0);
-    packet[size] = '\0';
-    bool whole = static_cast<std::size_t>(size) >= sizeof(BoxRequest);
+    if (size == 0 || (size < 0 && errno != EMSGSIZE)) _exit(0);
+    const int refused = size < 0 ? EMSGSIZE : 0;
+    if (size > 0) packet[size] = '\0';
+    bool whole = size >= static_cast<ssize_t>(sizeof(BoxRequest));
     for (const int fd : fds) whole = whole && fd >= 0;
     const pid_t launcher = whole ? fork() : -1;
-    const int error = whole ? errno : EINVAL;
+    const int error = whole ? errno : refused ? refused : EINVAL;
     if (launcher == 0) startRequested(packet, static_cast<std::size_t>(size), fds);
     const int pidfd = launcher > 0 ? static_cast<int>(syscall(SYS_pidfd_open, launcher, 0)) : -1;
     for (const int fd : fds) {

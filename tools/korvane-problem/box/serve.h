@@ -57,8 +57,13 @@ inline bool sendPacket(int socket, const void* bytes, std::size_t size, const in
   return sendmsg(socket, &message, MSG_NOSIGNAL) == static_cast<ssize_t>(size);
 }
 
+// The largest request, well within a socket's default send buffer (a longer one is refused as
+// execve refuses a longer argument: E2BIG).
+constexpr std::size_t kBoxRequestBytes = 1 << 17;
+
 // Receives one packet of at most size bytes, its descriptors into fds (-1 for those it lacks, of
-// count); its size, 0 at the end of the stream, -1 on a failure.
+// count); its size, 0 at the end of the stream, -1 on a failure (EMSGSIZE: a longer packet, its
+// descriptors closed).
 inline ssize_t receivePacket(int socket, void* bytes, std::size_t size, int* fds, int count) {
   iovec data{bytes, size};
   msghdr message{};
@@ -71,6 +76,7 @@ inline ssize_t receivePacket(int socket, void* bytes, std::size_t size, int* fds
   ssize_t got;
   while ((got = recvmsg(socket, &message, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) {
   }
+  const bool cut = got > 0 && (message.msg_flags & MSG_TRUNC) != 0;
   for (cmsghdr* header = CMSG_FIRSTHDR(&message); got > 0 && header != nullptr;
        header = CMSG_NXTHDR(&message, header)) {
     if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS) continue;
@@ -78,12 +84,16 @@ inline ssize_t receivePacket(int socket, void* bytes, std::size_t size, int* fds
     for (std::size_t i = 0; i < received; ++i) {
       int fd;
       std::memcpy(&fd, CMSG_DATA(header) + i * sizeof(int), sizeof fd);
-      if (static_cast<int>(i) < count) {
+      if (static_cast<int>(i) < count && !cut) {
         fds[i] = fd;
       } else {
         close(fd);
       }
     }
+  }
+  if (cut) {
+    errno = EMSGSIZE;
+    return -1;
   }
   return got;
 }
