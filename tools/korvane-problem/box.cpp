@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "companions.h"
+#include "process.h"
 
 namespace korvane_problem {
 namespace {
@@ -40,16 +41,6 @@ std::string reported(const std::string& failure) {
          std::strerror(error);
 }
 
-std::string readAll(int fd) {
-  std::string text;
-  char block[256];
-  for (ssize_t got; (got = read(fd, block, sizeof block)) != 0;) {
-    if (got > 0) text.append(block, static_cast<std::size_t>(got));
-    if (got < 0 && errno != EINTR) break;
-  }
-  return text;
-}
-
 // The launcher makes the shared namespaces and holds them until the tool has opened them.
 std::string makeNamespaces() {
   int report[2], hold[2];
@@ -75,7 +66,7 @@ std::string makeNamespaces() {
   close(hold[0]);
   std::string why = holder < 0 ? std::strerror(errno) : "";
   if (holder > 0) {
-    const std::string failure = readAll(report[0]);
+    const std::string failure = readReport(report[0]);
     if (!failure.empty()) why = reported(failure);
   }
   if (holder > 0 && why.empty()) {

@@ -103,6 +103,14 @@ void closeOthersOnExec() {
   for (int fd = 3; fd < last; ++fd) fcntl(fd, F_SETFD, FD_CLOEXEC);
 }
 
+// The limits a run's first process takes: the tool's child of an unboxed run, or a box's launcher.
+BoxRequest limitsOf(const RunSpec& spec) {
+  const Limits& limits = spec.limits;
+  return {limits.cpuSeconds > 0 ? static_cast<long long>(std::ceil(limits.cpuSeconds)) : 0,
+          limits.memoryBytes > 0 && spec.capAddressSpace ? limits.memoryBytes : 0,
+          std::max(0ll, limits.outputBytes)};
+}
+
 // In the child, between vfork and exec: only system calls, no allocation, no locks.
 [[noreturn]] void startChild(const RunSpec& spec, const char* workDir, char* const* argv, int in,
                              int out, int err, int report, const ProcessCount& count,
@@ -117,15 +125,7 @@ void closeOthersOnExec() {
   dup2(out, 1);
   dup2(err, 2);
   if (workDir && chdir(workDir) != 0) reportAndExit(report);
-  const Limits& limits = spec.limits;
-  if (limits.cpuSeconds > 0)
-    setLimit(RLIMIT_CPU, static_cast<rlim_t>(std::ceil(limits.cpuSeconds)));
-  if (limits.memoryBytes > 0 && spec.capAddressSpace) {
-    setLimit(RLIMIT_AS, static_cast<rlim_t>(limits.memoryBytes));
-    setLimit(RLIMIT_STACK, static_cast<rlim_t>(limits.memoryBytes));
-  }
-  if (limits.outputBytes > 0) setLimit(RLIMIT_FSIZE, static_cast<rlim_t>(limits.outputBytes));
-  setLimit(RLIMIT_CORE, 0);
+  takeLimits(limitsOf(spec));
   struct sigaction standard {};
   standard.sa_handler = SIG_DFL;
   for (int s : {SIGPIPE, SIGINT, SIGTERM, SIGXFSZ, SIGXCPU}) sigaction(s, &standard, nullptr);
@@ -215,11 +215,7 @@ thread_local BoxServer boxServer;
 // cgroups it would enter, and the launcher's arguments.
 std::string boxRequest(const RunSpec& spec, const ProcessCount& count,
                        const std::vector<std::string>& command) {
-  const Limits& limits = spec.limits;
-  const BoxRequest head{
-      limits.cpuSeconds > 0 ? static_cast<long long>(std::ceil(limits.cpuSeconds)) : 0,
-      limits.memoryBytes > 0 && spec.capAddressSpace ? limits.memoryBytes : 0,
-      std::max(0ll, limits.outputBytes)};
+  const BoxRequest head = limitsOf(spec);
   std::string request(reinterpret_cast<const char*>(&head), sizeof head);
   for (const char* procs : {count.memoryProcs, count.cgroupProcs}) {
     if (procs) request += procs;
@@ -253,6 +249,13 @@ pid_t startBoxed(const std::string& request, const std::array<int, kBoxRequestDe
   return started.pid;
 }
 
+bool below(const std::string& path, const std::string& folder) {
+  return !folder.empty() && path.compare(0, folder.size(), folder) == 0 &&
+         (path.size() == folder.size() || path[folder.size()] == '/');
+}
+
+}  // namespace
+
 // Everything the child, or the box's launcher, wrote to the report pipe until its end closed:
 // nothing when the program started.
 std::string readReport(int fd) {
@@ -265,13 +268,6 @@ std::string readReport(int fd) {
     text.append(block, static_cast<std::size_t>(got));
   }
 }
-
-bool below(const std::string& path, const std::string& folder) {
-  return !folder.empty() && path.compare(0, folder.size(), folder) == 0 &&
-         (path.size() == folder.size() || path[folder.size()] == '/');
-}
-
-}  // namespace
 
 std::vector<std::string> boxedCommand(const RunSpec& spec, int report, long long processes,
                                       int usageFd) {

@@ -61,6 +61,9 @@ bool interruptRequested();
 
 RunResult runProcess(const RunSpec& spec);
 
+// Everything written to a start's report pipe until its last write end closed (start_step.h).
+std::string readReport(int fd);
+
 // The command line of a boxed run: the launcher's, its setup failures reported to reportFd (-1:
 // to standard error), at most processes by RLIMIT_NPROC (0: none), the box's usage reported to
 // usageFd (-1: none), then the program's. The absolute paths among the program's arguments that

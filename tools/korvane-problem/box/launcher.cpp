@@ -604,21 +604,12 @@ void reportUsage() {
 
 // --- Serving boxes ----------------------------------------------------------------------------
 
-void setLimit(int resource, long long value) {
-  const rlimit limit{static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
-  setrlimit(resource, &limit);
-}
-
 // A cgroup's procs file entered, or the failure reported as the tool's own start reports it.
 void enterCgroup(const char* procs) {
-  if (*procs == '\0') return;
-  const int fd = open(procs, O_WRONLY | O_CLOEXEC);
-  if (fd < 0 || write(fd, "0", 1) != 1) {
-    const int failure[2] = {static_cast<int>(StartStep::cgroup), errno};
-    [[maybe_unused]] const ssize_t w = write(options.reportFd, failure, sizeof failure);
-    _exit(127);
-  }
-  close(fd);
+  if (*procs == '\0' || writeKernelFile(procs, "0")) return;
+  const int failure[2] = {static_cast<int>(StartStep::cgroup), errno};
+  [[maybe_unused]] const ssize_t w = write(options.reportFd, failure, sizeof failure);
+  _exit(127);
 }
 
 // In a fork of the server: takes the request's session, cgroups, streams and limits, as the tool
@@ -641,13 +632,7 @@ void enterCgroup(const char* procs) {
     dup2(fds[stream], stream);
     if (fds[stream] > 2) close(fds[stream]);
   }
-  if (request.cpuSeconds > 0) setLimit(RLIMIT_CPU, request.cpuSeconds);
-  if (request.addressSpaceBytes > 0) {
-    setLimit(RLIMIT_AS, request.addressSpaceBytes);
-    setLimit(RLIMIT_STACK, request.addressSpaceBytes);
-  }
-  if (request.outputBytes > 0) setLimit(RLIMIT_FSIZE, request.outputBytes);
-  setLimit(RLIMIT_CORE, 0);
+  korvane_problem::takeLimits(request);
   texts[1] = const_cast<char*>("korvane-box");
   texts.push_back(nullptr);
   const int reportFd = options.reportFd, usageFd = options.usageFd;

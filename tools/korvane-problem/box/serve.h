@@ -19,12 +19,28 @@
 
 namespace korvane_problem {
 
-// The limits the launcher takes before it makes the box, inherited by its program (0: none).
+// The limits the launcher takes before it makes the box, inherited by its program (0: none), as the
+// tool's own child takes them before the program of an unboxed run.
 struct BoxRequest {
   long long cpuSeconds;
   long long addressSpaceBytes;  // RLIMIT_AS and RLIMIT_STACK
   long long outputBytes;
 };
+
+// Takes the request's limits, and no core dumps.
+inline void takeLimits(const BoxRequest& limits) {
+  const auto set = [](int resource, long long value) {
+    const rlimit limit{static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
+    setrlimit(resource, &limit);
+  };
+  if (limits.cpuSeconds > 0) set(RLIMIT_CPU, limits.cpuSeconds);
+  if (limits.addressSpaceBytes > 0) {
+    set(RLIMIT_AS, limits.addressSpaceBytes);
+    set(RLIMIT_STACK, limits.addressSpaceBytes);
+  }
+  if (limits.outputBytes > 0) set(RLIMIT_FSIZE, limits.outputBytes);
+  set(RLIMIT_CORE, 0);
+}
 
 constexpr int kBoxRequestDescriptors = 5;
 
